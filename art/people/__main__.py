@@ -1,0 +1,61 @@
+"""Writes assets/models/people. With a folder as its argument it also draws contact sheets there."""
+import sys
+
+import numpy as np
+from kit import Gltf, Mesh, Node, at, contact_sheet, render
+from kit.clips import add_clip
+
+from .cast import CAST
+from .figure import Figure
+from .motions import CARRYING, CLIPS, OFFERING
+from .poses import pose
+from .skeleton import BONES, REST, in_model, skeleton_nodes
+
+
+def upright(bone, controls, point, start=None):
+    """An anchor on `bone` that stands upright in the given pose, at `point` from the bone or from `start`."""
+    place = in_model(pose(**controls))[bone]
+    return bone, np.linalg.inv(place) @ at(*np.add(place[:3, 3] if start is None else start, point))
+
+
+ANCHORS = {"CarryHandsPoint": upright("Chest", CARRYING, (0, .8, .36), start=0),
+           "PaymentPoint": upright("RightHand", OFFERING, (-.01, .03, .11)),
+           "BasketPoint": upright("LeftHand", {}, (-.01, -.07, .015))}
+
+
+def posed(figure, controls):
+    places = in_model(pose(**controls))
+    skin = np.tensordot(figure.weights, [places[bone] @ at(*-REST[bone]) for bone in BONES], 1)
+    mesh = Mesh().add(figure.mesh)
+    mesh.positions[:] = np.einsum("...ij,...j", skin[..., :3, :3], mesh.positions) + skin[..., :3, 3]
+    mesh.normals[:] = np.einsum("...ij,...j", skin[..., :3, :3], mesh.normals)
+    return Node("Body", mesh)
+
+
+def draw_sheets(figures, folder):
+    def picture(figure, controls, yaw, size, height=.85, fov=21):
+        return render([posed(figure, controls)], at(y=height, yaw=180 + yaw, pitch=5) @ at(z=-5), size, fov)
+
+    for sheet, view in dict(fronts=(-20, (230, 460)), backs=(140, (230, 460)), faces=(-15, (230, 260), 1.38, 7)).items():
+        contact_sheet({name: picture(figure, {}, *view) for name, figure in figures.items()}).save(f"{folder}/people-{sheet}.png")
+    actors = dict(Clean="cleaner", Hit="guard", Vomit="drunkard", Jog="regular2", Work="cashier", CarryWalk="regular6")
+    frames = {f"{name} {t}": picture(figures[actors.get(name, "regular1")], motion(t), -55, (156, 210))
+              for name, (_, motion) in CLIPS.items() for t in (0, .15, .3, .45, .6, .8)}
+    contact_sheet(frames, 12).save(f"{folder}/people-clips.png")
+
+
+figures = {}
+for name, dress in CAST.items():
+    figures[name] = Figure()
+    dress(figures[name])
+    figures[name].finish().save(name, ANCHORS)
+    print(name, figures[name].mesh.triangle_count, "triangles")
+
+clips = Gltf()
+clips.add_root(skeleton_nodes("Person"))
+for name, (seconds, motion) in CLIPS.items():
+    add_clip(clips, name, seconds, lambda share: pose(**motion(share)))
+clips.save("people/clips")
+
+if sys.argv[1:]:
+    draw_sheets(figures, sys.argv[1])
