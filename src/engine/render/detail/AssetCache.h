@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/RunLocal.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine::detail
+{
+
+/// Assets by path, each made once.
+template <class Asset>
+class AssetCache
+{
+public:
+    template <class Make>
+    const std::shared_ptr<Asset>& Get(std::string_view path, Make make)
+    {
+        auto found = _assets.find(path);
+        if (found == _assets.end())
+            found = _assets.emplace(path, make()).first;
+        return found->second;
+    }
+
+private:
+    std::map<std::string, std::shared_ptr<Asset>, std::less<>> _assets;
+};
+
+}
