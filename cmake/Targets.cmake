@@ -2,6 +2,7 @@ include(GoogleTest)
 
 # One precompiled header of standard and general-purpose headers serves every target.
 file(CONFIGURE OUTPUT pch.cpp CONTENT "")
+file(CONFIGURE OUTPUT empty.cpp CONTENT "")
 add_library(pch OBJECT ${PROJECT_BINARY_DIR}/pch.cpp)
 set(precompiled <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
     <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
@@ -17,7 +18,11 @@ file(CONFIGURE OUTPUT ${pch_header}.pch.sum CONTENT "${precompiled} ${fmt_VERSIO
 
 function(use_project_headers target)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
-    target_precompile_headers(${target} REUSE_FROM pch)
+    # Named by a relative path, which REUSE_FROM would not do: an absolute one keeps checkouts from sharing the cache.
+    target_compile_options(${target} PRIVATE "SHELL:-include-pch CMakeFiles/pch.dir/cmake_pch.hxx.pch")
+    add_dependencies(${target} pch)
+    get_target_property(sources ${target} SOURCES)
+    set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${pch_header}.pch)
 endfunction()
 
 function(find_sources result)
@@ -31,7 +36,7 @@ endfunction()
 function(add_module name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;PUBLIC;PRIVATE")
     find_sources(sources ${arg_FOLDERS})
-    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/pch.cpp)
+    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     use_project_headers(${name})
 endfunction()
