@@ -75,7 +75,8 @@ class Gltf:
         order = np.argsort(first)
         attributes = {name: self.accessor(rows[name][first[order]], dtype, target=VERTICES)
                       for name, (_, dtype) in columns.items()}
-        indices = self.accessor(np.argsort(order)[indices], "uint16" if len(first) < 65535 else "uint32", target=INDICES)
+        indices = self.accessor(np.argsort(order)[indices], "uint16" if len(first) < 65535 else "uint32",
+                                target=INDICES)
         primitive = dict(attributes=attributes, indices=indices, material=self.material(material))
         self._meshes[mesh, material] = self.append("meshes", dict(primitives=[primitive]))
         return self._meshes[mesh, material]

@@ -78,7 +78,8 @@ def render(roots, camera, size=(1280, 720), fov=60, background=None, oversample=
 
 def render_icon(root, size=256, yaw=-25, pitch=18, outline="ink"):
     """A model seen from the front, filling a transparent square, with a thin outline."""
-    points = np.concatenate([moved(place, node.mesh.positions).reshape(-1, 3) for node, place in root.walk() if node.mesh])
+    points = np.concatenate([moved(place, node.mesh.positions).reshape(-1, 3)
+                             for node, place in root.walk() if node.mesh])
     turn = at(yaw=180 + yaw, pitch=pitch)
     seen = moved(turn.T, points)
     centre = (seen.min(0) + seen.max(0)) / 2

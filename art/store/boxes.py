@@ -51,7 +51,8 @@ def rack_box():
     for x in (-.32, .32):
         mesh.box(at(x, -height / 2 - .002), (.04, height + .004, depth + .004), "deep")
     bake_occlusion([mesh], distance=.2, strength=.4, floor=-height / 2)
-    drawing = [(rectangle(x, 0, .08, 1), "deep") for x in (-.4, .4)] + [(rectangle(0, y, .8, .08), "deep") for y in (-.36, 0, .36)]
+    drawing = [(rectangle(x, 0, .08, 1), "deep") for x in (-.4, .4)] + [(rectangle(0, y, .8, .08), "deep")
+                                                                        for y in (-.36, 0, .36)]
     stamp(mesh, at(y=height / 2, pitch=-90), drawing, .34, .0004)
     root = Node("RackBox", mesh, size=list(size)).collider((0, 0, 0), size)
     for name, yaw in (("StickerFront", 0), ("StickerBack", 180)):

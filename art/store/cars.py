@@ -11,7 +11,8 @@ def body(colour, length, cabin, roof=None, width=1.7):
     """`cabin` is the z of the rear foot, rear top, front top and front foot of the glasshouse, then its height."""
     mesh, half, (z0, z1, z2, z3, top) = Mesh(), length / 2, cabin
     side_on = at(yaw=90)
-    mesh.prism(side_on, [(-half, .28), (half, .28), (half, .7), (half - .22, .86), (z3, .94), (-half + .1, .94), (-half, .8)], width, colour)
+    mesh.prism(side_on, [(-half, .28), (half, .28), (half, .7), (half - .22, .86), (z3, .94), (-half + .1, .94),
+                         (-half, .8)], width, colour)
     mesh.prism(side_on, [(z0, .94), (z3, .94), (z2, top), (z1, top)], width - .16, roof or colour, rim=WINDOW)
     mesh.box(at(0, top - .02, (z1 + z2) / 2), (width - .12, .08, z2 - z1 + .1), roof or colour, bevel=.03)
     middle = (z1 + z2) / 2
@@ -21,7 +22,8 @@ def body(colour, length, cabin, roof=None, width=1.7):
                      [(middle + .05, 1), (z3 - .18, 1), (z2 - .06, top - .08), (middle + .05, top - .08)]):
             mesh.flat(flank @ at(z=-.07), pane, WINDOW)
         for z in (-half + .72, half - .72):
-            mesh.lathe(flank @ at(-z, .33, -.2, pitch=90), [(.33, 0), (.33, .24, "ink"), (.19, .25, "ink"), (0, .27, "steel")], 10)
+            mesh.lathe(flank @ at(-z, .33, -.2, pitch=90),
+                       [(.33, 0), (.33, .24, "ink"), (.19, .25, "ink"), (0, .27, "steel")], 10)
         mesh.flat(at(z=half + .01), circle(side * .58, .6, .12, 8), "FFF7CF")
         mesh.flat(at(z=-half - .01, yaw=180), rectangle(side * .62, .68, .28, .14), "wine")
     for end in (-1, 1):

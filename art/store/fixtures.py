@@ -30,7 +30,8 @@ def checkout(parent, x, z):
     mesh.box(top @ at(y=-.06), (2.5, .06, .84), "wood", bevel=.015, step=.3)
     for i in range(15):
         mesh.box(floor @ at(-1.12 + i * .16, .16, .375), (.09, .6, .016), "3CC4B5", skip="-z -y +y")
-    stamp(mesh, floor @ at(0, .47, .385), [(circle(0, 0, .72, 20), "cream")] + motifs.disc("teal", 20) + motifs.BASKET, .36)
+    stamp(mesh, floor @ at(0, .47, .385), [(circle(0, 0, .72, 20), "cream")] + motifs.disc("teal", 20) + motifs.BASKET,
+          .36)
     for side in (-.75, 0, .75):
         mesh.box(floor @ at(side, .6, -.375), (.66, .18, .02), "deep", skip="+z")
         mesh.box(floor @ at(side, .68, -.39), (.18, .025, .02), "steel", skip="+z")
@@ -42,7 +43,9 @@ def checkout(parent, x, z):
     mesh.box(top @ at(-.14, 0, .1), (.22, .012, .3), "steel", skip="-y")
     mesh.flat(top @ at(-.14, .0135, .1, pitch=-90), rounded(0, 0, .16, .22, .02), "ink")
     mesh.flat(top @ at(-.14, .015, .1, pitch=-90), rectangle(0, 0, .008, .19), "tomato")
-    mesh.box(top @ at(-.73, 0, -.06), (.9, .006, .5), "cream", skip="-y")
+    mesh.box(top @ at(-.73, 0, -.06), (.92, .004, .52), "white", skip="-y")
+    mesh.flat(top @ at(-.73, .005, -.06, pitch=-90), rounded(0, 0, .87, .47, .03), "mint")
+    stamp(mesh, top @ at(-.73, .005, -.06, yaw=180, pitch=-90), motifs.TICK, .2)
     reader = top @ at(1.02, .05, .35, pitch=20)
     mesh.box(top @ at(1.02, 0, .35), (.04, .06, .04), "slate").box(reader, (.1, .03, .14), "ink", bevel=.008)
     mesh.flat(reader @ at(0, .031, -.03, pitch=-90), rectangle(0, 0, .07, .045), "mint")
@@ -74,20 +77,27 @@ def terminal(parent, place):
     top = base @ at(y=.84)
     mesh.box(top, (.26, .015, .18), "steel", skip="-y").box(top @ at(z=-.04), (.07, .3, .03), "steel", skip="-y")
     face = at(y=.02, pitch=-6)
-    mesh.prism(face, rounded(0, 0, .78, .5, .03), .04, "ink", rim="white")
-    mesh.box(top @ at(0, 0, .26), (.44, .016, .15), "white", skip="-y").box(top @ at(-.33, 0, .26), (.06, .028, .1), "white", .012)
+    mesh.prism(face, rounded(0, 0, .78, .5, .03), .04, "white")
+    stamp(mesh, face @ at(z=-.02, yaw=180), motifs.disc("orange", 14) + motifs.PARCEL, .2)
+    mesh.box(top @ at(0, 0, .26), (.44, .016, .15), "white", skip="-y").box(top @ at(-.33, 0, .26), (.06, .028, .1),
+                                                                            "white", .012)
     for row in range(3):
         for column in range(9):
-            mesh.flat(top @ at(-.184 + column * .046, .018, .218 + row * .042, pitch=-90), rectangle(0, 0, .036, .032), "steel")
+            mesh.flat(top @ at(-.184 + column * .046, .018, .218 + row * .042, pitch=-90), rectangle(0, 0, .036, .032),
+                      "steel")
     mesh.cylinder(top @ at(.52, 0, .2), .045, .1, "tomato", 8, top="cocoa")
-    mesh.box(top @ at(-.56, 0, -.03, yaw=14), (.22, .16, .2), "card").box(top @ at(-.56, .1, -.03, yaw=14), (.05, .062, .204), "cream")
+    mesh.box(top @ at(-.56, 0, -.03, yaw=14), (.22, .16, .2), "card").box(top @ at(-.56, .1, -.03, yaw=14),
+                                                                          (.05, .062, .204), "cream")
 
-    page = [(rectangle(0, 0, .72, .44), "ice"), (rectangle(0, .185, .72, .07), "teal")]
-    stamp(screen, face @ at(z=.02), page, 1)
-    stamp(screen, face @ at(.31, .185, .023), motifs.BASKET, .05, .0003)
-    for i, motif in enumerate((motifs.fruit("tomato"), motifs.CHEESE, motifs.LOAF, motifs.TIN, motifs.PARCEL, motifs.CONE)):
+    page = [(rectangle(0, 0, .75, .47), "ink"), (rectangle(0, 0, .72, .44), "ice"),
+            (rectangle(0, .185, .72, .07), "teal")]
+    stamp(screen, face @ at(z=.02), page, 1, .0007)
+    stamp(screen, face @ at(.31, .185, .0225), motifs.BASKET, .05, .0003)
+    for i, motif in enumerate((motifs.fruit("tomato"), motifs.CHEESE, motifs.LOAF, motifs.TIN, motifs.PARCEL,
+                               motifs.CONE)):
         card = face @ at(.225 - i % 3 * .225, .06 - i // 3 * .175, .022)
-        stamp(screen, card, [(rectangle(0, 0, .2, .155), "white"), (rectangle(0, -.055, .12, .022), "orange")], 1, .0005)
+        stamp(screen, card, [(rectangle(0, 0, .2, .155), "white"), (rectangle(0, -.055, .12, .022), "orange")], 1,
+              .0005)
         stamp(screen, card @ at(0, .018, .001), motif, .095, .0003)
     desk.child("TerminalScreen", screen, material=SCREEN)
     return desk
@@ -120,6 +130,7 @@ def garbage_bin(parent, place):
     mesh.box(base @ at(-.3, .95, -.1, yaw=-10, pitch=-20), (.5, .42, .04), "card")
     for x in (-.5, .5):
         for z in (-.24, .24):
-            mesh.lathe(base @ at(x + .03, .08, z, roll=90), [(0, 0), (.08, 0, "slate"), (.08, .06, "ink"), (0, .06, "slate")], 8)
+            mesh.lathe(base @ at(x + .03, .08, z, roll=90),
+                       [(0, 0), (.08, 0, "slate"), (.08, .06, "ink"), (0, .06, "slate")], 8)
     stamp(mesh, base @ at(0, .6, .36, pitch=5), motifs.RECYCLE, .5, .002)
     return node

@@ -1,11 +1,11 @@
 """The shop: x from -8 to 8, z from the glass front at 0 to the back wall at 11."""
 import numpy as np
 
-from kit import ORIGIN, Material, Mesh, at, bake_occlusion, circle, linear, rectangle, rounded
+from kit import ORIGIN, Material, Mesh, at, bake_occlusion, circle, linear, rectangle, rounded, star
 
 from . import fixtures, motifs
 from .motifs import stamp
-from .scenery import awning, ground, planter, potted_plant, sheet, span
+from .scenery import awning, ground, planter, potted_plant, project, sheet, span
 from .skins import REPEAT
 
 HALF, DEPTH, HEIGHT, WALL = 8, 11, 3.9, .3
@@ -13,6 +13,8 @@ DOOR, SILL, LINTEL, FRONT_HEIGHT = 1.3, .5, REPEAT["wall"], 5.2
 WINDOW = (1.9, 7.4)
 COUNTER = (3.3, 2.0)
 PENDANTS = [(x, z) for x in (-5.4, -1.8, 1.8, 5.4) for z in (2.2, 5.5, 8.8)]
+#: A little glow stands in for the light that the floor throws back.
+CEILING = Material("CeilingPaint", glow="7A6E58")
 HALL_LIGHT = Material("HallLight", glow="FFF1CF")
 PANE = Material("Glass", alpha=.13)
 #: The back and side walls, each facing into the hall, with their half lengths.
@@ -23,12 +25,6 @@ INNER_WALLS = ((at(z=DEPTH, yaw=180), HALF), (at(-HALF, 0, DEPTH / 2, yaw=90), D
 def skinned(root, name, default):
     """A surface whose picture the player chooses."""
     return root.child(name, Mesh(), material=Material(f"{name}Skin", texture=f"pictures/skins/{default}.png"))
-
-
-def project(mesh, repeat):
-    x, y, z = np.moveaxis(mesh.positions / repeat, 2, 0)
-    along, level = np.abs(mesh.normals[..., 0]) > .5, np.abs(mesh.normals[..., 1]) > .5
-    mesh.uvs[..., 0], mesh.uvs[..., 1] = np.where(along, z, x), np.where(level, z, 1 - y)
 
 
 def pierced_wall(mesh, place, half):
@@ -46,16 +42,17 @@ def shell(root, trim):
     for place, half in INNER_WALLS:
         sheet(walls.mesh, place, -half, half, 0, LINTEL, "white", .7)
     for place, half in (*INNER_WALLS, (ORIGIN, HALF)):
-        sheet(trim, place, -half, half, LINTEL, HEIGHT, "FFF9EE", .7)
+        sheet(trim, place, -half, half, LINTEL, HEIGHT, "FFEFD2", .7)
         trim.box(place @ at(y=LINTEL - .02), (2 * half, .09, .08), "wood", skip="-z -x +x", step=2)
-        trim.box(place @ at(y=HEIGHT - .14), (2 * half, .14, .16), "white", skip="-z -x +x +y", step=2)
-    sheet(trim, at(y=HEIGHT, pitch=90), -HALF, HALF, 0, DEPTH, "white", 1)
+        trim.box(place @ at(y=HEIGHT - .14), (2 * half, .14, .16), "cream", skip="-z -x +x +y", step=2)
+    lid = root.child("Ceiling", Mesh(), material=CEILING)
+    sheet(lid.mesh, at(y=HEIGHT, pitch=90), -HALF, HALF, 0, DEPTH, "FFFBF2", 1)
     span(walls, -HALF - WALL, HALF + WALL, 0, HEIGHT, DEPTH, DEPTH + WALL)
     span(walls, -DOOR, DOOR, LINTEL, HEIGHT, -WALL, 0)
     for side in (-1, 1):
         span(walls, side * HALF, side * (HALF + WALL), 0, HEIGHT, 0, DEPTH)
         span(walls, side * DOOR, side * (HALF + WALL), 0, HEIGHT, -WALL, 0)
-    span(root.child("Ceiling"), -HALF, HALF, HEIGHT, HEIGHT + WALL, 0, DEPTH)
+    span(lid, -HALF, HALF, HEIGHT, HEIGHT + WALL, 0, DEPTH)
     return floor, walls
 
 
@@ -63,7 +60,8 @@ def glazing(frames, glass):
     """Only the glints are drawn: a whole pane would blend every pixel of the street again."""
     def pane(place, width, height):
         for x, thick in ((-.2, .16), (.02, .05)):
-            glint = [(width * x + u, height * v) for u, v in ((-.25, .2), (thick - .25, .2), (thick + .35, .85), (.35, .85))]
+            glint = [(width * x + u, height * v)
+                     for u, v in ((-.25, .2), (thick - .25, .2), (thick + .35, .85), (.35, .85))]
             glass.flat(place, glint, "white").flat(place @ at(scale=(1, 1, -1)), glint, "white")
 
     middle, deep = -WALL / 2, WALL + .06
@@ -106,23 +104,47 @@ def ceiling(trim, lights):
 
 def murals(root, art):
     """All above the tallest rack."""
-    goods = ((motifs.fruit("tomato", 14), "mint"), (motifs.LOAF, "lemon"), (motifs.CHEESE, "sky"), (motifs.CARROT, "mint"),
-             (motifs.CONE, "ice"), (motifs.bottle("teal", "white"), "pink"), (motifs.PIZZA, "teal"), (motifs.BOWL, "orange"))
+    goods = ((motifs.fruit("tomato", 14), "mint"), (motifs.LOAF, "lemon"), (motifs.CHEESE, "sky"),
+             (motifs.CARROT, "mint"),
+             (motifs.CONE, "ice"), (motifs.bottle("teal", "white"), "pink"), (motifs.PIZZA, "teal"),
+             (motifs.BOWL, "orange"))
     spots = [(INNER_WALLS[0][0], x) for x in (-6.6, -4.4, 4.4, 6.6)]
     spots += [(place, x) for place, _ in INNER_WALLS[1:] for x in (-3.3, 0, 3.3)]
-    for i, (place, x) in enumerate(spots):
+    spots = [place @ at(x, 3, .07) for place, x in spots] + [at(x, 3.3, .05, scale=.66)
+                                                             for x in (-6.5, -4.65, -2.8, 2.8, 4.65, 6.5)]
+    for i, face in enumerate(spots):
         motif, colour = goods[i % len(goods)]
-        face = place @ at(x, 3.0, .07)
         art.prism(face, circle(0, 0, .6, 20), .08, "white", rim="wood", back=False)
         stamp(art, face @ at(z=.04), [(circle(0, 0, .72, 20), colour)] + motif, .74, .003)
     board = INNER_WALLS[0][0] @ at(0, 2.98, .09)
     art.prism(board, rounded(0, 0, 5.2, 1.1, .3, 4), .1, "cream", rim="wood", back=False)
     art.flat(board @ at(z=.055), rounded(0, 0, 5.04, .94, .23, 4), "deep")
     root.label("ShopNameInside", board @ at(z=.06), 4.5, .8)
+    art.prism(at(0, 3.25, .04), rounded(0, 0, .9, .44, .08), .08, "forest", rim="white", back=False)
+    stamp(art, at(.2, 3.25, .08), motifs.WALKER, .32)
+    stamp(art, at(-.2, 3.25, .08, roll=180), motifs.ARROW, .28, tint="white")
 
+
+def posters(art):
+    """Flat enough for a rack to stand in front of."""
+    offers = ((motifs.PIZZA, "tomato"), (motifs.fruit("leaf", 14), "orange"), (motifs.CONE, "sky"),
+              (motifs.BEAN, "crust"),
+              (motifs.citrus("orange", "gold"), "leaf"), (motifs.COOKIE, "berry"), (motifs.CHEESE, "blue"))
+    spots = [(INNER_WALLS[0][0], x) for x in (-5.5, -3.3, 3.3, 5.5)]
+    spots += [(place, x) for place, _ in INNER_WALLS[1:] for x in (-1.65, 1.65)]
+    for i, (place, x) in enumerate(spots):
+        (motif, colour), face = offers[i % len(offers)], place @ at(x, 1.85, .01)
+        art.prism(face, rectangle(0, 0, .86, 1.16), .02, "white", rim="steel", back=False)
+        stamp(art, face @ at(z=.01), [(rectangle(0, 0, .78, 1.08), colour), (star(0, .12, .36, .29, 10), "cream"),
+                                      (rectangle(0, -.34, .54, .06), "white"),
+                                      (rectangle(0, -.44, .34, .035), "white")], 1, .002)
+        stamp(art, face @ at(0, .12, .018), motif, .42, .0015)
+
+
+def bunting(art):
     flags = ("tomato", "lemon", "teal", "pink", "sky", "orange")
-    for z in (3.85, 7.15):
-        for start in (-8, -4, 0, 4):
+    for z, starts in ((3.85, (-8, -4, 0, 4)), (7.15, (-8, 4))):
+        for start in starts:
             points = [(start + t * 4, 3.66 - 1.5 * t * (1 - t), z) for t in np.linspace(0, 1, 11)]
             for i, (a, b) in enumerate(zip(np.array(points), np.array(points[1:]))):
                 flag = [a + (b - a) * .12, b - (b - a) * .12, (a + b) / 2 - (0, .3, 0)]
@@ -158,11 +180,12 @@ def facade(root, trim):
     board = face @ at(0, 3.75, .1)
     trim.prism(board, rounded(0, 0, 6.6, 1.3, .35, 4), .2, "cream", rim="orange", back=False)
     trim.flat(board @ at(z=.11), rounded(0, 0, 6.36, 1.08, .26, 4), "deep")
-    stamp(trim, board @ at(2.55, 0, .11), motifs.disc("orange", 18) + motifs.BASKET[:2], .68, .006)
+    stamp(trim, board @ at(2.55, 0, .11), motifs.disc("teal", 18) + motifs.BASKET, .68, .006)
     root.label("ShopName", board @ at(-.4, 0, .12), 4.9, .9)
     for side in (-1, 1):
         awning(trim, face @ at(side * sum(WINDOW) / 2, 3.05), 5.8, .85, ("orange", "cream"), .45)
-        for x, motif in ((4.9, motifs.LOAF if side > 0 else motifs.CHEESE), (6.6, motifs.fruit("tomato" if side > 0 else "leaf", 14))):
+        for x, motif in ((4.9, motifs.LOAF if side > 0 else motifs.CHEESE),
+                         (6.6, motifs.fruit("tomato" if side > 0 else "leaf", 14))):
             trim.prism(face @ at(side * x, 3.9, .04), circle(0, 0, .52, 16), .08, "cream", rim="orange", back=False)
             stamp(trim, face @ at(side * x, 3.9, .08), motif, .68, .006)
     for x in (3.1, 6.2):
@@ -184,7 +207,8 @@ def zones(root):
     root.anchor("TutorialRack", 0, 0, 6, yaw=180)
     root.anchor("DrunkardPoint", -1, 0, 2.6)
     spots = root.child("TrashSpots")
-    for i, (x, z) in enumerate(((-6.6, 1.3), (-4.4, 2.6), (-2.1, 3.9), (2.2, 4.1), (6.2, 4), (6.3, 1), (-3.2, 7.4), (3.2, 7.4))):
+    for i, (x, z) in enumerate(((-6.6, 1.3), (-4.4, 2.6), (-2.1, 3.9), (2.2, 4.1), (6.2, 4), (6.3, 1), (-3.2, 7.4),
+                                (3.2, 7.4))):
         spots.anchor(f"TrashSpot{i}", x, 0, z, yaw=i * 70)
 
 
@@ -202,6 +226,8 @@ def build(root):
     glazing(frames, glass)
     ceiling(trim, lights)
     murals(root, art)
+    posters(art)
+    bunting(art)
     furniture(root, trim, art)
     front = facade(root, outside)
     zones(root)
@@ -211,7 +237,7 @@ def build(root):
         fixtures.checkout(root, *COUNTER), fixtures.terminal(root, at(-3.7, 0, .55)),
         fixtures.garbage_bin(root, at(-6.9, 0, -1, yaw=180)))]
 
-    room = [floor.mesh, walls.mesh, trim, frames]
+    room = [floor.mesh, walls.mesh, root.find("Ceiling").mesh, trim, frames]
     bake_occlusion(room, distance=1, strength=.46, blockers=pieces)
     bake_occlusion([front.mesh, outside], distance=.8, floor=0, blockers=[frames])
     bake_occlusion(pieces, distance=.3, strength=.5, floor=0)

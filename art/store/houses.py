@@ -8,7 +8,7 @@ from .scenery import awning, cuts
 
 GROUND_FLOOR, STOREY, DEPTH = 3.4, 2.7, 10
 PASSAGE_WIDTH, PASSAGE_DEPTH = 2.2, 5
-PANE = "5E93BF"
+PANE = "5A8DB8"
 
 
 def window(mesh, glow, place, shutters, detailed):
@@ -39,7 +39,8 @@ def windows(mesh, glow, place, width, storeys, shutters=None, detailed=False):
 def door(mesh, place, colour):
     for layer, (radius, paint) in enumerate(((.68, "white"), (.55, colour))):
         mesh.flat(place @ at(z=.03 + layer * .03), [(-radius, 0), (radius, 0)] + arc(0, 1.9, radius, 0, 180, 5), paint)
-    mesh.flat(place @ at(z=.09), arc(0, 1.9, .4, 0, 180, 4), PANE).flat(place @ at(z=.09), rectangle(.38, 1, .07, .2), "gold")
+    mesh.flat(place @ at(z=.09), arc(0, 1.9, .4, 0, 180, 4), PANE).flat(place @ at(z=.09), rectangle(.38, 1, .07, .2),
+                                                                        "gold")
 
 
 def shop(mesh, glow, place, width, accent, motif):
@@ -53,34 +54,38 @@ def shop(mesh, glow, place, width, accent, motif):
 
 
 def passage(mesh, place, width, colour):
-    """An archway that people come out of. It fades to black, which hides where they appear."""
+    """An archway that people come out of. It runs deep and dark, which hides where they appear."""
     half = PASSAGE_WIDTH / 2
     curve = arc(0, 2.2, half, 0, 180, 6, .7)
     mesh.flat(place, [(-width / 2, 0), (-half, 0), *curve[::-1], (half, 0), (width / 2, 0), (width / 2, GROUND_FLOOR),
                       (-width / 2, GROUND_FLOOR)], colour)
-    mesh.flat(place @ at(z=.03), [(half, 0), *curve, (-half, 0), (-half - .2, 0), *arc(0, 2.2, half + .2, 180, 0, 6, .75),
+    mesh.flat(place @ at(z=.03),
+              [(half, 0), *curve, (-half, 0), (-half - .2, 0), *arc(0, 2.2, half + .2, 180, 0, 6, .75),
                                   (half + .2, 0)], "white")
     section = [(half, 0), *curve, (-half, 0)]
     start = mesh.triangle_count
     for (x0, y0), (x1, y1) in zip(section, section[1:] + section[:1]):
-        quad = [(x0, y0, 0), (x1, y1, 0), (x1, y1, -PASSAGE_DEPTH), (x0, y0, -PASSAGE_DEPTH)]
-        mesh.face(place, quad, shade(colour if y0 + y1 else "tile", .7), (-x0 - x1, 3 - y0 - y1, 0))
+        for near, far in ((0, -1.5), (-1.5, -3), (-3, -PASSAGE_DEPTH)):
+            quad = [(x0, y0, near), (x1, y1, near), (x1, y1, far), (x0, y0, far)]
+            mesh.face(place, quad, shade(colour if y0 + y1 else "E3DCD2", .65), (-x0 - x1, 3 - y0 - y1, 0))
     mesh.flat(place @ at(z=-PASSAGE_DEPTH), section, colour)
     inward = (place[:3, 3] - mesh.positions[start:]) @ place[:3, 2]
-    mesh.colours[start:] *= 1 - .95 * inward[..., None] / PASSAGE_DEPTH
+    mesh.colours[start:] *= .5 ** inward[..., None]
 
 
 def roof(mesh, place, width, colour, tiles, style):
     if style == "gable":
         rise = width * .36
         mesh.prism(place @ at(z=-DEPTH / 2), [(-width / 2, 0), (width / 2, 0), (0, rise)], DEPTH, colour, back=False)
-        eaves = [(-width / 2, -.1), (0, rise - .1), (width / 2, -.1), (width / 2, .25), (0, rise + .3), (-width / 2, .25)]
+        eaves = [(-width / 2, -.1), (0, rise - .1), (width / 2, -.1), (width / 2, .25), (0, rise + .3),
+                 (-width / 2, .25)]
         mesh.prism(place @ at(z=.3 - DEPTH / 2), eaves, DEPTH, "white", rim=tiles, back=False)
         stamp(mesh, place @ at(y=rise * .35), disc("white") + [(arc(0, 0, .45, 0, 324, 9), PANE)], .7, .03)
         return
     mesh.box(place @ at(0, -.15, .1), (width, .3, .5), "white", skip="-z")
     if style == "pitched":
-        mesh.prism(place @ at(0, .15, 0, yaw=90), [(.3, 0), (-2.2, 2.3), (-DEPTH + 2.2, 2.3), (-DEPTH, 0)], width, colour, rim=tiles)
+        mesh.prism(place @ at(0, .15, 0, yaw=90), [(.3, 0), (-2.2, 2.3), (-DEPTH + 2.2, 2.3), (-DEPTH, 0)], width,
+                   colour, rim=tiles)
         mesh.box(place @ at(width * .25, 1.4, -2), (.7, 1.7, .6), "brick", skip="-y")
     else:
         mesh.box(place @ at(0, .15, -.1), (width * .5, .6, .3), colour, skip="-y", top="white")

@@ -2,9 +2,13 @@
 import json
 from pathlib import Path
 
-from kit import ASSETS, Mesh, Node, at, rectangle, render_icon, save_picture
+from PIL import Image, ImageDraw
 
-from . import boxes, fixtures, racks, showcase
+from kit import ASSETS, Node, at, render, render_icon, rgb, save_picture
+from people.cast import CAST
+from people.figure import Figure
+
+from . import racks, showcase
 from .products import CELL_HEIGHT
 
 
@@ -21,19 +25,16 @@ def group(names):
     return root
 
 
-def cashier():
-    mesh = Mesh().box(at(), (.8, .2, .55), "teal", bevel=.03).box(at(0, .04, .3), (.68, .11, .1), "deep", bevel=.01)
-    mesh.flat(fixtures.register(mesh, at(0, .02, -.1)), rectangle(0, 0, .6, .38), "mint")
-    for i in range(8):
-        mesh.box(at(-.24 + i % 4 * .16, .2, .04 + i // 4 * .12), (.12, .03, .09), "orange" if i == 4 else "white")
-    return Node("Register", mesh)
-
-
-def merchandiser():
-    root = Node("Stack")
-    for size, place in (("huge", at()), ("small", at(0, .32, 0, yaw=22))):
-        root.child(size, place=place).children.append(boxes.product_box(size))
-    return root
+def portrait(role):
+    figure = Figure()
+    CAST[role](figure)
+    bust = render([Node(role, figure.finish().mesh)], at(y=1.29, yaw=165, pitch=3) @ at(z=-5), (1024, 1024), 10.5,
+                  background="lemon", oversample=1)
+    disc = Image.new("L", bust.size)
+    ImageDraw.Draw(disc).ellipse((24, 24, 1000, 1000), 255)
+    ImageDraw.Draw(bust).ellipse((22, 22, 1002, 1002), outline=rgb("ink"), width=22)
+    bust.putalpha(disc)
+    return bust.resize((256, 256), Image.LANCZOS)
 
 
 def build():
@@ -46,5 +47,5 @@ def build():
             unlocked.setdefault(record["licenseIdForUnlock"], []).append(Path(record["visualPrefab"]).stem)
     for licence, names in unlocked.items():
         save_picture(f"licenses/{licence}", render_icon(group(names), yaw=0, pitch=26))
-    save_picture("licenses/NPC_Cashier", render_icon(cashier()))
-    save_picture("licenses/NPC_Merchandiser", render_icon(merchandiser()))
+    for role in ("cashier", "merchandiser"):
+        save_picture(f"licenses/NPC_{role.title()}", portrait(role))

@@ -23,7 +23,8 @@ def note_picture(value, colour):
 def coin_picture(value, colour):
     image = Image.new("RGBA", (512, 512), (*rgb(shade(colour, .6)), 0))
     draw = ImageDraw.Draw(image)
-    for inset, paint in ((0, shade(colour, .6)), (14, mix(colour, "white", .35)), (52, shade(colour, .75)), (62, mix(colour, "white", .15))):
+    for inset, paint in ((0, shade(colour, .6)), (14, mix(colour, "white", .35)), (52, shade(colour, .75)),
+                         (62, mix(colour, "white", .15))):
         draw.ellipse((inset, inset, 511 - inset, 511 - inset), rgb(paint))
     draw.text((256, 256), f"{value}¢", rgb(shade(colour, .12)), ImageFont.truetype(FONT, 190), anchor="mm")
     return image.resize((128, 128), Image.LANCZOS)

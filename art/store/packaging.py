@@ -18,8 +18,10 @@ def turned(profile, motif=(), height=0, size=.06, sides=8):
 
 
 def can(radius, height, colour, band, motif):
-    return turned([(radius * .88, 0), (radius, .012, "steel"), (radius, height * .72, colour), (radius, height - .014, band),
-                   (radius * .86, height, "steel"), (radius * .76, height - .008, "white"), (0, height - .008, "steel")],
+    return turned([(radius * .88, 0), (radius, .012, "steel"), (radius, height * .72, colour),
+                   (radius, height - .014, band),
+                   (radius * .86, height, "steel"), (radius * .76, height - .008, "white"),
+                   (0, height - .008, "steel")],
                   motif, height * .4, radius * 1.15)
 
 
@@ -59,7 +61,8 @@ def bag(width, height, depth, colour, seal, motif, motif_size):
     """A pillow, crimped at both ends."""
     def ring(share, swell):
         x, z = width / 2 * (1 - .1 * swell), depth / 2 * swell + .002
-        return [(a, share * height, b) for a, b in ((x * .62, z), (x, 0), (x * .62, -z), (-x * .62, -z), (-x, 0), (-x * .62, z))]
+        return [(a, share * height, b)
+                for a, b in ((x * .62, z), (x, 0), (x * .62, -z), (-x * .62, -z), (-x, 0), (-x * .62, z))]
 
     rows = ((0, .25), (.07, .35), (.2, 1), (.68, 1), (.9, .05), (1, 0))
     mesh = Mesh().loft(ORIGIN, [ring(*row) for row in rows], [seal, colour, colour, colour, seal])
@@ -102,16 +105,26 @@ def far_block(colour, top, label):
     return make
 
 
-def far_turned(colour, top, shoulder=.62, neck=.3, foot=1):
-    """Two bands and a lid: a bottle, a tub or a heap, as the shares say."""
+def far_turned(colour, top, shoulder=.62, neck=.3, foot=1, label=None):
+    """Two bands and a lid: a bottle, a tub or a heap, as the shares say. Smooth normals round off its four sides."""
     def make(near):
         width, height, depth = _extent(near)
-        place = at(scale=(width * .54, height, depth * .54))
-        mesh = Mesh().lathe(place, [(foot, 0), (1, shoulder, colour), (neck, 1, top)], 5)
-        lid = [(neck * math.sin(a), 1, neck * math.cos(a)) for a in (math.tau * (i + .5) / 5 for i in range(5))]
-        return mesh.face(place, lid, top)
+        place = at(scale=(width * .6, height, depth * .6))
+        mesh = Mesh().lathe(place, [(foot, 0), (1, shoulder, colour), (neck, 1, top)], 4)
+        mesh.flat(place @ at(y=1, pitch=-90), rectangle(0, 0, *[2 * front(neck, 4)] * 2), top)
+        if label:
+            mesh.flat(place @ at(z=front(1.03, 4)), rectangle(0, shoulder * .55, 1.3 * foot, shoulder * .5), label)
+        return mesh
     return make
 
 
 def far_heap(colour, top=None):
-    return far_turned(colour, top or colour, .45, .5, .8)
+    return far_turned(colour, top or colour, .45, .6, .8)
+
+
+def far_cutout(outline, colour, depth=.6):
+    """For goods known by their silhouette, given in a square from -.5 to .5 across and 0 to 1 up."""
+    def make(near):
+        width, height, deep = _extent(near)
+        return Mesh().prism(at(scale=(width, height, deep)), outline, depth, colour)
+    return make

@@ -6,7 +6,7 @@ from kit import (ORIGIN, Mesh, Node, arc, at, bake_occlusion, circle, rectangle,
 
 from . import motifs
 from .motifs import stamp
-from .packaging import bag, bottle, can, carton, far_block, far_heap, far_turned, gable, tray, tube, turned
+from .packaging import bag, bottle, can, carton, far_block, far_cutout, far_heap, far_turned, gable, tray, tube, turned
 
 #: Every cell is this tall, so that goods stand in one layer on any shelf, box or counter.
 CELL_HEIGHT = .28
@@ -23,12 +23,14 @@ def product(cell, far):
 
 @product(FLAT, far_block("tomato", "lemon", "cream"))
 def cereal():
-    return carton((.18, .27, .075), "tomato", "lemon", [(star(0, .02, .56, .42, 8), "orange")] + motifs.BOWL, .14, "wine")
+    return carton((.18, .27, .075), "tomato", "lemon", [(star(0, .02, .56, .42, 8), "orange")] + motifs.BOWL, .14,
+                  "wine")
 
 
 @product(FLAT, far_block("blue", "navy", "lemon"))
 def pasta():
-    bows = [([(x - .2, y + .14), (x - .2, y - .14), (x, y - .03), (x + .2, y - .14), (x + .2, y + .14), (x, y + .03)], "gold")
+    bows = [([(x - .2, y + .14), (x - .2, y - .14), (x, y - .03), (x + .2, y - .14), (x + .2, y + .14), (x, y + .03)],
+             "gold")
             for x, y in ((-.2, .2), (.22, .02), (-.12, -.26))]
     return bag(.17, .25, .09, "blue", "navy", motifs.disc("cream") + bows, .085)
 
@@ -61,7 +63,7 @@ def chocolate():
     return mesh
 
 
-@product(SLIM, far_turned("tomato", "tomato"))
+@product(SLIM, far_turned("tomato", "tomato", .5, .2, label="cream"))
 def ketchup():
     return turned([(.04, 0), (.056, .04, "tomato"), (.056, .125, "cream"), (.026, .195, "tomato"), (.03, .195, "white"),
                    (.028, .222, "white"), (.009, .226, "white"), (0, .26, "white")], motifs.fruit("tomato"), .082, .065)
@@ -70,7 +72,8 @@ def ketchup():
 @product(SLIM, far_turned("orange", "lemon", .7, .8, .8))
 def honey():
     comb = [(circle(0, 0, .5, 6), "cream")] + [(circle(x, y, .17, 6), "gold") for x, y in circle(0, 0, .2, 3)]
-    return turned([(.046, 0), (.066, .03, "orange"), (.066, .11, "orange"), (.048, .135, "orange"), (.056, .135, "lemon"),
+    return turned([(.046, 0), (.066, .03, "orange"), (.066, .11, "orange"), (.048, .135, "orange"),
+                   (.056, .135, "lemon"),
                    (.056, .165, "lemon"), (0, .17, "lemon")], comb, .07, .075)
 
 
@@ -83,7 +86,7 @@ def coffee():
     return mesh
 
 
-@product(SLIM, far_turned("7C8F24", "7C8F24", .55, .25))
+@product(SLIM, far_turned("7C8F24", "7C8F24", .55, .25, label="sand"))
 def olive_oil():
     return turned([(.046, 0), (.046, .03, "7C8F24"), (.046, .12, "sand"), (.046, .15, "7C8F24"), (.016, .185, "7C8F24"),
                    (.016, .24, "7C8F24"), (.019, .275, "gold"), (0, .275, "gold")], motifs.fruit("ink", 6), .075, .055)
@@ -116,9 +119,10 @@ def milk():
     return gable("white", "blue", motifs.drop("sky"))
 
 
-@product(SQUARE, far_heap("lemon"))
+@product(SQUARE, far_cutout([(-.5, 0), (.5, 0), (.5, 1), (-.5, .3)], "lemon", 1))
 def cheese():
-    mesh = Mesh().prism(at(z=0), [(-.095, 0), (.095, 0), (.095, .14), (.05, .135), (-.095, .045)], .13, "lemon", rim="FFDD66")
+    mesh = Mesh().prism(at(z=0), [(-.095, 0), (.095, 0), (.095, .14), (.05, .135), (-.095, .045)], .13, "lemon",
+                        rim="FFDD66")
     mesh.box(at(-.098), (.008, .142, .134), "tomato")
     for x, y, radius in ((.05, .09, .022), (-.01, .04, .018), (.06, .03, .012), (-.06, .025, .011), (0, .083, .009)):
         for yaw, side in ((0, 1), (180, -1)):
@@ -142,7 +146,7 @@ def eggs():
     return mesh
 
 
-@product(SQUARE, far_heap("white", "D9604C"))
+@product(SQUARE, far_heap("D9604C"))
 def sausages():
     mesh, lean = Mesh(), at(0, .075, .02, pitch=50)
     mesh.add(tray(.195, .18, .02, "white"), lean @ at(y=-.005))
@@ -163,7 +167,7 @@ def ham():
 
 # Freezer
 
-@product(SQUARE, far_turned("pink", "cocoa", .75, 1, .8))
+@product(SQUARE, far_turned("sky", "pink", .8, 1, .8, "white"))
 def ice_cream():
     mesh = turned([(.068, 0), (.086, .13, "sky"), (.092, .13, "pink"), (.092, .16, "pink"), (.078, .16, "white"),
                    (0, .155, "pink")], sides=10)
@@ -186,7 +190,7 @@ def peas():
     return bag(.19, .22, .09, "leaf", "forest", motifs.disc("white") + motifs.POD, .088)
 
 
-@product(WIDE, far_heap("navy", "sky"))
+@product(WIDE, far_cutout([(-.5, .45), (-.1, .05), (.25, .4), (.5, .15), (.5, .8), (.25, .55), (-.1, .9)], "sky", .4))
 def fish():
     mesh = tray(.27, .14, .025, "navy")
     body = at(0, .075, 0, scale=(1, 1, .5))
@@ -198,7 +202,7 @@ def fish():
     return mesh
 
 
-@product(SLIM, far_block("orange", "tomato", "lemon"))
+@product(SLIM, far_turned("lemon", "tomato", .6, .8, .5))
 def ice_lolly():
     mesh = Mesh().box(ORIGIN, (.1, .02, .08), "ice", skip="-y").box(at(y=.02), (.022, .06, .01), "sand", skip="-y +y")
     mesh.lathe(at(y=.075, scale=(1, 1, .42)), [(0, 0), (.058, 0, "lemon"), (.058, .055, "lemon"), (.056, .11, "orange"),
@@ -210,7 +214,8 @@ def ice_lolly():
 def chicken():
     mesh = tray(.26, .18, .028, "lemon").ball(at(.015, .07, 0, scale=(1.45, .95, .95)), .068, "skin", 8, 5)
     for z in (-.058, .058):
-        tube(mesh, at(z=z), [(.03, .045, 0), (-.015, .065, .032), (-.075, .115, .009), (-.1, .138, .017), (-.108, .146, 0)],
+        tube(mesh, at(z=z),
+             [(.03, .045, 0), (-.015, .065, .032), (-.075, .115, .009), (-.1, .138, .017), (-.108, .146, 0)],
              ["E8A274", "E8A274", "white", "white"], 5)
     return mesh
 
@@ -219,16 +224,18 @@ def chicken():
 
 @product(SLIM, far_heap("E23B35"))
 def apple():
-    mesh = turned([(.025, 0), (.055, .025, "E23B35"), (.068, .07, "E23B35"), (.058, .11, "tomato"), (.03, .125, "tomato"),
+    mesh = turned([(.025, 0), (.055, .025, "E23B35"), (.068, .07, "E23B35"), (.058, .11, "tomato"),
+                   (.03, .125, "tomato"),
                    (0, .112, "wine")], sides=10)
     mesh.rod(ORIGIN, (0, .11, 0), (.008, .155, 0), .005, "cocoa")
     return mesh.prism(ORIGIN, motifs.leaf(0, .13, .05)[0], .004, "leaf")
 
 
-@product(SQUARE, far_heap("lemon"))
+@product(SQUARE, far_cutout([(-.5, .5), (-.2, 0), (.25, .05), (.5, 1), (.05, .4)], "lemon"))
 def bananas():
     mesh = Mesh()
-    path = [(-.085, .15, .008), (-.075, .11, .011), (-.055, .055, .026), (0, .026, .028), (.062, .04, .023), (.1, .078, .002)]
+    path = [(-.085, .15, .008), (-.075, .11, .011), (-.055, .055, .026), (0, .026, .028), (.062, .04, .023),
+            (.1, .078, .002)]
     for yaw in (-22, 0, 22):
         tube(mesh, at(-.085, yaw=yaw) @ at(.085), path, ["7C8F24", "lemon", "lemon", "lemon", "gold"], 5)
     return mesh
@@ -247,7 +254,8 @@ def carrots():
 @product(SQUARE, far_turned("leaf", "forest", .6, .55, .3))
 def broccoli():
     mesh = Mesh().lathe(ORIGIN, [(.03, 0), (.026, .05, "A5D66F"), (.055, .11, "A5D66F")], 6)
-    for x, y, z, radius in ((-.048, .125, .02, .052), (.048, .125, .025, .05), (0, .13, -.04, .052), (0, .168, .005, .052)):
+    for x, y, z, radius in ((-.048, .125, .02, .052), (.048, .125, .025, .05), (0, .13, -.04, .052),
+                            (0, .168, .005, .052)):
         mesh.ball(at(x, y, z, yaw=x * 400), radius, shade("forest", .6 + y * 4), 5, 4, smooth=False)
     return mesh
 
@@ -264,7 +272,8 @@ def watermelon():
 @product(SLIM, far_turned("gold", "forest", .5, .45, .8))
 def pineapple():
     rows = ((.036, 0), (.06, .03), (.067, .07), (.064, .11), (.05, .145), (.015, .165))
-    rings = [[(x, y, z) for z, x in arc(0, 0, radius, 22.5 * i, 22.5 * i + 315, 7)] for i, (radius, y) in enumerate(rows)]
+    rings = [[(x, y, z) for z, x in arc(0, 0, radius, 22.5 * i, 22.5 * i + 315, 7)]
+             for i, (radius, y) in enumerate(rows)]
     mesh = Mesh().loft(ORIGIN, rings, "gold", smooth=False)
     mesh.colours[::2] = shade("E08E1F", 1)
     for yaw, lean in ((0, 0), *((72 * i, 30) for i in range(5))):
@@ -275,7 +284,7 @@ def pineapple():
 
 # Bakery
 
-@product(WIDE, far_heap("wood", "crust"))
+@product(WIDE, far_turned("crust", "crust", .7, .8))
 def bread():
     mesh = Mesh()
     slice_ = [(-.055, 0), (.055, 0), (.058, .08)] + arc(0, .09, .07, 0, 180, 5, .75) + [(-.058, .08)]
@@ -285,7 +294,7 @@ def bread():
     return mesh
 
 
-@product(SLIM, far_turned("cream", "wood", .45, .6))
+@product(SLIM, far_turned("cream", "crust", .45, .7))
 def baguette():
     mesh = Mesh().box(ORIGIN, (.11, .12, .075), "cream", skip="+y")
     mesh.flat(at(z=.039), rectangle(0, .06, .11, .035), "tomato")
@@ -305,13 +314,15 @@ def croissant():
     return mesh.add(tray(.2, .17, .014, "white"))
 
 
-@product(FLAT, far_heap("pink"))
+@product(FLAT, far_cutout(circle(0, .5, .52, 7), "pink", .4))
 def donut():
     mesh, lean = Mesh(), at(0, .08, 0, pitch=62)
-    mesh.lathe(lean, [(.026, -.008), (.055, -.028, "wood"), (.086, -.002, "wood"), (.07, .024, "pink"), (.042, .024, "pink"),
+    mesh.lathe(lean, [(.026, -.008), (.055, -.028, "wood"), (.086, -.002, "wood"), (.07, .024, "pink"),
+                      (.042, .024, "pink"),
                       (.026, -.008, "pink")], 12)
     for i, (x, y) in enumerate(circle(0, 0, .056, 9)):
-        mesh.flat(lean @ at(x, .025, y, yaw=i * 70, pitch=-90), rectangle(0, 0, .019, .006), ("white", "lemon", "sky")[i % 3])
+        mesh.flat(lean @ at(x, .025, y, yaw=i * 70, pitch=-90), rectangle(0, 0, .019, .006),
+                  ("white", "lemon", "sky")[i % 3])
     return mesh
 
 
@@ -333,12 +344,12 @@ def cake():
 
 # Drinks
 
-@product(SLIM, far_turned("sky", "sky"))
+@product(SLIM, far_turned("sky", "sky", label="white"))
 def water():
     return bottle(.052, .275, "sky", "white", "blue", motifs.drop("blue"))
 
 
-@product(SLIM, far_turned("tomato", "4A2A20", .5))
+@product(SLIM, far_turned("4A2A20", "4A2A20", label="tomato"))
 def cola():
     return bottle(.055, .275, "4A2A20", "tomato", "tomato", [(star(0, 0, .5, .22), "white")], .58)
 
@@ -358,7 +369,7 @@ def energy_drink():
     return can(.045, .22, "ink", "berry", [(circle(0, 0, .5, 4, 2), "berry")] + motifs.bolt("lemon"))
 
 
-@product(SLIM, far_turned("crust", "crust", .7, .4))
+@product(SLIM, far_turned("crust", "crust", .7, .4, label="mint"))
 def iced_tea():
     return bottle(.062, .23, "crust", "mint", "forest", [motifs.leaf(-.42, -.36, .9, "forest")], .7)
 

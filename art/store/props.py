@@ -16,11 +16,14 @@ def basket():
     mesh.face(ORIGIN, rings[0][::-1], "tomato").face(ORIGIN, rings[-1], "wine")
     for yaw, out, count in ((0, .178, 3), (180, .178, 3), (90, .108, 5), (270, .108, 5)):
         for i in range(count):
-            mesh.flat(at(yaw=yaw) @ at((i - count // 2) * .058, -.29, out + .001, pitch=8), rectangle(0, 0, .024, .11), "wine")
-    mesh.prism(at(yaw=90), [(-.19, -.18), (-.12, .01), (.12, .01), (.19, -.18), (.172, -.18), (.108, -.01), (-.108, -.01),
+            mesh.flat(at(yaw=yaw) @ at((i - count // 2) * .058, -.29, out + .001, pitch=8), rectangle(0, 0, .024, .11),
+                      "wine")
+    mesh.prism(at(yaw=90),
+               [(-.19, -.18), (-.12, .01), (.12, .01), (.19, -.18), (.172, -.18), (.108, -.01), (-.108, -.01),
                             (-.172, -.18)], .022, "ink")
     goods = Mesh().box(at(0, -.36, -.09, yaw=10, pitch=-10), (.14, .25, .07), "lemon", top="orange")
-    goods.lathe(at(.04, -.36, .1, pitch=12), [(.04, 0), (.04, .2, "sky"), (.016, .26, "sky"), (.018, .29, "blue"), (0, .29, "blue")], 6)
+    goods.lathe(at(.04, -.36, .1, pitch=12),
+                [(.04, 0), (.04, .2, "sky"), (.016, .26, "sky"), (.018, .29, "blue"), (0, .29, "blue")], 6)
     goods.ball(at(-.04, -.2, .03), .058, "leaf", 6, 4)
     root = Node("Basket", mesh)
     root.child("Contents", goods)
@@ -34,11 +37,13 @@ def payment():
         place = at(0, 0, (i - 1) * .004, roll=(1 - i) * 20) @ at(y=.09)
         cash.prism(place, rectangle(0, 0, .1, .2), .001, mix(colour, "white", .6))
         for yaw in (0, 180):
-            stamp(cash, place @ at(yaw=yaw), [(rectangle(0, 0, .082, .182), colour), (circle(0, 0, .028, 8, 1.3), "cream")], 1, .0008)
+            stamp(cash, place @ at(yaw=yaw),
+                  [(rectangle(0, 0, .082, .182), colour), (circle(0, 0, .028, 8, 1.3), "cream")], 1, .0008)
     place = at(y=.07, roll=70)
     card = Mesh().prism(place, rounded(0, 0, .17, .11, .012), .003, "blue")
     for yaw in (0, 180):
-        stamp(card, place @ at(yaw=yaw) @ at(z=.0015), [(rectangle(0, .032, .17, .018), "navy"), (rectangle(-.045, 0, .03, .024), "gold"),
+        stamp(card, place @ at(yaw=yaw) @ at(z=.0015),
+              [(rectangle(0, .032, .17, .018), "navy"), (rectangle(-.045, 0, .03, .024), "gold"),
                                                         (rectangle(-.005, -.032, .11, .008), "white")], 1)
     root = Node("Payment").collider((0, .08, 0), (.34, .34, .34))
     root.child("Cash", cash)
@@ -48,7 +53,8 @@ def payment():
 
 def pan():
     """Held at its pivot, with the dish above and its hollow towards +z."""
-    mesh = Mesh().lathe(at(0, .33, -.03, pitch=90), [(0, 0), (.07, 0, "steel"), (.115, 0, "slate"), (.15, .048, "tomato"),
+    mesh = Mesh().lathe(at(0, .33, -.03, pitch=90),
+                        [(0, 0), (.07, 0, "steel"), (.115, 0, "slate"), (.15, .048, "tomato"),
                         (.142, .05, "steel"), (.11, .008, "ink"), (0, .008, "3A4856")], 20)
     mesh.lathe(at(scale=(1, 1, .7)), [(0, -.09), (.02, -.08, "cocoa"), (.023, -.03, "wood"), (.017, .12, "wood"),
                                       (.012, .125, "steel"), (.016, .195, "steel")], 8)
@@ -57,12 +63,14 @@ def pan():
 
 
 def trash_bag():
-    mesh = Mesh().lathe(ORIGIN, [(.17, 0), (.27, .12, "3E4C59"), (.25, .32, "3E4C59"), (.13, .46, "3E4C59"), (.04, .52, "3E4C59"),
+    mesh = Mesh().lathe(ORIGIN, [(.17, 0), (.27, .12, "3E4C59"), (.25, .32, "3E4C59"), (.13, .46, "3E4C59"),
+                                 (.04, .52, "3E4C59"),
                                  (.04, .55, "lemon"), (.12, .66, "3E4C59"), (0, .6, "ink")], 9, False)
     x, y, z = (mesh.positions[..., axis] for axis in range(3))
     lumps = 1 + .1 * (((x * 37 + y * 53 + z * 71).round(2) % 2) - 1)
     mesh.positions[..., ::2] *= lumps[..., None]
-    mesh.lathe(at(.3, .04, .16, yaw=40, roll=90), [(0, 0), (.04, 0, "steel"), (.04, .12, "tomato"), (0, .12, "steel")], 7)
+    mesh.lathe(at(.3, .04, .16, yaw=40, roll=90), [(0, 0), (.04, 0, "steel"), (.04, .12, "tomato"), (0, .12, "steel")],
+               7)
     mesh.ball(at(-.24, .045, .22), .05, "cream", 5, 3, smooth=False)
     bake_occlusion([mesh], distance=.25, floor=0)
     return Node("TrashBag", mesh).collider((0, .32, 0), (.52, .64, .52))

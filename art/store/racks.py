@@ -30,6 +30,12 @@ class Rack:
         ys = sorted({top, *levels, *(y + .17 for y in levels), *(y - .04 for y in levels[1:])})
         self.body.grid(at(z=self.back + .04), (-self.inner / 2, 0, self.inner / 2), [y for y in ys if y <= top], colour)
         self.body.box(at(z=self.back + .02), (self.inner, top, .04), outside, skip="-y -x +x +z")
+        # A rack in the middle of the hall is seen from behind as well.
+        rear = [(rounded(0, top / 2 + .05, self.inner - .12, top - .3, .06, 1), colour)]
+        rear += [(rectangle(0, top * share, self.inner - .12, .03), outside) for share in (.24, .28)]
+        stamp(self.body, at(z=self.back, yaw=180), rear, 1, .0015)
+        stamp(self.body, at(0, top * .62, self.back - .003, yaw=180), motifs.disc("teal", 16) + motifs.BASKET, .4,
+              .0015)
         self.root.collider((0, top / 2, self.back + .02), (self.width, top, .04))
 
     def sides(self, profile, colour, rim=None):
@@ -44,7 +50,8 @@ class Rack:
 
     def side_badges(self, y, z, motif, size, ground="white"):
         for side in (-1, 1):
-            stamp(self.body, at(side * self.width / 2, y, z, yaw=side * 90), motifs.disc(ground, 16) + motif, size, .0015)
+            stamp(self.body, at(side * self.width / 2, y, z, yaw=side * 90), motifs.disc(ground, 16) + motif, size,
+                  .0015)
 
     def shelf(self, y, front, colour, edge, lip=0, depth=None):
         """A board whose top is at `y`, with a shelf node for each bay."""
@@ -135,7 +142,8 @@ def freezer(bays):
     icicles = [(rack.inner / 2 - i * .075, -(.025 + .02 * (i % 3)) * (i % 2) - .004) for i in range(12 * bays + 1)]
     rack.body.flat(at(0, 1.8, .08), icicles + [(-rack.inner / 2, .01), (rack.inner / 2, .01)], "white")
     rack.side_badges(1.3, -.18, motifs.snowflake("white"), .28, "sky")
-    rack.root.child("Glass", Mesh().flat(at(z=rack.front - .01), rectangle(0, .67, rack.inner, .15), "sky"), material=GLASS)
+    rack.root.child("Glass", Mesh().flat(at(z=rack.front - .01), rectangle(0, .67, rack.inner, .15), "sky"),
+                    material=GLASS)
     return rack
 
 
@@ -143,7 +151,7 @@ def produce(bays):
     """Stepped crates under a striped awning."""
     rack, steps = Rack(bays, .84, 2.1), ((.42, .42), (.82, .24), (1.22, .06))
     rack.plinth(.36, "wood")
-    rack.back_panel(shade("wood", .85), "wood", [y for y, _ in steps], 1.6)
+    rack.back_panel("EBC08A", "crust", [y for y, _ in steps], 1.6)
     stairs = [corner for y, z in steps for corner in ((z, y - .22), (z, y + .08))][1:]
     rack.sides([(-.42, 0), (.42, 0), *stairs, (-.42, 1.6)], "wood", "crust")
     rack.root.collider((0, .8, -.2), (rack.width, 1.6, .3))

@@ -8,8 +8,10 @@ from . import products, racks
 
 GOODS = dict(
     shelving="cereal chips soup pasta cookies honey detergent coffee", fridge="milk cheese yogurt eggs ham sausages",
-    freezer="pizza ice_cream fish peas ice_lolly chicken", produce="apple bananas watermelon pineapple carrots broccoli",
-    bakery="donut baguette bread cupcake cake croissant", drinks="cola orange_juice water lemonade energy_drink iced_tea")
+    freezer="pizza ice_cream fish peas ice_lolly chicken",
+             produce="apple bananas watermelon pineapple carrots broccoli",
+    bakery="donut baguette bread cupcake cake croissant",
+             drinks="cola orange_juice water lemonade energy_drink iced_tea")
 product = functools.cache(products.model)
 
 

@@ -34,7 +34,8 @@ class Tile:
     def courses(self, columns, rows, colours, gap, amount, stagger=0, top=1):
         for column, row in itertools.product(range(columns), range(rows)):
             colour = self.varied(colours[(column + row) % len(colours)], amount)
-            self.block((column + row * stagger) % columns / columns, row / rows * top, 1 / columns, top / rows, colour, gap)
+            self.block((column + row * stagger) % columns / columns, row / rows * top, 1 / columns, top / rows, colour,
+                       gap)
         return self
 
     def wainscot(self, colour, rail, panels=4):
@@ -127,6 +128,11 @@ SKINS = dict(
 )
 
 
+def paving():
+    return Tile("BDB4A8").courses(4, 6, ["E9E2D6", "E3DCD2"], .003, .12, stagger=.5)
+
+
 def build():
+    save_picture("paving", paving().image.resize((SIZE, SIZE), Image.LANCZOS))
     for name, draw in SKINS.items():
         save_picture(f"skins/{name}", draw().image.resize((SIZE, SIZE), Image.LANCZOS))

@@ -2,13 +2,13 @@
 import itertools
 import random
 
-from kit import Material, Mesh, at, bake_occlusion, rectangle, shade
+from kit import Material, Mesh, at, bake_occlusion
 
 from . import motifs
 from .hall import HALF, WALL
 from .houses import PASSAGE_DEPTH, PASSAGE_WIDTH, house, windows
 from .motifs import stamp
-from .scenery import bush, cuts, ground, planter, span
+from .scenery import bush, cuts, ground, planter, project, span
 
 LAMP_GLOW = Material("LampGlow", glow="FFC95E")
 KERB, FAR_KERB, ROAD_LEVEL, BOUND, EDGE = -6.5, -13.5, -.12, 21.3, 29
@@ -45,25 +45,26 @@ def railing(mesh, x0, x1, z):
         mesh.rod(at(), (x0, y, z), (x1, y, z), .02, "deep")
 
 
-def paving(mesh, x0, x1, z0, z1, step):
-    xs, zs = cuts(x0, x1, step), cuts(z0, z1, step)
-    for (i, x), (k, z) in itertools.product(enumerate(zip(xs, xs[1:])), enumerate(zip(zs, zs[1:]))):
-        ground(mesh, *x, *z, 0, shade("E6DCCD" if (i + k) % 2 else "DDD2C2", random.uniform(.94, 1)))
+def paving(root):
+    mesh = Mesh()
+    for x0, x1, z0, z1, step in ((-BOUND, BOUND, KERB + .25, -WALL, 1), (-19, 19, -16.5, FAR_KERB - .25, 1.5)):
+        ground(mesh, x0, x1, z0 + .7, z1, 0, "white", step)
+        ground(mesh, x0, x1, z0, z0 + .7, 0, "F2C0A8", step)
+    project(mesh, 2.4)
+    return root.child("Pavement", mesh, material=Material("Paving", texture="pictures/paving.png"))
 
 
 def roads(mesh, marks):
     ground(mesh, -26, 26, FAR_KERB, KERB, ROAD_LEVEL, "6B7684")
     ground(mesh, -26, 26, -36.5, -29.5, ROAD_LEVEL, "6B7684")
-    ground(mesh, -EDGE, EDGE, -39.5, -36.5, 0, "DDD2C2")
-    paving(mesh, -BOUND, BOUND, KERB + .25, -WALL, .86)
-    paving(mesh, -19, 19, -16.5, FAR_KERB - .25, 1.5)
+    ground(mesh, -EDGE, EDGE, -39.5, -36.5, 0, "D9D2C7")
     for z, half in ((KERB + .125, 26), (FAR_KERB - .125, 19)):
         marks.box(at(0, ROAD_LEVEL, z), (2 * half, -ROAD_LEVEL, .25), "F3F0EA", skip="-y")
     for side in (-1, 1):
         ground(mesh, *sorted((side * 19, side * 26)), -29.5, FAR_KERB, ROAD_LEVEL, "6B7684")
-        ground(mesh, *sorted((side * BOUND, side * EDGE)), KERB + .25, -WALL, 0, "DDD2C2")
-        marks.box(at(side * 27.5, ROAD_LEVEL, -21.375), (3, -ROAD_LEVEL, 30.25), "F3F0EA", skip="-y", top="DDD2C2")
-        marks.box(at(side * 17.5, ROAD_LEVEL, -23), (3, -ROAD_LEVEL, 13), "F3F0EA", skip="-y", top="DDD2C2")
+        ground(mesh, *sorted((side * BOUND, side * EDGE)), KERB + .25, -WALL, 0, "D9D2C7")
+        marks.box(at(side * 27.5, ROAD_LEVEL, -21.375), (3, -ROAD_LEVEL, 30.25), "F3F0EA", skip="-y", top="D9D2C7")
+        marks.box(at(side * 17.5, ROAD_LEVEL, -23), (3, -ROAD_LEVEL, 13), "F3F0EA", skip="-y", top="D9D2C7")
         marks.box(at(side * 19.05, ROAD_LEVEL, -15), (.1, -ROAD_LEVEL, 3), "F3F0EA", skip="-y")
         for z in cuts(-28, -15, 3.2):
             ground(marks, side * 22.5 - .08, side * 22.5 + .08, z - .8, z + .8, ROAD_LEVEL + .02, "white")
@@ -77,7 +78,7 @@ def delivery_bay(marks):
         ground(marks, *limits, .006, "gold")
     for x in cuts(x0 + .25, x1 - .3, .3):
         marks.flat(at(x, .006, z0 + .16, yaw=180, pitch=-90), [(-.12, -.08), (0, -.08), (.14, .12), (.02, .12)], "gold")
-    stamp(marks, at(-3.65, .004, -1.8, yaw=180, pitch=-90), [(rectangle(0, 0, 1.04, .86), "gold")] + motifs.PARCEL, .7, .002)
+    stamp(marks, at(-3.65, .004, -1.75, yaw=180, pitch=-90), motifs.LORRY, 1, .002, tint="gold")
 
 
 def rows(chunks, glow):
@@ -88,7 +89,8 @@ def rows(chunks, glow):
         house(chunks[chunk], glow, place, width, storeys, *next(colours), next(styles), street_level, detailed)
 
     for side, chunk, motif in ((-1, "West", motifs.BEAN), (1, "East", motifs.heart("pink"))):
-        for x, width, storeys, level in ((10.3, 4, 1, "passage"), (14.8, 5, 2, motif), (19.3, 4, 2, "passage"), (25.15, 7.7, 1, "door")):
+        for x, width, storeys, level in ((10.3, 4, 1, "passage"), (14.8, 5, 2, motif), (19.3, 4, 2, "passage"),
+                                         (25.15, 7.7, 1, "door")):
             put(chunk, at(side * x, 0, -WALL, yaw=180), width, storeys, level, x < 20)
         for i in range(5):
             put(chunk, at(side * EDGE, 0, -4.2 - i * 7.8, yaw=-side * 90), 7.8, 2 - i % 2, detailed=False)
@@ -124,7 +126,7 @@ def street_furniture(chunks, glow, solid):
 
 
 def bounds(root):
-    span(root.child("Pavement"), -BOUND - 1, BOUND + 1, -1, 0, KERB, 0)
+    span(root.find("Pavement"), -BOUND - 1, BOUND + 1, -1, 0, KERB, 0)
     walls = root.child("Bounds")
     span(walls, -BOUND - 1, BOUND + 1, -1, 12, KERB - 1, KERB + .25)
     for side in (-1, 1):
@@ -145,8 +147,9 @@ def build(root, shop_front):
     roads(floor, marks)
     delivery_bay(marks)
     railing(marks, -BOUND, BOUND, KERB + .18)
+    slabs = paving(root).mesh
     bounds(root)
-    bake_occlusion([floor], distance=3.2, strength=.55, blockers=[*chunks.values(), *shop_front], rays=96)
+    bake_occlusion([slabs], distance=3.2, strength=.45, blockers=[*chunks.values(), *shop_front], rays=96)
     bake_occlusion(list(chunks.values()), distance=.9, strength=.4, floor=0, rays=32)
     for name, mesh in chunks.items():
         root.child(f"Street{name}", mesh)

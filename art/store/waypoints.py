@@ -28,8 +28,10 @@ def build(root):
     # Traffic keeps to the right: the inner lane runs clockwise seen from above, the outer one the other way.
     for radius, direction in ((2.5, -1), (6, 1)):
         corners = [arc(x, z, radius, start, start + 90, 4)
-                   for x, z, start in ((18.25, -14.25, 0), (-18.25, -14.25, 90), (-18.25, -28.75, 180), (18.25, -28.75, 270))]
-        lap = [(x, z, CARS if i == 2 + direction * 2 else NONE) for corner in corners for i, (x, z) in enumerate(corner)]
+                   for x, z,
+                   start in ((18.25, -14.25, 0), (-18.25, -14.25, 90), (-18.25, -28.75, 180), (18.25, -28.75, 270))]
+        lap = [(x, z, CARS if i == 2 + direction * 2 else NONE) for corner in corners
+               for i, (x, z) in enumerate(corner)]
         first = len(graph.children)
         for i, (x, z, kind) in enumerate(lap[::direction]):
             index = point(x, z, kind, y=ROAD_LEVEL)
