@@ -1,6 +1,5 @@
 """The block around the shop. The road rings the houses opposite; a railing keeps the player on the near pavement."""
 import itertools
-import random
 
 from kit import Material, Mesh, at, bake_occlusion
 
@@ -13,6 +12,7 @@ from .scenery import bush, cuts, ground, planter, project, span
 LAMP_GLOW = Material("LampGlow", glow="FFC95E")
 KERB, FAR_KERB, ROAD_LEVEL, BOUND, EDGE = -6.5, -13.5, -.12, 21.3, 29
 PASSAGES = (-19.3, -10.3, 10.3, 19.3)
+LAMP_POSTS = (5, 13)
 COLOURS = (("F7B7A3", "teal"), ("FCE19C", "forest"), ("A9D8EE", "navy"), ("F3EBDD", "tomato"), ("BFE3C0", "cocoa"),
            ("D9C2F0", "berry"), ("E8987A", "deep"))
 
@@ -110,7 +110,7 @@ def street_furniture(chunks, glow, solid):
         for x, colour in ((9, "leaf"), (17, "F7A8C0")):
             tree(mesh, at(side * x, 0, -5.6), colour)
             solid.collider((side * x, 1.5, -5.6), (.3, 3, .3))
-        for x in (5, 13):
+        for x in LAMP_POSTS:
             lamp(mesh, glow, at(side * x, 0, -5.9))
             solid.collider((side * x, 1.5, -5.9), (.2, 3, .2))
         bench(mesh, at(side * 7, 0, -5.75))
@@ -154,4 +154,6 @@ def build(root, shop_front):
     for name, mesh in chunks.items():
         root.child(f"Street{name}", mesh)
     root.child("StreetGround", floor.add(marks))
-    root.child("Lamps", glow, material=LAMP_GLOW)
+    lamps = root.child("Lamps", glow, material=LAMP_GLOW)
+    for i, x in enumerate(side * x for x in LAMP_POSTS for side in (-1, 1)):
+        lamps.anchor(f"Lantern{i}", x, 3.6, -5.9)
