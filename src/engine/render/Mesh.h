@@ -56,6 +56,8 @@ public:
     mutable struct DeviceCopy
     {
         gl::Name layout, vertices, indices;
+        /// The same shape with one normal at each corner, which an outline can push out without cracks.
+        MeshPtr hull;
     } deviceCopy;
 
 private:

@@ -90,6 +90,11 @@ void Bind(const Texture& texture, int unit)
         Upload(texture);
 }
 
+void SetUniform(GLuint program, const char* name, const Mat4& value)
+{
+    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, &value[0][0]);
+}
+
 DrawStats& Stats()
 {
     return *stats;

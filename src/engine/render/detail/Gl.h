@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/render/DrawStats.h"
 #include "engine/render/detail/GlName.h"
 
@@ -35,5 +36,21 @@ inline void CountDraw(std::size_t triangles)
 
 /// Describes and enables one attribute of the bound array buffer. Integer types are read as 0..1 or -1..1.
 void Attribute(GLuint location, int count, GLenum type, std::size_t stride, std::size_t offset);
+
+/// Binds the buffer and replaces its contents.
+template <class List>
+void Fill(GLenum target, GLuint buffer, const List& items, GLenum usage = GL_STREAM_DRAW)
+{
+    glBindBuffer(target, buffer);
+    glBufferData(target, GLsizeiptr(items.size() * sizeof(items[0])), items.data(), usage);
+}
+
+/// For the program in use.
+void SetUniform(GLuint program, const char* name, const Mat4& value);
+
+inline void Switch(GLenum capability, bool on)
+{
+    on ? glEnable(capability) : glDisable(capability);
+}
 
 }
