@@ -2,7 +2,6 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/RunLocal.h"
-#include "engine/render/Texture.h"
 
 #include <fmt/format.h>
 
@@ -52,11 +51,7 @@ void Upload(const Texture& texture)
     glTexImage2D(GL_TEXTURE_2D, 0, gray ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
                  gray ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, gray ? texture.Pixels().data() : premultiplied.data());
 
-    const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    SetSampling(options);
     if (options.mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
 }
@@ -88,6 +83,15 @@ void Bind(const Texture& texture, int unit)
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (!std::exchange(copy.current, true))
         Upload(texture);
+}
+
+void SetSampling(const Texture::Options& options)
+{
+    const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 void SetUniform(GLuint program, const char* name, const Mat4& value)

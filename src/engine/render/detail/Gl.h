@@ -2,16 +2,11 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawStats.h"
-#include "engine/render/detail/GlName.h"
+#include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
 
 #include <string_view>
-
-namespace engine
-{
-class Texture;
-}
 
 /// What everything that draws shares. All of it needs a current context. Colours are blended premultiplied.
 namespace engine::gl
@@ -24,6 +19,9 @@ Name CompileProgram(std::string_view vertex, std::string_view fragment, std::str
 /// Binds the texture, first uploading what has changed. Its colours are premultiplied by alpha on the way;
 /// a Gray texture is read from the red channel.
 void Bind(const Texture& texture, int unit = 0);
+
+/// Sets how the bound texture is filtered and wrapped.
+void SetSampling(const Texture::Options& options);
 
 /// The figures of the frame being drawn.
 DrawStats& Stats();

@@ -1,0 +1,64 @@
+#include "engine/platform/Device.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/RunLocal.h"
+
+namespace engine::Device
+{
+
+namespace
+{
+
+struct State
+{
+    Event<std::string> onOpenUrl;
+    Event<float, float> onVibrate;
+    std::string language = "English";
+};
+
+RunLocal<State> state;
+
+constexpr std::pair<std::string_view, std::string_view> Languages[] = {
+    {"ar", "Arabic"},  {"de", "German"},   {"en", "English"},   {"es", "Spanish"}, {"fr", "French"},
+    {"it", "Italian"}, {"ja", "Japanese"}, {"ko", "Korean"},    {"pl", "Polish"},  {"pt", "Portuguese"},
+    {"ru", "Russian"}, {"tr", "Turkish"},  {"uk", "Ukrainian"}, {"zh", "Chinese"}};
+
+}
+
+void OpenUrl(const std::string& url)
+{
+    if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:"))
+        state->onOpenUrl(url);
+    else
+        Log::Warning("Not a web or mail address: \"{}\"", url);
+}
+
+const Event<std::string>& OnOpenUrl()
+{
+    return state->onOpenUrl;
+}
+
+void Vibrate(float strength, float seconds)
+{
+    state->onVibrate(std::clamp(strength, 0.0f, 1.0f), std::max(seconds, 0.0f));
+}
+
+const Event<float, float>& OnVibrate()
+{
+    return state->onVibrate;
+}
+
+const std::string& Language()
+{
+    return state->language;
+}
+
+void SetLanguageCode(std::string_view code)
+{
+    state->language = "Unknown";
+    for (const auto& [known, name] : Languages)
+        if (known == code)
+            state->language = name;
+}
+
+}

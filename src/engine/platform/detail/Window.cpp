@@ -1,0 +1,96 @@
+#include "engine/platform/detail/Window.h"
+
+#include "engine/render/detail/GlName.h"
+
+#include <fmt/format.h>
+
+namespace engine::detail
+{
+
+namespace
+{
+
+/// With no display at hand SDL settles for a driver that shows nothing, which is right only when it was asked for.
+bool FellBackToNoScreen()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
+}
+
+Window::Window(const Display::Options& options)
+{
+    if (options.offscreen)
+    {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        Fail("Cannot open a display");
+    if (FellBackToNoScreen())
+    {
+        SDL_SetError("no X11 or Wayland session was found");
+        Fail("Cannot open a display");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                               options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+    if (!_context)
+        Fail("Cannot start OpenGL ES 3");
+
+    if (!options.offscreen && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0)
+        _vibrator = SDL_HapticOpen(0);
+    if (_vibrator)
+        SDL_HapticRumbleInit(_vibrator);
+}
+
+glm::ivec2 Window::PixelSize() const
+{
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    return size;
+}
+
+float Window::PixelDensity() const
+{
+    int width = 0;
+    SDL_GetWindowSize(_window, &width, nullptr);
+    return width > 0 ? float(PixelSize().x) / float(width) : 1;
+}
+
+void Window::Vibrate(float strength, float seconds)
+{
+    if (_vibrator)
+        SDL_HapticRumblePlay(_vibrator, strength, Uint32(seconds * 1000));
+}
+
+void Window::Fail(std::string_view what)
+{
+    const DisplayError error(fmt::format("{}: {}", what, SDL_GetError()));
+    Close();
+    throw error;
+}
+
+void Window::Close()
+{
+    gl::ForgetContext();
+    if (_vibrator)
+        SDL_HapticClose(_vibrator);
+    if (_context)
+        SDL_GL_DeleteContext(_context);
+    if (_window)
+        SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+}

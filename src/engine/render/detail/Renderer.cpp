@@ -1,0 +1,218 @@
+#include "engine/render/detail/Renderer.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/detail/Effects.h"
+#include "engine/render/detail/Frustum.h"
+#include "engine/render/detail/Gl.h"
+#include "engine/render/detail/Painters.h"
+#include "engine/render/detail/SceneLighting.h"
+#include "engine/render/detail/Sky.h"
+
+namespace engine::detail
+{
+
+namespace
+{
+
+constexpr double SecondsBetweenTextureDraws = 0.08;
+constexpr float ContactShadowRange = 40;
+
+void BeginSolids()
+{
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(true);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void BeginBlending()
+{
+    glDepthMask(false);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Clear(Color color)
+{
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+WorldView ViewOf(const Camera& camera, Vec2 size)
+{
+    WorldView view{.view = camera.View(),
+                   .projection = camera.Projection(),
+                   .position = camera.node->Position(),
+                   .size = size,
+                   .layers = camera.layers.bits};
+    // Textures have their top row first.
+    if (camera.target)
+        view.projection = glm::scale(Mat4(1), {1, -1, 1}) * view.projection;
+    view.viewProjection = view.projection * view.view;
+    return view;
+}
+
+}
+
+void Renderer::Draw(glm::ivec2 windowSize)
+{
+    _quality = QualityLevel::Current();
+    glDisable(GL_DITHER);
+    DrawTextureCameras();
+    if (const Ref<Camera> main = Camera::Main())
+    {
+        DrawScreenCameras(*main, windowSize);
+    }
+    else
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        BeginSolids();
+        Clear(Colors::Black);
+    }
+
+    glViewport(0, 0, windowSize.x, windowSize.y);
+    glDisable(GL_DEPTH_TEST);
+    BeginBlending();
+    for (Painter* painter : Painters())
+        painter->PaintScreen(windowSize);
+}
+
+void Renderer::DrawTextureCameras()
+{
+    const bool due = std::abs(Time::RealNow() - _texturesDrawnAt) >= SecondsBetweenTextureDraws;
+    if (due)
+        _texturesDrawnAt = Time::RealNow();
+    for (const Camera* camera : Camera::Running())
+    {
+        if (!camera->target || (!due && camera->target->deviceCopy.name))
+            continue;
+        const glm::ivec2 size = camera->target->Size();
+        gl::Bind(*camera->target);
+        _textureTarget.Bind(size, 0, camera->target->deviceCopy.name);
+        DrawPass({*camera, SceneLighting(*camera), size});
+    }
+}
+
+void Renderer::DrawScreenCameras(const Camera& main, glm::ivec2 windowSize)
+{
+    SceneLighting lighting(main);
+    const bool sunShadows = _quality.sunShadows && !main.orthographic;
+    if (sunShadows)
+    {
+        BeginSolids();
+        lighting.uniforms.worldToShadow = _shadows.Draw(main, lighting, _shaders);
+    }
+
+    const int height = std::min(windowSize.y, _quality.tallestPicture);
+    const glm::ivec2 size(std::max(windowSize.x * height / windowSize.y, 1), height);
+    const bool direct = size == windowSize && _quality.samples == 0;
+    if (direct)
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    else
+        _sceneTarget.Bind(size, _quality.samples);
+
+    DrawPass({main, lighting, size, sunShadows});
+    for (const Camera* camera : Camera::Running())
+        if (camera->overlay && !camera->target)
+            DrawPass({*camera, lighting, size});
+    if (direct)
+        return;
+
+    if (_quality.samples > 0)
+    {
+        _resolveTarget.Bind(size);
+        _sceneTarget.CopyOut(size);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    (_quality.samples > 0 ? _resolveTarget : _sceneTarget).CopyOut(windowSize);
+}
+
+void Renderer::DrawPass(const Pass& pass)
+{
+    const Camera& camera = pass.camera;
+    const WorldView view = ViewOf(camera, pass.size);
+    const bool flipped = camera.target != nullptr;
+    PassUniforms uniforms = pass.lighting.uniforms;
+    uniforms.viewProjection = view.viewProjection;
+    CollectMeshes(pass, view);
+
+    glViewport(0, 0, pass.size.x, pass.size.y);
+    BeginSolids();
+    if (!camera.overlay)
+        Clear(camera.background.value_or(pass.lighting.sky.horizon));
+    else if (!_solid.Empty() || !_translucent.Empty())
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    _shaders.SetPass(uniforms);
+    _solid.Draw(_shaders, flipped);
+
+    BeginBlending();
+    if (!camera.overlay && !camera.background && !camera.orthographic)
+        DrawSky(pass, view);
+    SketchLines(_effects, view);
+    _effects.Draw(view.viewProjection);
+    for (Painter* painter : Painters())
+        painter->PaintWorld(view);
+    _translucent.Draw(_shaders, flipped);
+
+    SketchParticles(_effects, view, pass.lighting);
+    if (!camera.overlay && !camera.target)
+        SketchGizmos(_effects, view);
+    _effects.Draw(view.viewProjection);
+    if (!camera.target)
+        _outlines.Draw(view, uniforms, _shaders);
+}
+
+void Renderer::CollectMeshes(const Pass& pass, const WorldView& view)
+{
+    const Camera& camera = pass.camera;
+    const Frustum frustum(view.viewProjection);
+    const float pixelsPerUnit = std::abs(view.projection[1][1]) * view.size.y / 2;
+    const bool grounded = !camera.overlay && !camera.orthographic;
+    _solid.Clear();
+    _translucent.Clear();
+    for (const MeshRenderer* renderer : MeshRenderer::Running())
+    {
+        if (!renderer->mesh || !renderer->material || !camera.layers.Has(renderer->node->GetLayer()))
+            continue;
+        const Bounds& box = renderer->WorldBounds();
+        const float radius = glm::length(box.Size()) / 2;
+        const float distance = glm::distance(box.Center(), view.position);
+        if (radius * pixelsPerUnit < _quality.smallestPixels * (camera.orthographic ? 1 : distance) ||
+            !frustum.MaySee(box))
+            continue;
+
+        const Material& material = *renderer->material;
+        const bool isFar = renderer->farMesh && (camera.orthographic || distance > radius * _quality.farRadii);
+        MeshItem item{.mesh = (isFar ? renderer->farMesh : renderer->mesh).get(),
+                      .material = &material,
+                      .matrix = &renderer->node->WorldMatrix(),
+                      .bones = renderer->BonePoses(),
+                      .color = material.color * renderer->tint,
+                      .distance = distance + radius,
+                      .features = pass.lighting.FeaturesFor(box)};
+        if (!material.unlit)
+            item.features |= MeshShader::Lit | (pass.sunShadows ? MeshShader::Shadowed : 0);
+        if (material.texture)
+            item.features |= MeshShader::Textured;
+        if (!item.bones.empty())
+            item.features |= MeshShader::Skinned;
+        (material.transparent || renderer->tint.a < 1 ? _translucent : _solid).Add(item);
+
+        if (renderer->contactShadow && grounded && distance < ContactShadowRange)
+            SketchContactShadow(_effects, *renderer);
+    }
+}
+
+void Renderer::DrawSky(const Pass& pass, const WorldView& view)
+{
+    // Pressed against the far plane, so that only the pixels that nothing else covers are shaded.
+    Mat4 rows = glm::transpose(view.projection * Mat4(glm::mat3(view.view)));
+    rows[2] = rows[3] * 0.999999f;
+    SketchSky(_sky, pass.lighting);
+    _sky.Draw(glm::transpose(rows));
+}
+
+}
