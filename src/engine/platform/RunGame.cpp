@@ -41,9 +41,12 @@ void AddOption(CLI::App& parser, const GameProgram::Option& option)
         option.value);
 }
 
-Application::Request RunOnce(Display& display, const std::filesystem::path& dataFolder, const GameProgram& game)
+Application::Request RunOnce(Display& display, const std::filesystem::path& dataFolder, bool verbose,
+                             const GameProgram& game)
 {
     Application application({.dataFolder = dataFolder, .seed = std::random_device()()});
+    if (verbose)
+        Log::SetPrintedLevel(Log::Level::Info);
     display.Connect();
     game.start();
 
@@ -92,14 +95,12 @@ int RunGame(int argc, char** argv, const GameProgram& game)
     for (const GameProgram::Option& option : game.options)
         AddOption(parser, option);
     CLI11_PARSE(parser, argc, argv);
-    if (verbose)
-        Log::SetPrintedLevel(Log::Level::Info);
 
     try
     {
         std::filesystem::create_directories(dataFolder);
         Display display({.title = game.title, .size = *ParseWindowSize(size)});
-        while (RunOnce(display, dataFolder, game) == Application::Request::Restart)
+        while (RunOnce(display, dataFolder, verbose, game) == Application::Request::Restart)
             continue;
         return EXIT_SUCCESS;
     }

@@ -1,7 +1,7 @@
 #include "engine/render/AddModel.h"
 
 #include "engine/core/Error.h"
-//PHYSICS_INCLUDE
+// PHYSICS_INCLUDE
 
 #include <fmt/format.h>
 
@@ -92,7 +92,7 @@ private:
     {
         for (; numbers.size() >= 6; numbers = numbers.subspan(6))
         {
-            //PHYSICS_BOX
+            // PHYSICS_BOX
         }
     }
 

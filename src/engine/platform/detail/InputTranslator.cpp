@@ -6,17 +6,33 @@ namespace engine::detail
 namespace
 {
 
-constexpr std::pair<SDL_Scancode, Key> NamedKeys[] = {
-    {SDL_SCANCODE_0, Key::Digit0}, {SDL_SCANCODE_KP_0, Key::Digit0}, {SDL_SCANCODE_UP, Key::Up},
-    {SDL_SCANCODE_DOWN, Key::Down}, {SDL_SCANCODE_LEFT, Key::Left}, {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_HOME, Key::Home}, {SDL_SCANCODE_END, Key::End}, {SDL_SCANCODE_SPACE, Key::Space},
-    {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_KP_ENTER, Key::Enter}, {SDL_SCANCODE_ESCAPE, Key::Escape},
-    {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_TAB, Key::Tab}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-    {SDL_SCANCODE_DELETE, Key::Delete}, {SDL_SCANCODE_GRAVE, Key::Backquote}, {SDL_SCANCODE_MINUS, Key::Minus},
-    {SDL_SCANCODE_EQUALS, Key::Equals}, {SDL_SCANCODE_PERIOD, Key::Period}, {SDL_SCANCODE_KP_PERIOD, Key::Period},
-    {SDL_SCANCODE_COMMA, Key::Comma}, {SDL_SCANCODE_LSHIFT, Key::LeftShift}, {SDL_SCANCODE_RSHIFT, Key::RightShift},
-    {SDL_SCANCODE_LCTRL, Key::LeftControl}, {SDL_SCANCODE_RCTRL, Key::RightControl},
-    {SDL_SCANCODE_LALT, Key::LeftAlt}};
+constexpr std::pair<SDL_Scancode, Key> NamedKeys[] = {{SDL_SCANCODE_0, Key::Digit0},
+                                                      {SDL_SCANCODE_KP_0, Key::Digit0},
+                                                      {SDL_SCANCODE_UP, Key::Up},
+                                                      {SDL_SCANCODE_DOWN, Key::Down},
+                                                      {SDL_SCANCODE_LEFT, Key::Left},
+                                                      {SDL_SCANCODE_RIGHT, Key::Right},
+                                                      {SDL_SCANCODE_HOME, Key::Home},
+                                                      {SDL_SCANCODE_END, Key::End},
+                                                      {SDL_SCANCODE_SPACE, Key::Space},
+                                                      {SDL_SCANCODE_RETURN, Key::Enter},
+                                                      {SDL_SCANCODE_KP_ENTER, Key::Enter},
+                                                      {SDL_SCANCODE_ESCAPE, Key::Escape},
+                                                      {SDL_SCANCODE_AC_BACK, Key::Escape},
+                                                      {SDL_SCANCODE_TAB, Key::Tab},
+                                                      {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+                                                      {SDL_SCANCODE_DELETE, Key::Delete},
+                                                      {SDL_SCANCODE_GRAVE, Key::Backquote},
+                                                      {SDL_SCANCODE_MINUS, Key::Minus},
+                                                      {SDL_SCANCODE_EQUALS, Key::Equals},
+                                                      {SDL_SCANCODE_PERIOD, Key::Period},
+                                                      {SDL_SCANCODE_KP_PERIOD, Key::Period},
+                                                      {SDL_SCANCODE_COMMA, Key::Comma},
+                                                      {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+                                                      {SDL_SCANCODE_RSHIFT, Key::RightShift},
+                                                      {SDL_SCANCODE_LCTRL, Key::LeftControl},
+                                                      {SDL_SCANCODE_RCTRL, Key::RightControl},
+                                                      {SDL_SCANCODE_LALT, Key::LeftAlt}};
 
 /// Keys that are in order on both sides: SDL's first and last, and our first.
 constexpr std::tuple<SDL_Scancode, SDL_Scancode, Key> KeyRuns[] = {{SDL_SCANCODE_A, SDL_SCANCODE_Z, Key::A},

@@ -33,8 +33,8 @@ void Line(Vec3 from, Vec3 to, Color color)
 void Sphere(Vec3 center, float radius, Color color)
 {
     constexpr float Step = 20;
-    for (const auto& [axis, spoke] : {std::pair(Axis::Up, Axis::Right), std::pair(Axis::Right, Axis::Forward),
-                                      std::pair(Axis::Forward, Axis::Up)})
+    for (const auto& [axis, spoke] :
+         {std::pair(Axis::Up, Axis::Right), std::pair(Axis::Right, Axis::Forward), std::pair(Axis::Forward, Axis::Up)})
         for (float angle = 0; angle < 360; angle += Step)
             Line(center + AngleAxis(angle, axis) * spoke * radius,
                  center + AngleAxis(angle + Step, axis) * spoke * radius, color);

@@ -57,8 +57,8 @@ void Clouds(Sketch& sketch, const SkyColors& colors, float rotation)
 {
     constexpr int Count = 15;
     // Offset and radius of each puff.
-    const Vec3 puffs[] = {{-1.5f, 0, 0.55f}, {-0.7f, 0.3f, 0.85f}, {0.3f, 0.5f, 1}, {1.2f, 0.1f, 0.7f},
-                          {1.85f, -0.1f, 0.42f}};
+    const Vec3 puffs[] = {
+        {-1.5f, 0, 0.55f}, {-0.7f, 0.3f, 0.85f}, {0.3f, 0.5f, 1}, {1.2f, 0.1f, 0.7f}, {1.85f, -0.1f, 0.42f}};
     const Color underside = Lerp(colors.clouds, colors.zenith, 0.22f);
     RandomStream random(2);
     for (int cloud = 0; cloud < Count; ++cloud)
