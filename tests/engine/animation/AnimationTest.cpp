@@ -1,0 +1,84 @@
+#include "engine/EngineTest.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/AddModel.h"
+
+namespace
+{
+
+struct AnimationTest : EngineTest
+{
+    AnimationTest()
+    {
+        const AnimatorLayer body{.states = {{.name = "Move", .gaits = {{"Idle", 0}, {"Walk", 1.3f}, {"Jog", 2.4f}}},
+                                            {.name = "PickUp", .onTrigger = "PickUp"}},
+                                 .speedParameters = {"Speed"}};
+        const AnimatorLayer arm{.states = {{.name = "HoldingOnHand", .whileFlag = "Holding"}},
+                                .bones = {"RightUpperArm"}};
+        AddModel(person, "models/people/regular1.glb");
+        animator = person.Add<Animator>("models/people/clips.glb", std::vector{body, arm});
+    }
+
+    Node& person = NewNode("Person");
+    Ref<Animator> animator;
+};
+
+TEST_F(AnimationTest, ThePlantedFootStaysPutAtAnyWalkingSpeed)
+{
+    for (const float speed : {1.3f, 1.8f, 2.4f, 2.8f})
+    {
+        animator->SetFloat("Speed", speed);
+        RunFor(1);
+        const Node& foot = animator->Bone("LeftFoot");
+        std::vector<float> slips;
+        for (int frame = 0; frame < 120; ++frame)
+        {
+            const float before = foot.Position().z;
+            person.SetPosition(person.Position() + Axis::Forward * (speed / 60));
+            Step();
+            slips.push_back(std::abs(foot.Position().z - before) * 60);
+        }
+        // The foot is on the ground for well over a fifth of the time.
+        std::ranges::sort(slips);
+        EXPECT_LT(slips[slips.size() / 5], 0.2f * speed) << "at " << speed << " m/s";
+    }
+}
+
+TEST_F(AnimationTest, ATriggerPlaysOnceAndAFlagMovesOnlyItsBones)
+{
+    animator->SetTrigger("PickUp");
+    RunFor(0.9);
+    EXPECT_EQ(animator->CurrentState(), "PickUp");
+    EXPECT_NEAR(animator->NormalizedTime(), 0.5f, 0.02f);
+    RunFor(1.5);
+    EXPECT_EQ(animator->CurrentState(), "Move");
+
+    const Node &left = animator->Bone("LeftHand"), &right = animator->Bone("RightHand");
+    const Vec3 leftAtRest = left.Position(), rightAtRest = right.Position();
+    animator->SetBool("Holding", true);
+    RunFor(0.5);
+    EXPECT_GT(right.Position().z, rightAtRest.z + 0.15f);
+    EXPECT_NEAR_VEC(left.Position(), leftAtRest, 0.05f);
+    animator->SetLayerWeight(1, 0);
+    Step();
+    EXPECT_NEAR_VEC(right.Position(), rightAtRest, 0.05f);
+}
+
+TEST_F(AnimationTest, AClipPlaysForwardsAndBackToItsEnds)
+{
+    float shown = -1;
+    ClipPlayer& player = NewNode("Door").Add<ClipPlayer>().AddClip({"Open", 1, [&](float time) { shown = time; }});
+    player.Play("Open");
+    RunFor(1.1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(player.IsPlaying());
+
+    player["Open"].time = 1;
+    player["Open"].speed = -2;
+    player.Play("Open");
+    RunFor(0.6);
+    EXPECT_EQ(shown, 0);
+    EXPECT_THROW(player.Play("Slam"), InvalidOperation);
+}
+
+}
