@@ -1,0 +1,11 @@
+# Plays SCENARIO twice with PLAYTEST and fails unless both runs end in the same state.
+foreach(run first second)
+    execute_process(COMMAND ${PLAYTEST} ${SCENARIO} --seed 7 OUTPUT_VARIABLE output COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT output MATCHES "\"stateHash\":\"([0-9a-f]+)\"")
+        message(FATAL_ERROR "No state hash in: ${output}")
+    endif()
+    set(${run} ${CMAKE_MATCH_1})
+endforeach()
+if(NOT first STREQUAL second)
+    message(FATAL_ERROR "The same seed ended in the states ${first} and ${second}")
+endif()

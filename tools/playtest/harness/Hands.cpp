@@ -1,0 +1,93 @@
+#include "playtest/harness/Hands.h"
+
+#include "engine/input/Input.h"
+
+namespace playtest
+{
+
+static constexpr int TapFrames = 3;
+
+void Hands::Touch(Vec2 point, int finger)
+{
+    Input::Push(TouchEvent{TouchPhase::Down, finger, _fingers[finger] = point});
+}
+
+void Hands::Slide(Vec2 point, int finger)
+{
+    Input::Push(TouchEvent{TouchPhase::Move, finger, _fingers[finger] = point});
+}
+
+void Hands::Lift(int finger)
+{
+    Input::Push(TouchEvent{TouchPhase::Up, finger, _fingers[finger]});
+}
+
+void Hands::Hold(Key key)
+{
+    Input::Push(KeyEvent{key, true});
+}
+
+void Hands::Release(Key key)
+{
+    Input::Push(KeyEvent{key, false});
+}
+
+void Hands::MoveMouse(Vec2 point)
+{
+    Input::Push(MouseMoveEvent{point, point - Input::MousePosition()});
+}
+
+void Hands::NudgeMouse(Vec2 delta)
+{
+    Input::Push(MouseMoveEvent{Input::MousePosition(), delta});
+}
+
+void Hands::Scroll(float notches)
+{
+    Input::Push(WheelEvent{notches});
+}
+
+void Hands::Tap(Vec2 point, int finger)
+{
+    Touch(point, finger);
+    _test.Step(TapFrames);
+    Lift(finger);
+    _test.Step();
+}
+
+void Hands::Drag(Vec2 from, Vec2 to, double seconds, int finger)
+{
+    Touch(from, finger);
+    _test.Step();
+    const int frames = std::max(1, static_cast<int>(seconds / Playtest::FrameSeconds));
+    for (int frame = 1; frame <= frames; ++frame)
+    {
+        Slide(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)), finger);
+        _test.Step();
+    }
+    Lift(finger);
+    _test.Step();
+}
+
+void Hands::Click(Vec2 point)
+{
+    MoveMouse(point);
+    _test.Step();
+    Press(Key::MouseLeft);
+}
+
+void Hands::Press(Key key, double seconds)
+{
+    Hold(key);
+    _test.Wait(std::max(seconds, Playtest::FrameSeconds));
+    Release(key);
+    _test.Step();
+}
+
+void Hands::Type(std::string text)
+{
+    Input::Push(TextEvent{std::move(text)});
+    _test.Step(TapFrames);
+}
+
+}

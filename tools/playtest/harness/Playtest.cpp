@@ -1,0 +1,205 @@
+#include "playtest/harness/Playtest.h"
+
+#include "engine/platform/Display.h"
+#include "engine/scene/Screen.h"
+#include "playtest/harness/StateHash.h"
+
+#include <sys/resource.h>
+
+namespace playtest
+{
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+/// Noon UTC on 1 March 2027: a fixed calendar keeps runs repeatable.
+constexpr std::chrono::seconds FirstDay(1803902400);
+constexpr int FramesBetweenTextChecks = 20;
+
+float MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+}
+
+double Rounded(double value)
+{
+    return std::round(value * 1000) / 1000;
+}
+
+Json Percentiles(std::vector<float> samples)
+{
+    std::ranges::sort(samples);
+    const auto at = [&](std::size_t percent) {
+        return samples.empty() ? 0.0 : Rounded(samples[samples.size() * percent / 100]);
+    };
+    return Json::Object({{"p50", at(50)}, {"p99", at(99)}});
+}
+
+int PeakRssMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<int>(usage.ru_maxrss / 1024);
+}
+
+}
+
+Playtest::Playtest(Options given) : options(std::move(given)), random(~options.seed), _calendar(FirstDay)
+{
+    if (options.shotsFolder.empty())
+        return;
+    std::filesystem::create_directories(options.shotsFolder);
+    _display = std::make_unique<Display>(Display::Options{.size = options.size, .offscreen = true});
+}
+
+Playtest::~Playtest() = default;
+
+void Playtest::Start(std::function<void()> launch)
+{
+    Quit();
+    _launch = std::move(launch);
+    _application.emplace(Application::Options{options.dataFolder, options.seed + 1000003u * _runs++, _calendar});
+    Screen::SetSize(options.size);
+    if (options.verbose)
+        Log::SetPrintedLevel(Log::Level::Info);
+    _launch();
+}
+
+void Playtest::Quit()
+{
+    if (!IsRunning())
+        return;
+    _stateHash = HashState(_stateHash);
+    _calendar = Time::UtcNow() + std::chrono::seconds(5);
+
+    // The count is gone with the run, and teardown can still add to it.
+    int uncaught = 0;
+    _application->OnMustPersist.Subscribe(*_application, [&uncaught] { uncaught = UncaughtCount(); });
+    _application.reset();
+    _uncaught += uncaught;
+}
+
+void Playtest::Restart()
+{
+    Start(_launch);
+    Expect(_uncaught == 0, "no exception while quitting");
+}
+
+void Playtest::Resize(Vec2 size)
+{
+    options.size = size;
+    Screen::SetSize(size);
+    if (_display)
+        _display->Resize(size);
+}
+
+void Playtest::Step(int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        StepOnce();
+}
+
+void Playtest::StepOnce()
+{
+    Expect(IsRunning(), "the game is still running");
+    const auto start = Clock::now();
+    _application->Step(FrameSeconds);
+    _simMs.push_back(MillisecondsSince(start));
+    ++_frames;
+
+    Expect(UncaughtCount() == 0, "no uncaught exception");
+    if (_frames % FramesBetweenTextChecks == 0)
+        CheckTexts();
+    if (_display && _frames % options.drawEvery == 0)
+        Draw();
+
+    if (_application->Requested() == Application::Request::Quit)
+        Quit();
+    else if (_application->Requested() == Application::Request::Restart)
+        Restart();
+}
+
+void Playtest::Wait(double seconds)
+{
+    Step(static_cast<int>(std::lround(seconds / FrameSeconds)));
+}
+
+bool Playtest::TryUntil(const std::function<bool()>& condition, double seconds)
+{
+    for (const double end = Seconds() + seconds; !condition(); Step())
+        if (Seconds() >= end)
+            return false;
+    return true;
+}
+
+void Playtest::Until(std::string_view goal, const std::function<bool()>& condition, double seconds)
+{
+    if (!TryUntil(condition, seconds))
+        throw Failure(fmt::format("Not reached within {0} s: {1}", seconds, goal));
+}
+
+void Playtest::Say(std::string_view line) const
+{
+    fmt::print("[{0:7.1f}] {1}\n", Seconds(), line);
+    std::fflush(stdout);
+}
+
+void Playtest::Shot(std::string_view name)
+{
+    Photograph(name);
+    CheckTexts();
+}
+
+void Playtest::Photograph(std::string_view name)
+{
+    if (!_display)
+        return;
+    Draw();
+    _display->SavePng(options.shotsFolder / fmt::format("{0:02}-{1}.png", ++_shots, name));
+}
+
+void Playtest::Draw()
+{
+    const auto start = Clock::now();
+    _display->Draw();
+    _drawMs.push_back(MillisecondsSince(start));
+}
+
+void Playtest::CheckTexts() const
+{
+}
+
+void Playtest::Report(std::string key, Json value)
+{
+    _figures.Set(std::move(key), std::move(value));
+}
+
+void Playtest::ResetTimings()
+{
+    _simMs.clear();
+    _drawMs.clear();
+    _drawCalls = _triangles = 0;
+}
+
+Json Playtest::Summary(bool ok) const
+{
+    Json summary = Json::Object({{"ok", ok},
+                                 {"frames", _frames},
+                                 {"wallSeconds", Rounded(MillisecondsSince(_startedAt) / 1000)},
+                                 {"uncaught", _uncaught},
+                                 {"stateHash", fmt::format("{0:016x}", _stateHash)},
+                                 {"simMs", Percentiles(_simMs)},
+                                 {"peakRssMb", PeakRssMb()}});
+    for (const auto& [key, value] : _figures.Entries())
+        summary.Set(key, value);
+    if (_display)
+    {
+        summary.Set("drawMs", Percentiles(_drawMs));
+        summary.Set("drawCalls", _drawCalls);
+        summary.Set("triangles", _triangles);
+    }
+    return summary;
+}
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "playtest/harness/Hands.h"
+
+/// The `sandbox` scenario tries the engine without a game. Each act builds its own set in a fresh run.
+namespace playtest::sandbox
+{
+
+}
