@@ -38,7 +38,11 @@ void Frames(benchmark::State& state)
     state.counters["allocations"] = static_cast<double>(allocated);
 }
 
-BENCHMARK(Frames<Spinner>)->Name("SceneUpdate")->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Frames<Spinner>)
+    ->Name("SceneUpdate")
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(Frames<Idler>)->Name("SceneIdle")->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }

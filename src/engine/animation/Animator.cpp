@@ -75,7 +75,7 @@ void Animator::Play(std::string_view stateName)
     Start(&AnimatorState::name, stateName);
 }
 
-void Animator::Start(std::string AnimatorState::*field, std::string_view value)
+void Animator::Start(std::string AnimatorState::* field, std::string_view value)
 {
     for (PlayingLayer& layer : _playback->layers)
         for (PlayingLayer::State& state : layer.states)

@@ -49,7 +49,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void Animate();
-    void Start(std::string AnimatorState::*field, std::string_view value);
+    void Start(std::string AnimatorState::* field, std::string_view value);
 
     std::string _clipsPath;
     std::map<std::string, float, std::less<>> _parameters;

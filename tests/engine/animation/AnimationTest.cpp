@@ -30,17 +30,20 @@ TEST_F(AnimationTest, ThePlantedFootStaysPutAtAnyWalkingSpeed)
         animator->SetFloat("Speed", speed);
         RunFor(1);
         const Node& foot = animator->Bone("LeftFoot");
-        std::vector<float> slips;
+        std::vector<std::pair<float, float>> heightsAndSlips;
         for (int frame = 0; frame < 120; ++frame)
         {
             const float before = foot.Position().z;
             person.SetPosition(person.Position() + Axis::Forward * (speed / 60));
             Step();
-            slips.push_back(std::abs(foot.Position().z - before) * 60);
+            heightsAndSlips.emplace_back(foot.Position().y, std::abs(foot.Position().z - before) * 60);
         }
-        // The foot is on the ground for well over a fifth of the time.
-        std::ranges::sort(slips);
-        EXPECT_LT(slips[slips.size() / 5], 0.2f * speed) << "at " << speed << " m/s";
+        std::ranges::sort(heightsAndSlips);
+        constexpr int LowestFrames = 12;
+        float slip = 0;
+        for (int i = 0; i < LowestFrames; ++i)
+            slip += heightsAndSlips[i].second / LowestFrames;
+        EXPECT_LT(slip, 0.1f * speed) << "at " << speed << " m/s";
     }
 }
 

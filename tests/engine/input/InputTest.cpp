@@ -1,5 +1,5 @@
-#include "engine/EngineTest.h"
 #include "engine/input/Input.h"
+#include "engine/EngineTest.h"
 #include "engine/input/InputAction.h"
 
 namespace

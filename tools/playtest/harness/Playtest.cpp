@@ -1,6 +1,7 @@
 #include "playtest/harness/Playtest.h"
 
 #include "engine/platform/Display.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Screen.h"
 #include "playtest/harness/StateHash.h"
 
@@ -50,10 +51,15 @@ Playtest::Playtest(Options given) : options(std::move(given)), random(~options.s
     if (options.shotsFolder.empty())
         return;
     std::filesystem::create_directories(options.shotsFolder);
-    _display = std::make_unique<Display>(Display::Options{.size = options.size, .offscreen = true});
+    OpenDisplay();
 }
 
 Playtest::~Playtest() = default;
+
+void Playtest::OpenDisplay()
+{
+    _display = std::make_unique<Display>(Display::Options{.size = options.size, .offscreen = true});
+}
 
 void Playtest::Start(std::function<void()> launch)
 {
@@ -61,6 +67,8 @@ void Playtest::Start(std::function<void()> launch)
     _launch = std::move(launch);
     _application.emplace(Application::Options{options.dataFolder, options.seed + 1000003u * _runs++, _calendar});
     Screen::SetSize(options.size);
+    if (_display)
+        _display->Connect();
     if (options.verbose)
         Log::SetPrintedLevel(Log::Level::Info);
     _launch();
@@ -90,8 +98,11 @@ void Playtest::Resize(Vec2 size)
 {
     options.size = size;
     Screen::SetSize(size);
-    if (_display)
-        _display->Resize(size);
+    if (!_display)
+        return;
+    _display.reset();
+    OpenDisplay();
+    _display->Connect();
 }
 
 void Playtest::Step(int frames)
@@ -161,14 +172,19 @@ void Playtest::Photograph(std::string_view name)
 
 void Playtest::Draw()
 {
+    const int chosenQuality = Graphics::Quality();
+    Graphics::SetQuality(options.quality.value_or(chosenQuality));
     const auto start = Clock::now();
-    _display->Draw();
+    const DrawStats stats = _display->Draw();
+    _display->Finish();
     _drawMs.push_back(MillisecondsSince(start));
+    Graphics::SetQuality(chosenQuality);
+
+    _drawCalls = std::max(_drawCalls, stats.drawCalls);
+    _triangles = std::max(_triangles, stats.triangles);
 }
 
-void Playtest::CheckTexts() const
-{
-}
+void Playtest::CheckTexts() const {}
 
 void Playtest::Report(std::string key, Json value)
 {

@@ -75,6 +75,7 @@ public:
     RandomStream random;
 
 private:
+    void OpenDisplay();
     void StepOnce();
     void Draw();
     void CheckTexts() const;

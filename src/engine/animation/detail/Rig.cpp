@@ -41,7 +41,8 @@ Rig::BoundClip Rig::Bind(const AnimationClip& clip, Node& root)
     BoundClip bound{&clip, {}};
     for (const AnimationTrack& track : clip.tracks)
     {
-        auto bone = std::ranges::find_if(_bones, [&](const Ref<Node>& each) { return each && each->name == track.target; });
+        auto bone =
+            std::ranges::find_if(_bones, [&](const Ref<Node>& each) { return each && each->name == track.target; });
         if (bone == _bones.end())
         {
             const Ref<Node> node = root.name == track.target ? root : root.Find(track.target);
