@@ -2,14 +2,14 @@
 import sys
 
 import numpy as np
-from kit import Gltf, Mesh, Node, at, contact_sheet, render
+from kit import Gltf, at, contact_sheet, render
 from kit.clips import add_clip
 
 from .cast import CAST
 from .figure import Figure
 from .motions import CARRYING, CLIPS, OFFERING
 from .poses import pose
-from .skeleton import BONES, REST, in_model, skeleton_nodes
+from .skeleton import in_model, skeleton_nodes
 
 
 def upright(bone, controls, point, start=None):
@@ -23,18 +23,9 @@ ANCHORS = {"CarryHandsPoint": upright("Chest", CARRYING, (0, .8, .36), start=0),
            "BasketPoint": upright("LeftHand", {}, (-.01, -.07, .015))}
 
 
-def posed(figure, controls):
-    places = in_model(pose(**controls))
-    skin = np.tensordot(figure.weights, [places[bone] @ at(*-REST[bone]) for bone in BONES], 1)
-    mesh = Mesh().add(figure.mesh)
-    mesh.positions[:] = np.einsum("...ij,...j", skin[..., :3, :3], mesh.positions) + skin[..., :3, 3]
-    mesh.normals[:] = np.einsum("...ij,...j", skin[..., :3, :3], mesh.normals)
-    return Node("Body", mesh)
-
-
 def draw_sheets(figures, folder):
     def picture(figure, controls, yaw, size, height=.85, fov=21):
-        return render([posed(figure, controls)], at(y=height, yaw=180 + yaw, pitch=5) @ at(z=-5), size, fov)
+        return render([figure.posed(controls)], at(y=height, yaw=180 + yaw, pitch=5) @ at(z=-5), size, fov)
 
     for sheet, view in dict(fronts=(-20, (230, 460)), backs=(140, (230, 460)), faces=(-15, (230, 260), 1.38, 7)).items():
         contact_sheet({name: picture(figure, {}, *view) for name, figure in figures.items()}).save(f"{folder}/people-{sheet}.png")
@@ -46,9 +37,8 @@ def draw_sheets(figures, folder):
 
 figures = {}
 for name, dress in CAST.items():
-    figures[name] = Figure()
-    dress(figures[name])
-    figures[name].finish().save(name, ANCHORS)
+    figures[name] = Figure(dress)
+    figures[name].save(name, ANCHORS)
     print(name, figures[name].mesh.triangle_count, "triangles")
 
 clips = Gltf()

@@ -1,8 +1,9 @@
 """A body in the making: meshes, each with a rule that shares its vertices among the bones."""
 import numpy as np
-from kit import PAINT, Gltf, Mesh, at, bake_occlusion
+from kit import PAINT, Gltf, Mesh, Node, at, bake_occlusion
 
-from .skeleton import BONES, REST, skeleton_nodes
+from .poses import pose
+from .skeleton import BONES, REST, in_model, skeleton_nodes
 
 TRIANGLE_LIMIT = 2500
 
@@ -31,17 +32,19 @@ def limb(*bones):
 
 
 class Figure:
-    def __init__(self):
+    def __init__(self, dress):
         self._parts = []
         self.trunk, self.head = self.part(trunk), self.part(rigid("Head"))
         #: Painted on the head and left out of the occlusion, to keep the face clear.
         self.face = self.part(rigid("Head"))
+        dress(self)
+        self._finish()
 
     def part(self, rule):
         self._parts.append((Mesh(), rule))
         return self._parts[-1][0]
 
-    def finish(self):
+    def _finish(self):
         """Sets `mesh` and `weights`, which has a column for each bone."""
         bake_occlusion([mesh for mesh, _ in self._parts if mesh is not self.face], distance=.1, strength=.36)
         self.mesh, weights = Mesh(), []
@@ -52,7 +55,14 @@ class Figure:
             weights.append(np.stack([shares.get(bone, 0 * y) for bone in BONES], -1))
         self.weights = np.concatenate(weights)
         assert self.mesh.triangle_count <= TRIANGLE_LIMIT, self.mesh.triangle_count
-        return self
+
+    def posed(self, controls):
+        places = in_model(pose(**controls))
+        skin = np.tensordot(self.weights, [places[bone] @ at(*-REST[bone]) for bone in BONES], 1)
+        mesh = Mesh().add(self.mesh)
+        mesh.positions[:] = np.einsum("...ij,...j", skin[..., :3, :3], mesh.positions) + skin[..., :3, 3]
+        mesh.normals[:] = np.einsum("...ij,...j", skin[..., :3, :3], mesh.normals)
+        return Node("Body", mesh)
 
     def save(self, name, anchors):
         root, gltf = skeleton_nodes(name), Gltf()
