@@ -27,8 +27,10 @@ def draw_sheets(figures, folder):
     def picture(figure, controls, yaw, size, height=.85, fov=21):
         return render([figure.posed(controls)], at(y=height, yaw=180 + yaw, pitch=5) @ at(z=-5), size, fov)
 
-    for sheet, view in dict(fronts=(-20, (230, 460)), backs=(140, (230, 460)), faces=(-15, (230, 260), 1.38, 7)).items():
-        contact_sheet({name: picture(figure, {}, *view) for name, figure in figures.items()}).save(f"{folder}/people-{sheet}.png")
+    for sheet, view in dict(fronts=(-20, (230, 460)), backs=(140, (230, 460)),
+                            faces=(-15, (230, 260), 1.38, 7)).items():
+        contact_sheet({name: picture(figure, {}, *view)
+                       for name, figure in figures.items()}).save(f"{folder}/people-{sheet}.png")
     actors = dict(Clean="cleaner", Hit="guard", Vomit="drunkard", Jog="regular2", Work="cashier", CarryWalk="regular6")
     frames = {f"{name} {t}": picture(figures[actors.get(name, "regular1")], motion(t), -55, (156, 210))
               for name, (_, motion) in CLIPS.items() for t in (0, .15, .3, .45, .6, .8)}

@@ -12,9 +12,12 @@ from .skeleton import REST, SIDES
 HEIGHTS = (.74, .81, .88, .95, 1.02, 1.09, 1.15, 1.19, 1.21)
 #: Half widths and half depths at those heights, how far the belly leads, and the thickness of the limbs.
 BUILDS = {
-    "slim": ((.162, .154, .136, .132, .144, .155, .152, .115, .05), (.108, .105, .095, .098, .112, .108, .085, .066, .048), .0, .92),
-    "average": ((.168, .164, .158, .158, .163, .17, .166, .125, .055), (.114, .113, .11, .112, .116, .112, .092, .07, .052), .004, 1.03),
-    "stout": ((.182, .196, .2, .194, .184, .178, .17, .13, .06), (.13, .152, .162, .156, .14, .122, .098, .075, .055), .028, 1.14),
+    "slim": ((.162, .154, .136, .132, .144, .155, .152, .115, .05),
+             (.108, .105, .095, .098, .112, .108, .085, .066, .048), .0, .92),
+    "average": ((.168, .164, .158, .158, .163, .17, .166, .125, .055),
+                (.114, .113, .11, .112, .116, .112, .092, .07, .052), .004, 1.03),
+    "stout": ((.182, .196, .2, .194, .184, .178, .17, .13, .06), (.13, .152, .162, .156, .14, .122, .098, .075, .055),
+              .028, 1.14),
 }
 
 
@@ -46,7 +49,8 @@ class Body:
         """Cloth lying on the trunk. Rows, lowest first, are (height, from, to) in degrees round from the front."""
         ys, starts, ends = np.transpose(rows)
         cuts = sorted({*ys, *(y for y in HEIGHTS if ys[0] < y < ys[-1])})
-        grid = np.array([[self.surface(a, y, lift) for a in np.linspace(np.interp(y, ys, starts), np.interp(y, ys, ends), columns + 1)]
+        grid = np.array([[self.surface(a, y, lift)
+                          for a in np.linspace(np.interp(y, ys, starts), np.interp(y, ys, ends), columns + 1)]
                          for y in cuts])
         quads = np.stack([grid[:-1, :-1], grid[:-1, 1:], grid[1:, 1:], grid[:-1, :-1], grid[1:, 1:], grid[1:, :-1]], 2)
         axis = np.stack([0 * quads[..., 0], np.minimum(quads[..., 1], 1.1), 0 * quads[..., 0]], -1)
@@ -55,33 +59,45 @@ class Body:
     def arms(self, sleeve, long=False, cuff=None, hands=None):
         for name, side in SIDES.items():
             bare = sleeve if long else self.skin
-            rows = [(.72, .03, None), (.765, .035, self.skin), (.766, .043 if long else .035, bare), (.795, .044 if long else .038, cuff or bare),
-                    (.88, .047 if long else .043, bare), (.94, .049 if long else .044, bare), (.995, .052 if long else .045, bare),
+            rows = [(.72, .03, None), (.765, .035, self.skin), (.766, .043 if long else .035, bare),
+                    (.795, .044 if long else .038, cuff or bare),
+                    (.88, .047 if long else .043, bare), (.94, .049 if long else .044, bare),
+                    (.995, .052 if long else .045, bare),
                     (.996, .056, sleeve), (1.11, .06, sleeve), (1.16, .048, sleeve), (1.182, 0, sleeve)]
             del rows[6 if long else 2]
-            rings = [ring(side * (.18 + (1.13 - y) * .2375 - max(y - 1.11, 0) * .3), y, 0, r * self.girth, r * self.girth, 8) for y, r, _ in rows]
-            self.figure.part(limb(f"{name}UpperArm", f"{name}LowerArm", f"{name}Hand")).loft(at(), rings, [row[2] for row in rows[1:]])
+            rings = [ring(side * (.18 + (1.13 - y) * .2375 - max(y - 1.11, 0) * .3), y, 0, r * self.girth,
+                          r * self.girth, 8) for y, r, _ in rows]
+            self.figure.part(limb(f"{name}UpperArm", f"{name}LowerArm",
+                                  f"{name}Hand")).loft(at(), rings, [row[2] for row in rows[1:]])
             hand, wrist = self.figure.part(rigid(f"{name}Hand")), at(*REST[f"{name}Hand"], roll=side * 10)
             hand.ball(wrist @ at(y=-.042, scale=(.62, 1.15, .85)), .054, hands or self.skin, 8, 4)
-            hand.ball(wrist @ at(-side * .012, -.032, .04, pitch=-35, scale=(1, 1.8, 1)), .018, hands or self.skin, 5, 3)
+            hand.ball(wrist @ at(-side * .012, -.032, .04, pitch=-35, scale=(1, 1.8, 1)), .018, hands or self.skin, 5,
+                      3)
 
     def legs(self, colour, shoes, hem=.11, sole="white"):
         """Trousers end at the height `hem`; with a hem above the hips the legs are bare."""
         if hem < .7:
-            self.figure.trunk.loft(at(), [ring(0, .655, 0, .02, .03, 10), ring(0, .69, 0, .125, .085, 10), ring(0, .76, 0, .155, .1, 10)], colour)
+            self.figure.trunk.loft(at(), [ring(0, .655, 0, .02, .03, 10), ring(0, .69, 0, .125, .085, 10),
+                                          ring(0, .76, 0, .155, .1, 10)], colour)
         for name, side in SIDES.items():
             heights = sorted({.07, .27, .37, .45, .62, .77} | ({hem, hem + .001} if hem < .7 else set()))
-            radii = [(np.interp(y, (.07, .27, .41, .62, .77), (.041, .05, .051, .066, .062)) + .012 * (y > hem)) * self.girth ** .6 for y in heights]
+            radii = [(np.interp(y, (.07, .27, .41, .62, .77), (.041, .05, .051, .066, .062))
+                      + .012 * (y > hem)) * self.girth ** .6 for y in heights]
             self.figure.part(limb(f"{name}UpperLeg", f"{name}LowerLeg", f"{name}Foot")).loft(
-                at(), [ring(side * .082, y, 0, r, r * 1.08, 8) for y, r in zip(heights, radii)], [colour if y > hem else self.skin for y in heights[1:]])
-            shoe = [(0, .04, 0, 0), (0, .04, .06, .118), (.025, .04, .064, .122), (.062, .036, .058, .11), (.09, .008, .047, .066), (.115, 0, .038, .044)]
+                at(), [ring(side * .082, y, 0, r, r * 1.08, 8) for y, r in zip(heights, radii)],
+                [colour if y > hem else self.skin for y in heights[1:]])
+            shoe = [(0, .04, 0, 0), (0, .04, .06, .118), (.025, .04, .064, .122), (.062, .036, .058, .11),
+                    (.09, .008, .047, .066), (.115, 0, .038, .044)]
             self.figure.part(rigid(f"{name}Foot")).loft(
-                at(), [ring(side * .082, y, z, wide, deep, 10) for y, z, wide, deep in shoe], [sole, sole, shoes, shoes, shoes])
+                at(), [ring(side * .082, y, z, wide, deep, 10) for y, z, wide, deep in shoe],
+                [sole, sole, shoes, shoes, shoes])
 
     def skirt(self, colour, hem, trim=None):
         heights = (hem, hem + .04, .62, .74, .81)
-        rings = [ring(0, y, lead, wide + .008, deep + .008 + max(.74 - y, 0) * .1, 14) for y in heights for lead, wide, deep in [self._section(y)]]
-        self.figure.trunk.loft(at(), [ring(0, .66, 0, .05, .05, 14), *rings], [shade(colour, .5), trim or colour, colour, colour, colour])
+        rings = [ring(0, y, lead, wide + .008, deep + .008 + max(.74 - y, 0) * .1, 14) for y in heights
+                 for lead, wide, deep in [self._section(y)]]
+        self.figure.trunk.loft(at(), [ring(0, .66, 0, .05, .05, 14), *rings],
+                               [shade(colour, .5), trim or colour, colour, colour, colour])
 
     def belt(self, colour, y=.81, buckle=None):
         self.patch([(y - .02, 0, 360), (y + .02, 0, 360)], colour, .011, 14)
@@ -99,7 +115,8 @@ class Body:
     def open_front(self, shirt, lapels):
         self.patch([(.74, -17, 17), (1.09, -17, 17), (1.21, -55, 55)], shirt, .005, 4)
         for side in (-1, 1):
-            self.patch([(y, *sorted((side * a, side * b))) for y, a, b in ((.98, 16, 17), (1.13, 24, 46), (1.21, 55, 85))], lapels, .011)
+            self.patch([(y, *sorted((side * a, side * b)))
+                        for y, a, b in ((.98, 16, 17), (1.13, 24, 46), (1.21, 55, 85))], lapels, .011)
 
     def tie(self, colour):
         self.patch([(.92, 0, 0), (.96, -10, 10), (1.15, -5, 5), (1.19, -14, 14)], colour, .008)

@@ -106,7 +106,8 @@ def drunkard(f):
     body.legs("slate", "cocoa", hem=.2, sole="ink")
     body.open_front("tile", "5E6136")
     body.badge("crust", 48, .85)
-    bottle = [(0, -.16), (.036, -.16, "forest"), (.036, -.12, "forest"), (.036, -.06, "cream"), (.014, -.01, "forest"), (.014, .07, "forest"), (0, .07, "gold")]
+    bottle = [(0, -.16), (.036, -.16, "forest"), (.036, -.12, "forest"), (.036, -.06, "cream"), (.014, -.01, "forest"),
+              (.014, .07, "forest"), (0, .07, "gold")]
     f.part(rigid("RightHand")).lathe(at(*REST["RightHand"] + (0, -.06, 0), pitch=60), bottle, 6)
 
 
@@ -140,7 +141,8 @@ def cleaner(f):
     body.apron("white")
     broom, slung = f.part(rigid("Tool")), at(*REST["Tool"]) @ SLUNG
     broom.lathe(slung, [(.014, -.66), (.014, .42, "wood"), (0, .43, "wood")], 6)
-    broom.lathe(slung @ at(scale=(1, 1, .35)), [(0, -.86), (.13, -.86, "gold"), (.095, -.7, "lemon"), (.085, -.65, "teal"), (0, -.62, "teal")], 8)
+    broom.lathe(slung @ at(scale=(1, 1, .35)),
+                [(0, -.86), (.13, -.86, "gold"), (.095, -.7, "lemon"), (.085, -.65, "teal"), (0, -.62, "teal")], 8)
 
 
 def guard(f):

@@ -74,7 +74,8 @@ class Figure:
         weights = np.take_along_axis(self.weights, joints, -1)
         unbind = [at(*REST[bone] * (1, -1, -1)).T for bone in BONES]
         gltf.document["nodes"][gltf.node_index[body]].update(
-            mesh=gltf.mesh(self.mesh, PAINT, JOINTS_0=(joints * (weights > 0), "uint8"), WEIGHTS_0=(weights, "float32")),
+            mesh=gltf.mesh(self.mesh, PAINT, JOINTS_0=(joints * (weights > 0), "uint8"),
+                           WEIGHTS_0=(weights, "float32")),
             skin=gltf.append("skins", dict(joints=[gltf.node_index[root.find(bone)] for bone in BONES],
                                            inverseBindMatrices=gltf.accessor(unbind))))
         gltf.save(f"people/{name}")

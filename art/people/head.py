@@ -50,7 +50,8 @@ def head(figure, skin, brows, grin=False, lashes=False, sleepy=False, sly=False,
     arounds = np.arange(16) * 22.5
     figure.head.loft(at(), [[skull(a, d) for a in arounds] for d in (180, 158, 138, 120, 103, 86, 68, 48, 25, 0)], skin)
     face, blush = figure.face, mix(skin, "tomato", .22)
-    face.ball(at(*on_face(0, -.036, -.002), scale=(1.15, .9, 1)), .029 if nose else .019, nose or mix(skin, "brick", .22), 8, 4)
+    face.ball(at(*on_face(0, -.036, -.002), scale=(1.15, .9, 1)), .029
+              if nose else .019, nose or mix(skin, "brick", .22), 8, 4)
     for side in (-1, 1):
         x = side * .064
         figure.head.ball(HEAD @ at(side * .168, -.02, 0, yaw=side * -20, scale=(.6, 1, .75)), .038, skin, 6, 4)
@@ -105,7 +106,8 @@ def quiff(mesh, colour):
 
 def curls(mesh, colour):
     shell(mesh, (52, 62, 100, 122, 128, 122, 100, 62), colour, .025, 12, 3, .035)
-    for around, down in ((0, 40), (48, 50), (-48, 50), (88, 72), (-88, 72), (85, 32), (-85, 32), (140, 65), (-140, 65), (180, 25)):
+    for around, down in ((0, 40), (48, 50), (-48, 50), (88, 72), (-88, 72), (85, 32), (-85, 32), (140, 65), (-140, 65),
+                         (180, 25)):
         tuft(mesh, around, down, .076, colour, grow=.022)
 
 
@@ -113,7 +115,8 @@ def fringe(mesh, colour):
     """What baldness or a hat leaves of short hair."""
     arounds = np.linspace(68, 292, 11)
     lows = (97, 84, 112, 126, 130, 130, 130, 126, 112, 84, 97)
-    rings = [[skull(a, low + 1, -.006), skull(a, low - 3, .014), skull(a, 82, .022), skull(a, 66, .012), skull(a, 58, -.006)]
+    rings = [[skull(a, low + 1, -.006), skull(a, low - 3, .014), skull(a, 82, .022), skull(a, 66, .012),
+              skull(a, 58, -.006)]
              for a, low in zip(arounds, lows)]
     ends = [[skull(a, 78, -.006)] * 5 for a in (60, 300)]
     mesh.loft(at(), np.array([ends[0], *rings, ends[1]])[:, ::-1], colour, crease=70)
@@ -131,7 +134,8 @@ def bun(mesh, colour):
 def ponytail(mesh, colour):
     parted(mesh, colour)
     tail = at(*skull(180, 62, .04), pitch=203)
-    mesh.lathe(tail, [(0, -.05), (.045, -.025, colour), (.066, .05, colour), (.058, .14, colour), (.03, .23, colour), (0, .28, colour)], 8)
+    mesh.lathe(tail, [(0, -.05), (.045, -.025, colour), (.066, .05, colour), (.058, .14, colour), (.03, .23, colour),
+                      (0, .28, colour)], 8)
 
 
 def bob(mesh, colour, length=.17):
@@ -140,7 +144,8 @@ def bob(mesh, colour, length=.17):
     for a in np.linspace(62, 298, 11):
         top, wide = skull(a, 55, .026), skull(a, 88, .044)
         inner = skull(a, 90, -.045)
-        rings.append([top, wide, wide - (0, length * .75, 0), (wide * 2 + inner) / 3 - (0, length, 0), inner - (0, length * .85, 0), inner])
+        rings.append([top, wide, wide - (0, length * .75, 0), (wide * 2 + inner) / 3 - (0, length, 0),
+                      inner - (0, length * .85, 0), inner])
     ends = [[np.mean(ring, 0)] * 6 for ring in (rings[0], rings[-1])]
     mesh.loft(at(), [ends[0], *rings, ends[1]], colour, crease=70)
 
@@ -157,21 +162,24 @@ def cap(mesh, colour, peak=None):
 
 def beanie(mesh, colour, bobble=None):
     worn, cuff = HEAD @ at(0, .068, -.008, pitch=-14), shade(colour, .7)
-    mesh.lathe(worn, [(.14, 0), (.19, 0, cuff), (.188, .052, cuff), (.174, .056, cuff), (.155, .11, colour), (.095, .16, colour), (0, .178, colour)], 14)
+    mesh.lathe(worn, [(.14, 0), (.19, 0, cuff), (.188, .052, cuff), (.174, .056, cuff), (.155, .11, colour),
+                      (.095, .16, colour), (0, .178, colour)], 14)
     if bobble:
         mesh.ball(worn @ at(y=.195), .04, bobble, 7, 4)
 
 
 def peaked_cap(mesh, colour):
     worn = HEAD @ at(0, .085, 0, pitch=-7)
-    mesh.lathe(worn, [(.14, 0), (.178, 0, "ink"), (.178, .04, "ink"), (.21, .095, colour), (.18, .12, colour), (0, .135, colour)], 14)
+    mesh.lathe(worn, [(.14, 0), (.178, 0, "ink"), (.178, .04, "ink"), (.21, .095, colour), (.18, .12, colour),
+                      (0, .135, colour)], 14)
     mesh.ball(worn @ at(0, .005, .14, pitch=14, scale=(1, .1, .8)), .135, "ink", 10, 4)
     mesh.prism(worn @ at(0, .06, .195, pitch=20), star(0, 0, .032, .016), .01, "lemon", back=False)
 
 
 def straw_hat(mesh, colour):
     mesh.lathe(HEAD @ at(0, .09, -.005, pitch=-10), [
-        (.14, 0), (.27, -.005, colour), (.27, .006, colour), (.172, .015, colour), (.168, .05, "tomato"), (.145, .125, colour), (0, .14, colour)], 14)
+        (.14, 0), (.27, -.005, colour), (.27, .006, colour), (.172, .015, colour), (.168, .05, "tomato"),
+        (.145, .125, colour), (0, .14, colour)], 14)
 
 
 def glasses(mesh, colour):
@@ -185,11 +193,13 @@ def glasses(mesh, colour):
 
 def moustache(mesh, colour):
     for side in (-1, 1):
-        mesh.ball(at(*on_face(side * .03, -.061, .005), roll=side * -12, yaw=side * 12, scale=(1, .4, .4)), .037, colour, 6, 4)
+        mesh.ball(at(*on_face(side * .03, -.061, .005), roll=side * -12, yaw=side * 12, scale=(1, .4, .4)), .037,
+                  colour, 6, 4)
 
 
 def beard(mesh, colour):
-    rings = [[skull(a, top, -.004), skull(a, top + 4, .012), skull(a, top + 20, .022), skull(a, 158, .02), skull(a, 170, -.01)]
+    rings = [[skull(a, top, -.004), skull(a, top + 4, .012), skull(a, top + 20, .022), skull(a, 158, .02),
+              skull(a, 170, -.01)]
              for a, top in zip(np.linspace(-80, 80, 9), (92, 112, 124, 129, 130, 129, 124, 112, 92))]
     mesh.loft(at(), rings, colour, crease=70)
 

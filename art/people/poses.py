@@ -8,7 +8,8 @@ from .skeleton import BONES, REST, SIDES, offset
 #: Turns are (yaw, pitch, roll). Feet are (x, y, z, pitch) of the ankle in the model. Hands are the wrist and the
 #: elbow's outward swing in degrees, as if the chest were at rest. For both, x counts outwards from the middle.
 STANDING = dict(hips=(0, .775, 0), pelvis=(0, 0, 0), back=(0, 0, 0), head=(0, 0, 0),
-                LeftHand=(.262, .737, .035, 10), RightHand=(.262, .737, .035, 10), LeftWrist=(0, 0, 0), RightWrist=(0, 0, 0),
+                LeftHand=(.262, .737, .035, 10), RightHand=(.262, .737, .035, 10), LeftWrist=(0, 0, 0),
+                RightWrist=(0, 0, 0),
                 LeftFoot=(.095, .08, 0, 0), RightFoot=(.095, .08, 0, 0))
 #: How the broom, modelled upright with its bristles down, hangs on the back.
 SLUNG = at(roll=140) @ at(y=.2)
@@ -48,8 +49,10 @@ def pose(broom=None, **controls):
         wrist = moved(chest, (side * x, y, z)) if broom is None else moved(broom, (side * .035, .2 - side * .12, -.035))
         hinge = (chest @ at(yaw=-side * swing, roll=side * swing))[:3, 0]
         _reach(places, [name + bone for bone in ("UpperArm", "LowerArm", "Hand")], wrist, hinge, -1)
-        places[f"{name}Hand"] = places[f"{name}LowerArm"] @ at(*offset(f"{name}Hand"), *np.multiply(c[f"{name}Wrist"], (side, 1, side)))
+        places[f"{name}Hand"] = places[f"{name}LowerArm"] @ at(*offset(f"{name}Hand"),
+                                                               *np.multiply(c[f"{name}Wrist"], (side, 1, side)))
         x, y, z, pitch = c[f"{name}Foot"]
-        ankle = _reach(places, [name + bone for bone in ("UpperLeg", "LowerLeg", "Foot")], np.array([side * x, y, z]), at(yaw=side * 5)[:3, 0], 1)
+        ankle = _reach(places, [name + bone for bone in ("UpperLeg", "LowerLeg", "Foot")], np.array([side * x, y, z]),
+                       at(yaw=side * 5)[:3, 0], 1)
         places[f"{name}Foot"] = at(*ankle, pitch=pitch) @ at(yaw=side * 5)
     return {bone: np.linalg.inv(places[parent]) @ places[bone] for bone, (parent, _) in BONES.items()}

@@ -21,8 +21,10 @@ for model in models.values():
 for name in equipment.GOODS:
     Model(equipment.product(name)).save("products/")
     save_picture(f"quendal/equipment/{name}", render_icon(box_of(name, models["orderBox"].root), yaw=-18))
-for name in ("shelfStand", "shelfWood", "shelfTall", "register", "plant", "floorLamp", "armchair", "gumballs", *prints.POSTERS):
-    save_picture(f"quendal/equipment/{name}", render_icon(previews.shown(models[name].root), yaw=75 if name in prints.POSTERS else -25))
+for name in ("shelfStand", "shelfWood", "shelfTall", "register", "plant", "floorLamp", "armchair", "gumballs",
+             *prints.POSTERS):
+    save_picture(f"quendal/equipment/{name}",
+                 render_icon(previews.shown(models[name].root), yaw=75 if name in prints.POSTERS else -25))
 save_picture("quendal/menu", previews.menu_picture(models))
 print("town:", models["town"].root.triangle_count, "triangles")
 

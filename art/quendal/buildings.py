@@ -24,7 +24,8 @@ def light_pool(mesh, x, z, radius):
 
 def pierced(mesh, place, width, height, openings, colour, low_colour):
     """A wall face with holes of (middle, width, bottom, top)."""
-    xs = sorted({*cuts(-width / 2, width / 2, 1.3).round(3), *(round(x + side * wide / 2, 3) for x, wide, _, _ in openings for side in (-1, 1))})
+    xs = sorted({*cuts(-width / 2, width / 2, 1.3).round(3),
+                 *(round(x + side * wide / 2, 3) for x, wide, _, _ in openings for side in (-1, 1))})
     ys = sorted({0, DADO, height - .7, height, *(y for opening in openings for y in opening[2:])})
     for (x0, x1), (y0, y1) in itertools.product(itertools.pairwise(xs), itertools.pairwise(ys)):
         if not any(abs((x0 + x1) / 2 - x) < wide / 2 and low < (y0 + y1) / 2 < high for x, wide, low, high in openings):
@@ -51,15 +52,18 @@ class Building:
     def faces(self):
         """The back, left and right walls as seen from the room: placement and length."""
         middle, length = -(self.depth + WALL) / 2, self.depth - WALL
-        return (at(z=-self.depth), 2 * self.half), (at(-self.half, 0, middle, yaw=90), length), (at(self.half, 0, middle, yaw=-90), length)
+        return (at(z=-self.depth), 2 * self.half), (at(-self.half, 0, middle, yaw=90),
+                                                    length), (at(self.half, 0, middle, yaw=-90), length)
 
     def _line(self, paper, dado):
-        pierced(self.walls, at(z=-WALL, yaw=180), 2 * self.half, CEILING, [(-x, *rest) for x, *rest in self.openings], paper, dado)
+        pierced(self.walls, at(z=-WALL, yaw=180), 2 * self.half, CEILING, [(-x, *rest) for x, *rest in self.openings],
+                paper, dado)
         for place, length in self.faces():
             pierced(self.walls, place, length, CEILING, (), paper, dado)
             for y, tall in ((0, .12), (DADO - .03, .06), (CEILING - .12, .12)):
                 self.inside.box(place @ at(y=y), (length, tall, .03), "white", skip="-x +x -z", step=3)
-        self.inside.grid(at(y=CEILING, pitch=90), cuts(-self.half, self.half, 1.5), cuts(-self.depth, -WALL, 1.5), "white")
+        self.inside.grid(at(y=CEILING, pitch=90), cuts(-self.half, self.half, 1.5), cuts(-self.depth, -WALL, 1.5),
+                         "white")
         for z in cuts(-self.depth, 0, 2.6)[1:-1]:
             self.inside.box(at(0, CEILING - .16, z), (2 * self.half, .16, .18), "wood", skip="-x +x +y", step=3)
 
@@ -68,12 +72,14 @@ class Building:
         for x, wide, low, high in self.openings:
             middle = self.place @ at(x, 0, -WALL / 2)
             for side in (-1, 1):
-                self.outside.box(middle @ at(side * (wide / 2 + .05), low), (.12, high - low, WALL + .08), trim, skip="-y +y")
+                self.outside.box(middle @ at(side * (wide / 2 + .05), low), (.12, high - low, WALL + .08), trim,
+                                 skip="-y +y")
             for y in (high - .01, low - .11) if low else (high - .01,):
                 self.outside.box(middle @ at(y=y), (wide + .3, .12, WALL + .12), trim)
             if low:
                 glass.box(at(x, low, -WALL / 2), (wide, high - low, .01), "sky", skip="-x +x -y +y")
-                self.outside.box(middle @ at(y=low), (.05, high - low, .06), "white").box(middle @ at(y=high - .5), (wide, .05, .05), "white")
+                self.outside.box(middle @ at(y=low), (.05, high - low, .06), "white").box(middle @ at(y=high - .5),
+                                                                                          (wide, .05, .05), "white")
         if glass.triangle_count:
             self.node.child(f"{self.node.name}Glass", glass, material=GLASS)
 
@@ -95,7 +101,8 @@ class Building:
             ground(self.inside, *x, *z, 0, colours[(i + k) % len(colours)])
 
     def pendant(self, x, z, colour):
-        self.inside.lathe(at(x, 2.72, z), [(0, .05), (.28, 0, "white"), (.2, .14, colour), (.06, .22, colour), (.012, .22, "ink"), (.012, .58, "ink")], 10)
+        self.inside.lathe(at(x, 2.72, z), [(0, .05), (.28, 0, "white"), (.2, .14, colour), (.06, .22, colour),
+                                           (.012, .22, "ink"), (.012, .58, "ink")], 10)
 
     def furnish(self, make, place, size):
         make(self.inside, place)
@@ -110,15 +117,18 @@ class Building:
 def _name_sign(shop):
     board = at(0, 3.3, .16)
     shop.outside.prism(shop.place @ board, rounded(0, 0, 5.7, 1.1, .25, 3), .16, "white")
-    sign = shop.node.child("Sign", Mesh().flat(ORIGIN, rounded(0, 0, 5.46, .88, .16, 3), "white"), board @ at(z=.09), Material("Sign"))
+    sign = shop.node.child("Sign", Mesh().flat(ORIGIN, rounded(0, 0, 5.46, .88, .16, 3), "white"), board @ at(z=.09),
+                           Material("Sign"))
     sign.label("SignText", at(z=.01), 5.1, .72)
     shop.node.anchor("NamingCamera", 0, 2.2, 7, yaw=180, pitch=3)
 
 
 def _for_rent(shop):
     solid(shop.node.child("RentCollider"), (0, 0, .15), (SHOP_DOOR[0] + .3, 2.6, .3))
-    key = Mesh().prism(ORIGIN, [(-.06, -.03), (.2, -.03), (.2, -.11), (.25, -.11), (.25, -.03), (.3, -.03), (.3, -.13), (.36, -.13), (.36, .03), (-.06, .03)], .04, "gold")
-    key.lathe(at(.17, pitch=90), [(.07, -.02), (.14, -.02, "gold"), (.14, .02, "gold"), (.07, .02, "lemon"), (.07, -.02, "gold")], 12)
+    key = Mesh().prism(ORIGIN, [(-.06, -.03), (.2, -.03), (.2, -.11), (.25, -.11), (.25, -.03), (.3, -.03), (.3, -.13),
+                                (.36, -.13), (.36, .03), (-.06, .03)], .04, "gold")
+    key.lathe(at(.17, pitch=90),
+              [(.07, -.02), (.14, -.02, "gold"), (.14, .02, "gold"), (.07, .02, "lemon"), (.07, -.02, "gold")], 12)
     plate = Mesh().prism(at(y=.42), rounded(0, 0, 1.36, .4, .06), .03, "white").add(key, at(.03, 0, .02, roll=12))
     keys = shop.node.child("Keys", plate, at(0, 1.35, .05))
     keys.child("RentNotice", prints.sign(at(0, .42, .018), "FOR RENT", 1.28), material=prints.material("signs"))
@@ -126,7 +136,8 @@ def _for_rent(shop):
 
 def shop(parent, place, outside, glow):
     openings = [(0, SHOP_DOOR[0], 0, SHOP_DOOR[1]), (-4.1, 2.8, DADO, 2.45), (4.1, 2.8, DADO, 2.45)]
-    room = Building(parent, "Shop", place, outside, glow, 12.6, 9, openings, ("FCE19C", "teal", "cream", "7FD0C2"), "pitched")
+    room = Building(parent, "Shop", place, outside, glow, 12.6, 9, openings, ("FCE19C", "teal", "cream", "7FD0C2"),
+                    "pitched")
     node = room.node
     room.floor((.75, .75), ("cream", "E6D3B3"))
     bulbs, pools = Mesh(), Mesh()
@@ -139,7 +150,8 @@ def shop(parent, place, outside, glow):
         awning(outside, place @ at(side * 4.5, 3.15), 3.1, 1, ("tomato", "white"))
         planter(outside, place @ at(side * 4.1, 0, .3), 2.6)
         solid(node.find("ShopShell"), (side * 4.1, 0, .3), (2.6, .7, .5))
-        outside.rod(place, (side * 1.6, 3.85, .1), (side * 1.6, 4.02, .6), .02, "ink").lathe(place @ at(side * 1.6, 3.92, .6), [(0, 0), (.16, 0, "white"), (0, .16, "ink")], 8)
+        outside.rod(place, (side * 1.6, 3.85, .1), (side * 1.6, 4.02, .6), .02,
+                    "ink").lathe(place @ at(side * 1.6, 3.92, .6), [(0, 0), (.16, 0, "white"), (0, .16, "ink")], 8)
         bulbs.ball(at(side * 1.6, 3.91, .6), .08, "white", 6, 4)
     node.child("ShopLight", bulbs, material=BULB).child("ShopLightPools", pools, material=POOL)
     stamp(room.walls, at(0, 2.68, -9), motifs.disc("teal", 24) + motifs.BASKET, .62, .003)
@@ -162,16 +174,19 @@ def shop(parent, place, outside, glow):
 
 
 def _table(mesh, place):
-    mesh.lathe(place, [(.26, 0), (.04, .06, "cocoa"), (.04, .56, "cocoa"), (.38, .58, "wood"), (.38, .62, "wood"), (0, .62, "wood")], 12)
+    mesh.lathe(place, [(.26, 0), (.04, .06, "cocoa"), (.04, .56, "cocoa"), (.38, .58, "wood"), (.38, .62, "wood"),
+                       (0, .62, "wood")], 12)
     mesh.lathe(place @ at(y=.62), [(.05, 0), (.08, .08, "blue"), (.03, .2, "blue")], 8)
     for yaw in (0, 120, 240):
-        mesh.rod(place @ at(yaw=yaw), (0, .8, 0), (.07, .96, 0), .006, "forest", 3).ball(place @ at(yaw=yaw) @ at(.07, .98), .045, "pink", 6, 3)
+        mesh.rod(place @ at(yaw=yaw), (0, .8, 0), (.07, .96, 0), .006, "forest",
+                 3).ball(place @ at(yaw=yaw) @ at(.07, .98), .045, "pink", 6, 3)
 
 
 def _dresser(mesh, place):
     mesh.box(place, (1.5, .95, .5), "wood", bevel=.02)
     for x, y in itertools.product((-.36, .36), (.12, .52)):
-        mesh.box(place @ at(x, y, .25), (.64, .34, .03), "cream", skip="-z").ball(place @ at(x, y + .17, .28), .03, "gold", 5, 3)
+        mesh.box(place @ at(x, y, .25), (.64, .34, .03), "cream", skip="-z").ball(place @ at(x, y + .17, .28), .03,
+                                                                                  "gold", 5, 3)
     for i, colour in enumerate(("tomato", "blue", "lemon", "forest", "berry")):
         mesh.box(place @ at(i * .07 - .55, .95), (.06, .24 + i % 3 * .03, .18), colour, skip="-y")
 
@@ -179,12 +194,14 @@ def _dresser(mesh, place):
 def _picture(mesh, place):
     mesh.prism(place, rectangle(0, 0, 1.2, .85), .06, "wood", back=False)
     stamp(mesh, place @ at(z=.03), [(rectangle(0, 0, 1.08, .73), "sky"), (circle(.28, .16, .11), "lemon"),
-                                    (arc(-.18, -.365, .36, 0, 180, 8, 1.2), "forest"), (arc(.2, -.365, .34, 0, 180, 8, .8), "leaf")], 1, .002)
+                                    (arc(-.18, -.365, .36, 0, 180, 8, 1.2), "forest"),
+                                    (arc(.2, -.365, .34, 0, 180, 8, .8), "leaf")], 1, .002)
 
 
 def home(parent, place, outside, glow, signs):
     openings = [(-1.6, HOME_DOOR[0], 0, HOME_DOOR[1]), (1.5, 1.8, DADO, 2.35)]
-    room = Building(parent, "Home", place, outside, glow, 7, 6, openings, ("F3EBDD", "blue", "FFE3CF", "A9C8EE"), "gable")
+    room = Building(parent, "Home", place, outside, glow, 7, 6, openings, ("F3EBDD", "blue", "FFE3CF", "A9C8EE"),
+                    "gable")
     room.floor((.4, 1.5), ("wood", "CF9459", "E0AB74"))
     room.pendant(0, -3, "teal")
     for layer, (radius, colour) in enumerate(((1.2, "tomato"), (1.05, "cream"), (.8, "orange"), (.45, "cream"))):
@@ -212,7 +229,8 @@ def _stock_rack(mesh, place):
         mesh.box(place @ at(y=y), (2.64, .08, .74), "orange")
         for column in range(3):
             if (level + column) % 4 != 3:
-                carton(mesh, place @ at(column * .82 - .82, y + .08, yaw=column * 7 - level * 5), (.62, .42 + column % 2 * .16, .55))
+                carton(mesh, place @ at(column * .82 - .82, y + .08, yaw=column * 7 - level * 5),
+                       (.62, .42 + column % 2 * .16, .55))
 
 
 def _sample_crates(mesh, place):
@@ -224,7 +242,8 @@ def _sample_crates(mesh, place):
 
 
 def depot(parent, place, outside, glow, signs):
-    room = Building(parent, "Depot", place, outside, glow, 8, 4.5, [(0, 6.2, 0, 2.7)], ("E8987A", "deep", "E9DFD0", "steel"), "gable")
+    room = Building(parent, "Depot", place, outside, glow, 8, 4.5, [(0, 6.2, 0, 2.7)],
+                    ("E8987A", "deep", "E9DFD0", "steel"), "gable")
     room.floor((1.2, 1.2), ("C4C2BC", "BCBAB4"))
     for side in (-1, 1):
         room.furnish(_stock_rack, at(side * 1.75, 0, -4.05), (2.7, 2.6, .8))

@@ -10,7 +10,8 @@ from store.scenery import potted_plant
 from . import prints
 from .model import Model, solid
 
-GOODS = ("cereal", "pasta", "chips", "soup", "cookies", "honey", "coffee", "detergent", "milk", "cheese", "bread", "apple",
+GOODS = ("cereal", "pasta", "chips", "soup", "cookies", "honey", "coffee", "detergent", "milk", "cheese", "bread",
+         "apple",
          "water", "cola", "orange_juice", "lemonade")
 #: No product is wider or deeper than this, as it may stand on its slot turned any way.
 FOOTPRINT = .18
@@ -33,7 +34,8 @@ def _level(root, y, front, board, edge):
     level = root.anchor(f"Level{number}", 0, y, front)
     for index, (row, column) in enumerate(itertools.product(range(2), range(6))):
         level.anchor(f"Slot{index + 1}", .525 - column * .21, 0, -.11 - row * .2).trigger((0, .1, 0), (.18, .2, .18))
-    tag = level.child("PriceTag", Mesh().prism(ORIGIN, rounded(0, 0, .26, .11, .02), .012, "white", "lemon"), at(0, -.035, .018))
+    tag = level.child("PriceTag", Mesh().prism(ORIGIN, rounded(0, 0, .26, .11, .02), .012, "white", "lemon"),
+                      at(0, -.035, .018))
     tag.collider((0, 0, .02), (.4, .18, .05)).label("Price", at(z=.006), .23, .1)
 
 
@@ -72,7 +74,8 @@ def shelf_wood():
 
 
 def shelf_tall():
-    root = _shelf("shelfTall", 2, .5, [(.3 + .41 * i, .24) for i in range(4)], rectangle(0, 1, .5, 2), "deep", "white", "orange")
+    root = _shelf("shelfTall", 2, .5, [(.3 + .41 * i, .24) for i in range(4)], rectangle(0, 1, .5, 2), "deep", "white",
+                  "orange")
     root.mesh.box(at(y=1.94), (SHELF_WIDTH + .14, .24, .54), "orange", bevel=.025)
     stamp(root.mesh, at(0, 2.06, .27), motifs.BASKET, .2)
     return Model(root).baked()
@@ -86,20 +89,25 @@ def _keypad(keyboard):
     rows = ("789", "456", "123", ("DEL", "0", "OK"))
     for row, column in itertools.product(range(4), range(3)):
         text = rows[row][column]
-        cap = Mesh().box(at(pitch=90), (.088, .016, .088), "white", skip="-y +y").add(prints.key_cap(at(z=.016), text, .088))
+        cap = Mesh().box(at(pitch=90), (.088, .016, .088), "white",
+                         skip="-y +y").add(prints.key_cap(at(z=.016), text, .088))
         cap.colours[:] *= shade({"DEL": "FF8A7A", "OK": "8FE07A"}.get(text, "white"), 1)
         cap.colours[:-2] *= .6
         # Delete and confirm are needed with banknotes too, so they are not among the digits.
-        parent, name = (numbers, f"Key{text}") if text.isdigit() else (keyboard, {"DEL": "KeyRemove", "OK": "KeyProcess"}[text])
-        parent.child(name, cap, at(.25 - column * .1, .15 - row * .1), prints.material("keys")).collider((0, 0, .01), (.1, .1, .02))
+        parent, name = (numbers, f"Key{text}") if text.isdigit() else (keyboard,
+                                                                       {"DEL": "KeyRemove", "OK": "KeyProcess"}[text])
+        parent.child(name, cap, at(.25 - column * .1, .15 - row * .1), prints.material("keys")).collider((0, 0, .01),
+                                                                                                         (.1, .1, .02))
 
 
 def _banknotes(keyboard):
     notes = keyboard.child("BankNotes")
     for row, (amount, colour) in enumerate(NOTES.items()):
-        paper = Mesh().flat(at(z=.004), rectangle(0, 0, .25, .072), shade(colour, .6)).flat(at(z=.005), rectangle(0, 0, .238, .06), colour)
+        paper = Mesh().flat(at(z=.004), rectangle(0, 0, .25, .072),
+                            shade(colour, .6)).flat(at(z=.005), rectangle(0, 0, .238, .06), colour)
         paper.flat(at(z=.006), circle(0, 0, .026), "white")
-        note = notes.child(f"Banknote{amount}", paper, at(-.17, .16 - row * .08), amount=amount).collider((0, 0, .01), (.26, .08, .02))
+        note = notes.child(f"Banknote{amount}", paper, at(-.17, .16 - row * .08),
+                           amount=amount).collider((0, 0, .01), (.26, .08, .02))
         for name, x, width in (("Amount1", .075, .075), ("Currency", 0, .045), ("Amount2", -.075, .075)):
             note.label(name, at(x, 0, .006), width, .052)
 
@@ -126,7 +134,8 @@ def register():
     screen = at(.3, top + .43, .07, yaw=180, pitch=-12)
     mesh.box(at(.3, top, .11), (.1, .35, .04), "slate").prism(screen, rounded(0, 0, .56, .34, .03), .04, "ink", "slate")
     face = screen @ at(z=.021)
-    root.child("Screen", Mesh().flat(face, rectangle(0, 0, .51, .29), "ink"), material=Material("Screen", glow="0E3B44"))
+    root.child("Screen", Mesh().flat(face, rectangle(0, 0, .51, .29), "ink"),
+               material=Material("Screen", glow="0E3B44"))
     for row, name in enumerate(("Total", "CustomerPaid", "Change")):
         root.label(f"{name}Caption", face @ at(.13, .092 - row * .092), .22, .065)
         root.label(name, face @ at(-.12, .092 - row * .092), .24, .085)
@@ -134,7 +143,8 @@ def register():
     keyboard = root.child("Keyboard", place=slope @ at(z=.002))
     _keypad(keyboard)
     _banknotes(keyboard)
-    cross = [([(x * .7 - y * .7 * s, x * .7 * s + y * .7) for x, y in rectangle(0, 0, .9, .2)], "white") for s in (-1, 1)]
+    cross = [([(x * .7 - y * .7 * s, x * .7 * s + y * .7) for x, y in rectangle(0, 0, .9, .2)], "white")
+             for s in (-1, 1)]
     for name, motif in (("Wrong", motifs.disc("tomato", 20) + cross), ("Done", motifs.disc("leaf", 20) + motifs.TICK)):
         stamp(root.child(name, Mesh(), slope @ at(z=.004)).mesh, ORIGIN, motif, .28)
     root.child("Bag", _paper_bag(), at(.83, top, .1, yaw=10))
@@ -150,13 +160,15 @@ def register():
 def floor_lamp(mesh, place):
     for yaw in (0, 120, 240):
         mesh.rod(place @ at(yaw=yaw), (0, 0, .25), (0, 1.25, .02), .018, "wood", 5)
-    return mesh.lathe(place, [(0, 1.3), (.27, 1.2, "lemon"), (.26, 1.25, "orange"), (.19, 1.58, "cream"), (.18, 1.62, "orange"), (0, 1.62, "lemon")], 12)
+    return mesh.lathe(place, [(0, 1.3), (.27, 1.2, "lemon"), (.26, 1.25, "orange"), (.19, 1.58, "cream"),
+                              (.18, 1.62, "orange"), (0, 1.62, "lemon")], 12)
 
 
 def armchair(mesh, place, colour):
     for x, z in rectangle(0, 0, .66, .6):
         mesh.cylinder(place @ at(x, 0, z), .03, .14, "cocoa", 5)
-    mesh.box(place @ at(y=.13), (.76, .2, .72), shade(colour, .7), bevel=.03).box(place @ at(0, .32, .05), (.56, .13, .64), colour, bevel=.04)
+    mesh.box(place @ at(y=.13), (.76, .2, .72), shade(colour, .7), bevel=.03).box(place @ at(0, .32, .05),
+                                                                                  (.56, .13, .64), colour, bevel=.04)
     mesh.box(place @ at(0, .3, -.28, pitch=-8), (.72, .66, .17), colour, bevel=.06)
     for side in (-1, 1):
         mesh.box(place @ at(side * .35, .25), (.16, .38, .72), colour, bevel=.05)
@@ -174,10 +186,13 @@ def plant():
 
 
 def gumballs():
-    mesh = Mesh().lathe(ORIGIN, [(.22, 0), (.2, .05, "ink"), (.035, .1, "ink"), (.035, .68, "steel"), (.18, .7, "wine"), (.14, .95, "tomato"), (0, .95, "steel")], 12)
+    mesh = Mesh().lathe(ORIGIN, [(.22, 0), (.2, .05, "ink"), (.035, .1, "ink"), (.035, .68, "steel"), (.18, .7, "wine"),
+                                 (.14, .95, "tomato"), (0, .95, "steel")], 12)
     mesh.lathe(at(y=1.32), [(.11, 0), (.08, .05, "tomato"), (.02, .06, "tomato"), (0, .1, "gold")], 12)
-    mesh.prism(at(0, .82, .16), rounded(0, 0, .11, .15, .03), .03, "steel").box(at(0, .83, .185, roll=30), (.08, .02, .025), "gold")
-    sweets = [(x, y, z) for y, radius, count in ((1.01, .09, 6), (1.08, .14, 9), (1.16, .13, 8), (1.17, .045, 3)) for x, z in circle(0, 0, radius, count)]
+    mesh.prism(at(0, .82, .16), rounded(0, 0, .11, .15, .03), .03, "steel").box(at(0, .83, .185, roll=30),
+                                                                                (.08, .02, .025), "gold")
+    sweets = [(x, y, z) for y, radius, count in ((1.01, .09, 6), (1.08, .14, 9), (1.16, .13, 8), (1.17, .045, 3))
+              for x, z in circle(0, 0, radius, count)]
     for centre, colour in zip(sweets, itertools.cycle(("lemon", "pink", "blue", "leaf", "orange"))):
         mesh.ball(at(*centre), .046, colour, 6, 3)
     model = _decoration("gumballs", mesh, (.46, 1.42, .46))
@@ -187,7 +202,8 @@ def gumballs():
 
 def poster(name):
     """It faces +x, because it is turned on the wall about its x axis."""
-    root = Node(name, Mesh().prism(at(.012, yaw=90), rectangle(0, 0, .81, 1.06), .024, "white", "wood")).collider((0, 0, 0), (.08, 1.06, .81))
+    root = Node(name, Mesh().prism(at(.012, yaw=90), rectangle(0, 0, .81, 1.06), .024, "white",
+                                   "wood")).collider((0, 0, 0), (.08, 1.06, .81))
     root.child("Picture", prints.sheet(at(.027, yaw=90), .75, 1), material=prints.material(name))
     return Model(root)
 
@@ -211,13 +227,16 @@ def order_box():
     hinges = {}
     for name, yaw in (("FlapLeft", 90), ("FlapRight", -90)):
         hinges[name] = at(y=height, yaw=yaw) @ at(z=-width / 2)
-        flap = Mesh().box(at(z=width / 4), (depth, .008, width / 2), "card").box(at(0, .001, width / 2 - .025), (depth + .004, .009, .05), "cream")
+        flap = Mesh().box(at(z=width / 4), (depth, .008, width / 2), "card").box(at(0, .001, width / 2 - .025),
+                                                                                 (depth + .004, .009, .05), "cream")
         root.child(name, flap, hinges[name])
         stamp(mesh, at(yaw=yaw) @ at(0, .19, width / 2), motifs.ARROW, .18, tint="cocoa")
-    return Model(root, {"Open": (.4, lambda t: {name: hinge @ at(pitch=eased(t, (0, 0), (.75, -215), (1, -205))) for name, hinge in hinges.items()})})
+    return Model(root, {"Open": (.4, lambda t: {name: hinge @ at(pitch=eased(t, (0, 0), (.75, -215), (1, -205)))
+                                                for name, hinge in hinges.items()})})
 
 
 def models():
     return [shelf_stand(), shelf_wood(), shelf_tall(), register(), plant(),
-            _decoration("floorLamp", floor_lamp(Mesh(), ORIGIN), (.54, 1.62, .54)), _decoration("armchair", armchair(Mesh(), ORIGIN, "berry"), (.88, .96, .86)),
+            _decoration("floorLamp", floor_lamp(Mesh(), ORIGIN), (.54, 1.62, .54)),
+            _decoration("armchair", armchair(Mesh(), ORIGIN, "berry"), (.88, .96, .86)),
             gumballs(), *map(poster, prints.POSTERS), order_box()]

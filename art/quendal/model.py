@@ -12,7 +12,8 @@ class Model:
     clips: dict = field(default_factory=dict)
 
     def baked(self, distance=.3, floor=0, strength=.45):
-        bake_occlusion([(node.mesh, place) for node, place in self.root.walk() if node.mesh and node.material is PAINT], distance, strength, floor)
+        bake_occlusion([(node.mesh, place) for node, place in self.root.walk() if node.mesh and node.material is PAINT],
+                       distance, strength, floor)
         return self
 
     def save(self, folder=""):

@@ -6,8 +6,9 @@ from store import products
 
 FONT = "/usr/share/fonts/truetype/manrope/Manrope-ExtraBold.ttf"
 KEYS = [*"0123456789", "DEL", "OK"]
-#: The rows of the signs' texture: text, ground and ink. The first two are the hanging sign's, which shows only their middle.
-SIGNS = [("OPEN", "forest", "white"), ("CLOSED", "tomato", "white"), ("SUPPLIES", "deep", "cream"), ("HOME", "cream", "cocoa"),
+#: The rows of the signs' texture: text, ground and ink. The hanging sign shows the middle of the first two.
+SIGNS = [("OPEN", "forest", "white"), ("CLOSED", "tomato", "white"), ("SUPPLIES", "deep", "cream"),
+         ("HOME", "cream", "cocoa"),
          ("DELIVERIES", "lemon", "ink"), ("FOR RENT", "tomato", "white"), ("MARKET", "teal", "white")]
 POSTERS = {"posterFresh": ("FRESH", "every morning", "leaf", "forest", ("bananas", "carrots", "apple")),
            "posterSale": ("SALE", "treat yourself", "tomato", "wine", ("chips", "cookies", "cereal")),
@@ -32,7 +33,8 @@ def sheet(place, width, height, region=(0, 0, 1, 1)):
 def sign(place, text, width, crop=1):
     """Four times as wide as tall, unless only the middle share `crop` of its width is shown."""
     row = [entry[0] for entry in SIGNS].index(text)
-    return sheet(place, width, width / crop / 4 * .9, (.5 - crop / 2, (row + .05) / len(SIGNS), .5 + crop / 2, (row + .95) / len(SIGNS)))
+    return sheet(place, width, width / crop / 4 * .9,
+                 (.5 - crop / 2, (row + .05) / len(SIGNS), .5 + crop / 2, (row + .95) / len(SIGNS)))
 
 
 def key_cap(place, text, size):
@@ -58,8 +60,10 @@ def _poster(title, line, ground, dark, goods):
 
 def _water():
     x, y = np.meshgrid(*[np.arange(256) / 256 * 2 * np.pi] * 2)
-    waves = np.sin(5 * y + 1.1 * np.sin(2 * x) + np.sin(x + 2 * y)) + .6 * np.sin(3 * x - 3 * y) + .4 * np.sin(x + 7 * y)
-    pixels = np.stack([np.interp(waves, (-2, .2, 1.25, 1.5), levels) for levels in zip(*map(rgb, ("2F9BD0", "45B4E0", "5CC4EA", "C9F0FF")))], -1)
+    waves = np.sin(5 * y + 1.1 * np.sin(2 * x)
+                   + np.sin(x + 2 * y)) + .6 * np.sin(3 * x - 3 * y) + .4 * np.sin(x + 7 * y)
+    pixels = np.stack([np.interp(waves, (-2, .2, 1.25, 1.5), levels)
+                       for levels in zip(*map(rgb, ("2F9BD0", "45B4E0", "5CC4EA", "C9F0FF")))], -1)
     return Image.fromarray(pixels.astype("uint8"))
 
 
@@ -70,6 +74,7 @@ def build():
         write(signs, 256, row * 128 + 62, text, 66 if row < 2 else 80, ink)
     for index, text in enumerate(KEYS):
         write(keys, index % 4 * 128 + 64, index // 4 * 128 + 62, text, 104 if text.isdigit() else 58, "ink")
-    pictures = {"signs": signs, "keys": keys, "water": _water(), **{name: _poster(*design) for name, design in POSTERS.items()}}
+    pictures = {"signs": signs, "keys": keys, "water": _water(),
+                **{name: _poster(*design) for name, design in POSTERS.items()}}
     for name, picture in pictures.items():
         save_picture(f"quendal/{name}", picture)

@@ -30,7 +30,8 @@ def _glazed_leaf(leaf, middle, width, height, free_side):
         leaf.mesh.box(middle @ at(free_side * (width / 2 - .08), .95, side * .05), (.035, .36, .035), "gold")
     for y, tall in ((0, .6), (height - .14, .14)):
         leaf.mesh.box(middle @ at(y=y), (width - .28, tall, .045), "teal", skip="-x +x")
-    leaf.child(f"{leaf.name}Glass", Mesh().box(middle @ at(y=.6), (width - .28, height - .74, .01), "sky", skip="-x +x -y +y"), material=GLASS)
+    leaf.child(f"{leaf.name}Glass", Mesh().box(middle @ at(y=.6), (width - .28, height - .74, .01), "sky",
+                                               skip="-x +x -y +y"), material=GLASS)
 
 
 def _panelled_leaf(leaf, middle, width, height, free_side):
@@ -48,14 +49,17 @@ def bin_():
     mesh = Mesh().box(at(y=.1), (width, .1, depth), shade("forest", .25))
     root = solid(Node("bin", mesh), (0, 0, 0), (width, .2, depth))
     for side in (-1, 1):
-        for (x, z), (wide, deep) in (((side * width / 2, 0), (.08, depth)), ((0, side * depth / 2), (width + .08, .08))):
-            mesh.box(at(x, .1, z), (wide, height - .16, deep), "forest", step=.5).box(at(x, height - .07, z), (wide + .05, .07, deep + .05), "deep")
+        for (x, z), (wide, deep) in (((side * width / 2, 0), (.08, depth)),
+                                     ((0, side * depth / 2), (width + .08, .08))):
+            mesh.box(at(x, .1, z), (wide, height - .16, deep), "forest",
+                     step=.5).box(at(x, height - .07, z), (wide + .05, .07, deep + .05), "deep")
             solid(root, (x, 0, z), (wide, height, deep))
         for z in (-.45, .45):
             mesh.prism(at(side * .8, .08, z, yaw=90), circle(0, 0, .08, 8), .07, "ink")
     stamp(mesh, at(0, .52, depth / 2 + .04), motifs.RECYCLE, .5)
     hinge = at(0, height, -depth / 2)
-    lid = Mesh().box(at(z=depth / 2), (width + .14, .07, depth + .14), "lemon", bevel=.025).box(at(0, .02, depth + .1), (.5, .03, .06), "ink")
+    lid = Mesh().box(at(z=depth / 2), (width + .14, .07, depth + .14), "lemon", bevel=.025).box(at(0, .02, depth + .1),
+                                                                                                (.5, .03, .06), "ink")
     for x in (-.6, -.2, .2, .6):
         lid.box(at(x, .07, depth / 2), (.1, .02, depth - .2), "gold", skip="-y")
     root.child("Lid", lid, hinge)
@@ -76,15 +80,19 @@ def hanging_sign():
     board = root.child("Board", Mesh().prism(ORIGIN, rounded(0, 0, .7, .32, .04), .03, "cream", "wood"))
     for side in (-1, 1):
         board.mesh.rod(ORIGIN, (side * .25, .15, 0), (0, .42, 0), .007, "cocoa")
-    board.child("Faces", prints.sign(at(z=.017), "CLOSED", .64, .58).add(prints.sign(at(z=-.017, yaw=180), "OPEN", .64, .58)), material=prints.material("signs"))
+    board.child("Faces", prints.sign(at(z=.017), "CLOSED", .64, .58).add(prints.sign(at(z=-.017, yaw=180), "OPEN", .64,
+                                                                                     .58)),
+                material=prints.material("signs"))
     return Model(root, {"HangingSign_Flip": (.5, lambda t: {"Board": at(yaw=eased(t, (0, 0), (.75, 192), (1, 180)))})})
 
 
 def boards():
     mesh = Mesh()
-    for layer, (y, roll, colour) in enumerate(((.25, 4, "wood"), (1.35, -5, "wood"), (.8, 19, "crust"), (.8, -16, "card"))):
+    for layer, (y, roll, colour) in enumerate(((.25, 4, "wood"), (1.35, -5, "wood"), (.8, 19, "crust"),
+                                               (.8, -16, "card"))):
         plank = at(0, y, .02 + max(layer - 1, 0) * .035, roll=roll)
-        mesh.prism(plank, [(-1.5, -.12), (1.5, -.12), (1.44, 0), (1.52, .12), (-1.46, .12), (-1.53, .03)], .035, colour, shade(colour, .6))
+        mesh.prism(plank, [(-1.5, -.12), (1.5, -.12), (1.44, 0), (1.52, .12), (-1.46, .12), (-1.53, .03)], .035, colour,
+                   shade(colour, .6))
         for x in (-1.33, 1.33):
             mesh.flat(plank @ at(z=.02), circle(x, 0, .025, 6), "ink")
         mesh.flat(plank @ at(z=.019), rectangle(layer * .3 - .5, .04, 1, .012), shade(colour, .6))
@@ -98,7 +106,8 @@ def dirt(name, colour, litter):
     chance, mesh, floor = random.Random(name), Mesh(), at(y=-.04, pitch=-90)
     for layer, (size, tone) in enumerate(((.46, 1), (.26, .72))):
         swell = [chance.uniform(.7, 1.1) for _ in range(7)]
-        outline = [(x * s, y * s) for i, (x, y) in enumerate(circle(0, 0, size, 21)) for s in [swell[i // 3] * (.82 if i % 3 == 0 else 1)]]
+        outline = [(x * s, y * s) for i, (x, y) in enumerate(circle(0, 0, size, 21))
+                   for s in [swell[i // 3] * (.82 if i % 3 == 0 else 1)]]
         mesh.flat(floor @ at(z=layer * .003), outline, shade(colour, tone))
     for x, y in circle(0, 0, .56, 5):
         mesh.flat(floor, circle(x + chance.uniform(-.1, .1), y, chance.uniform(.03, .07), 7), colour)
@@ -111,20 +120,24 @@ def dirt(name, colour, litter):
 
 def old_paper():
     root, hinge = solid(Node("oldPaper"), (0, 0, .04), (.8, 1, .04)), at(z=.02)
-    paper = Mesh().prism(ORIGIN, [(-.4, 0), (.22, 0), (.27, .1), (.4, .16), (.4, 1), (-.4, 1), (-.4, .55), (-.34, .5), (-.4, .44)], .004, "sand")
-    for x, y, wide, tall in ((0, .87, .64, .1), (-.17, .62, .3, .26), *((.18, .73 - i * .07, .28, .025) for i in range(4)),
+    paper = Mesh().prism(ORIGIN, [(-.4, 0), (.22, 0), (.27, .1), (.4, .16), (.4, 1), (-.4, 1), (-.4, .55), (-.34, .5),
+                                  (-.4, .44)], .004, "sand")
+    for x, y, wide, tall in ((0, .87, .64, .1), (-.17, .62, .3, .26),
+                             *((.18, .73 - i * .07, .28, .025) for i in range(4)),
                              *((-.04, .4 - i * .07, .56, .025) for i in range(4))):
         paper.flat(at(z=.004), rectangle(x, y, wide, tall), "9C8A6A")
     root.child("Sheet", paper, hinge)
     tape = root.child("Tape", Mesh())
     for side in (-1, 1):
         tape.mesh.flat(at(side * .37, .97, .027, roll=side * -40), rectangle(0, 0, .2, .06), "cream")
-    return Model(root, {"Peel": (1.1, lambda t: {"Sheet": hinge @ at(pitch=eased(t, (0, 0), (.3, 14), (.5, 6), (1, 28)), roll=eased(t, (0, 0), (.4, -5), (1, 7)))})})
+    return Model(root, {"Peel": (1.1, lambda t: {"Sheet": hinge @ at(pitch=eased(t, (0, 0), (.3, 14), (.5, 6), (1, 28)),
+                                                                     roll=eased(t, (0, 0), (.4, -5), (1, 7)))})})
 
 
 def carton(mesh, place, size):
     width, height, depth = size
-    mesh.box(place, size, "card", bevel=.012).box(place @ at(y=height * .65), (.1, height * .35 + .003, depth + .006), "cream", skip="-y")
+    mesh.box(place, size, "card", bevel=.012).box(place @ at(y=height * .65), (.1, height * .35 + .003, depth + .006),
+                                                  "cream", skip="-y")
     return mesh.flat(place @ at(z=depth / 2 + .003), rectangle(width * .28, height * .25, .15, .1), "white")
 
 
@@ -134,9 +147,11 @@ def loose_box():
 
 
 def money_bag():
-    mesh = Mesh().lathe(ORIGIN, [(.13, 0), (.22, .07, "sand"), (.225, .24, "sand"), (.15, .36, "sand"), (.06, .42, "sand"), (.065, .45, "wine"),
+    mesh = Mesh().lathe(ORIGIN, [(.13, 0), (.22, .07, "sand"), (.225, .24, "sand"), (.15, .36, "sand"),
+                                 (.06, .42, "sand"), (.065, .45, "wine"),
                                  (.13, .54, "sand"), (0, .49, "card")], 10)
-    letter = arc(0, .15, .2, 30, 270, 6) + arc(0, -.15, .1, 90, -150, 6) + arc(0, -.15, .2, -150, 90, 6) + arc(0, .15, .1, 270, 30, 6)
+    letter = arc(0, .15, .2, 30, 270, 6) + arc(0, -.15, .1, 90, -150, 6) + arc(0, -.15, .2, -150, 90,
+                                                                               6) + arc(0, .15, .1, 270, 30, 6)
     for yaw in (0, 180):
         stamp(mesh, at(yaw=yaw) @ at(0, .16, .215), [(letter, "forest"), (rectangle(0, 0, .06, .92), "forest")], .19)
     for x, z, count in ((.27, .12, 3), (.17, .26, 1), (-.25, .2, 2)):
@@ -148,7 +163,8 @@ def bed():
     mesh = Mesh().box(at(y=.14), (1.36, .2, 2.05), "wood").box(at(y=.33), (1.28, .2, 2), "white", bevel=.05)
     for z, tall in ((-1.04, 1.1), (1.04, .68)):
         mesh.prism(at(0, tall / 2, z), rounded(0, 0, 1.44, tall, .12), .07, "wood", "crust")
-    mesh.box(at(0, .3, .3), (1.38, .27, 1.38), "teal", bevel=.05).box(at(0, .3, -.36), (1.4, .29, .24), "cream", bevel=.05)
+    mesh.box(at(0, .3, .3), (1.38, .27, 1.38), "teal", bevel=.05).box(at(0, .3, -.36), (1.4, .29, .24), "cream",
+                                                                      bevel=.05)
     for x, z in ((-.3, .05), (.3, .3), (-.25, .65)):
         stamp(mesh, at(x, .57, z, pitch=-90), motifs.MOON, .22, .002, "lemon")
     mesh.box(at(0, .5, -.75, pitch=14), (.8, .16, .42), "lemon", bevel=.06)
@@ -156,6 +172,8 @@ def bed():
 
 
 def models():
-    return [_door("shopDoor", SHOP_DOOR, {"LeafLeft": -1, "LeafRight": 1}, _glazed_leaf), _door("homeDoor", HOME_DOOR, {"Leaf": 1}, _panelled_leaf),
+    return [_door("shopDoor", SHOP_DOOR, {"LeafLeft": -1, "LeafRight": 1}, _glazed_leaf),
+            _door("homeDoor", HOME_DOOR, {"Leaf": 1}, _panelled_leaf),
             bin_(), hanging_sign(), boards(), old_paper(), loose_box(), money_bag(), bed(),
-            dirt("dirt1", "8A6642", ()), dirt("dirt2", "9A958A", ("white", "sand", "white")), dirt("dirt3", "A9A04E", ("tomato", "cream"))]
+            dirt("dirt1", "8A6642", ()), dirt("dirt2", "9A958A", ("white", "sand", "white")),
+            dirt("dirt3", "A9A04E", ("tomato", "cream"))]

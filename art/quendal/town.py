@@ -57,9 +57,11 @@ class Town:
 
     def paving(self):
         for x0, x1, z0, z1, colours in ((-SIDE, SIDE, BACK, QUAY, ("E9DCC6", "E0D0B8")), (*YARD, ("C9C5BE", "C1BDB6"))):
-            for (i, x), (k, z) in itertools.product(enumerate(itertools.pairwise(cuts(x0, x1, 1))), enumerate(itertools.pairwise(cuts(z0, z1, 1)))):
+            for (i, x), (k, z) in itertools.product(enumerate(itertools.pairwise(cuts(x0, x1, 1))),
+                                                    enumerate(itertools.pairwise(cuts(z0, z1, 1)))):
                 path = z0 == BACK and (abs(sum(x)) < 4 and z[0] < 2 or 0 <= z[0] < 3 or z[1] == QUAY)
-                ground(self.floor, *x, *z, 0, shade(("E3B79A", "DBAC8E")[(i + k) % 2] if path else colours[(i + k) % 2], random.uniform(.93, 1)))
+                ground(self.floor, *x, *z, 0, shade(("E3B79A", "DBAC8E")[(i + k) % 2]
+                                                    if path else colours[(i + k) % 2], random.uniform(.93, 1)))
         ground(self.floor, -33, 33, FAR_QUAY, FAR_ROW, 0, "E0D0B8", 3)
         # Only the map sees the meadows.
         for limits in ((-90, -SIDE, -90, QUAY), (SIDE, 90, -90, QUAY), (-SIDE, SIDE, -90, -16), (-90, 90, FAR_ROW, 90),
@@ -73,25 +75,31 @@ class Town:
         ground(self.water, -33, 33, QUAY, FAR_QUAY, WATER, "white")
         for row, (y0, y1) in enumerate(((WATER, -.55), (-.55, -.15))):
             for x0, x1 in itertools.pairwise(cuts(-33 - row * .6, 33 + row * .6, 1.2)):
-                bank.grid(at(z=FAR_QUAY, yaw=180), (x0, x1), (y0, y1), shade("BBB2A4", random.uniform(.75, 1) * (.7 + .3 * row)))
+                bank.grid(at(z=FAR_QUAY, yaw=180), (x0, x1), (y0, y1),
+                          shade("BBB2A4", random.uniform(.75, 1) * (.7 + .3 * row)))
         bank.box(at(0, -.15, FAR_QUAY + .1), (66, .17, .4), "F3F0EA", skip="-y")
         railing(self.marks, -SIDE, SIDE, QUAY - .15)
         for side in (-1, 1):
-            arch = [(-3.4, WATER), *arc(0, WATER, 2.5, 180, 0, 8, .6), (3.4, WATER), (3.4, .8), (1.2, 1.5), (-1.2, 1.5), (-3.4, .8)]
+            arch = [(-3.4, WATER), *arc(0, WATER, 2.5, 180, 0, 8, .6), (3.4, WATER), (3.4, .8), (1.2, 1.5), (-1.2, 1.5),
+                    (-3.4, .8)]
             bank.prism(at(side * 21, 0, 12, yaw=90), arch, 2.6, "brick", STONE)
             for x, colour in ((4, "leaf"), (14, "F7A8C0")):
                 tree(bank, at(side * x, 0, 16.2), colour)
             lamp(bank, self.glow, at(side * 9, 0, 15.6))
         for x, z, yaw, colour in ((-6, 13.9, 86, "tomato"), (8, 13.7, -98, "blue")):
             hull = at(x, WATER, z, yaw, scale=(1, 1, 2.6))
-            bank.lathe(hull, [(.45, 0), (.66, .36, colour), (.68, .44, "white"), (.58, .44, "white"), (.45, .1, "wood"), (0, .1, "crust")], 10)
+            bank.lathe(hull, [(.45, 0), (.66, .36, colour), (.68, .44, "white"), (.58, .44, "white"), (.45, .1, "wood"),
+                              (0, .1, "crust")], 10)
             for offset in (-.2, .22):
                 bank.box(hull @ at(0, .3, offset), (1.06, .04, .11), "wood")
 
     def fountain(self, mesh, place):
-        mesh.lathe(place, [(2.1, 0), (2.05, .42, STONE), (2.15, .44, "white"), (2.15, .54, "white"), (1.82, .54, "white"), (1.82, .3, STONE)], 12, False)
-        mesh.lathe(place, [(.42, .3), (.2, .7, STONE), (.18, 1.1, STONE), (.85, 1.35, STONE), (.88, 1.45, "white"), (.76, 1.45, "white"), (.76, 1.36, STONE)], 12)
-        mesh.lathe(place, [(.14, 1.36), (.08, 1.8, STONE), (.2, 1.95, "gold"), (.14, 2.12, "gold"), (0, 2.22, "gold")], 8)
+        mesh.lathe(place, [(2.1, 0), (2.05, .42, STONE), (2.15, .44, "white"), (2.15, .54, "white"),
+                           (1.82, .54, "white"), (1.82, .3, STONE)], 12, False)
+        mesh.lathe(place, [(.42, .3), (.2, .7, STONE), (.18, 1.1, STONE), (.85, 1.35, STONE), (.88, 1.45, "white"),
+                           (.76, 1.45, "white"), (.76, 1.36, STONE)], 12)
+        mesh.lathe(place, [(.14, 1.36), (.08, 1.8, STONE), (.2, 1.95, "gold"), (.14, 2.12, "gold"), (0, 2.22, "gold")],
+                   8)
         for radius, y in ((1.9, .4), (.8, 1.41)):
             self.water.flat(place @ at(y=y, pitch=-90), circle(0, 0, radius, 12), "white")
         for yaw in range(0, 360, 60):
@@ -104,7 +112,8 @@ class Town:
         for yaw in (0, 30, 60):
             solid(self.root.child("Fountain", place=at(x, 0, z, yaw)), (0, 0, 0), (3.1, 2.2, 3.1))
         for side in (-1, 1):
-            for x, z, colour in ((7.5, 5.4, "F7A8C0"), (12.8, 5.4, "leaf"), (7.5 if side < 0 else 13.6, -2.2, "8CCB4F")):
+            for x, z, colour in ((7.5, 5.4, "F7A8C0"), (12.8, 5.4, "leaf"),
+                                 (7.5 if side < 0 else 13.6, -2.2, "8CCB4F")):
                 self.put(lambda mesh, place: tree(mesh, place, colour), side * x, z, (.35, 3, .35))
             for x, z in ((4.2, -2), (10.2, 8.3), (3.4, 8.3), (15, 4.9) if side < 0 else (11.5, -1)):
                 self.put(lambda mesh, place: lamp(mesh, self.glow, place), side * x, z, (.24, 3, .24))
@@ -116,13 +125,15 @@ class Town:
 
     def yard(self):
         x, z = 9.5, -8.5
-        for limits in ((-2.3, 2.3, -2.3, -2.18), (-2.3, 2.3, 2.18, 2.3), (-2.3, -2.18, -2.18, 2.18), (2.18, 2.3, -2.18, 2.18)):
+        for limits in ((-2.3, 2.3, -2.3, -2.18), (-2.3, 2.3, 2.18, 2.3), (-2.3, -2.18, -2.18, 2.18),
+                       (2.18, 2.3, -2.18, 2.18)):
             ground(self.marks, x + limits[0], x + limits[1], z + limits[2], z + limits[3], .008, "gold")
         stamp(self.marks, at(x, .006, z, pitch=-90), motifs.disc("deep", 20) + motifs.PARCEL, 1.3, .002)
         for x_wall, yaw, storeys in ((YARD[0], 90, 1), (YARD[1], -90, 2)):
             wall = at(x_wall, 0, -10.5, yaw)
             windows(self.chunks["ShopRow"], self.glow, wall, 6, storeys, "forest", True)
-            self.chunks["ShopRow"].box(wall, (7, .5, .06), "BBB2A4", skip="-y -z", step=1.8).box(wall @ at(y=3.3), (7, .2, .16), "white", skip="-z", step=1.8)
+            self.chunks["ShopRow"].box(wall, (7, .5, .06), "BBB2A4", skip="-y -z",
+                                       step=1.8).box(wall @ at(y=3.3), (7, .2, .16), "white", skip="-z", step=1.8)
         board = at(YARD[1] - .04, 2.5, -9, yaw=-90)
         self.chunks["ShopRow"].prism(board, rounded(0, 0, 3.2, .86, .1), .08, "ink", back=False)
         self.signs.add(prints.sign(board @ at(z=.045), "DELIVERIES", 3))
@@ -136,8 +147,10 @@ class Town:
         self.root.anchor("PlayerStart", -2.4, 0, -.2, yaw=166)
         self.root.anchor("MenuCamera", -4.6, 1.9, 4.4, yaw=140, pitch=-4)
         for group, name, spots in (("SpawnPoints", "Spawn", ((-11, 1.5), (-6, 2), (6, 1.5), (11, 2), (0, -3.2))),
-                                   ("TargetPoints", "Target", ((-14, 1), (-9, -.5), (-5, -4), (0, -4), (4, -4.3), (8, -2.5), (13.5, 1.5),
-                                                               (9, 3), (4.5, 6), (0, 7), (-4.5, 6), (-9, 3), (-14.5, 7.2), (14.5, 7.2)))):
+                                   ("TargetPoints", "Target",
+                                    ((-14, 1), (-9, -.5), (-5, -4), (0, -4), (4, -4.3), (8, -2.5), (13.5, 1.5),
+                                                               (9, 3), (4.5, 6), (0, 7), (-4.5, 6), (-9, 3),
+                                     (-14.5, 7.2), (14.5, 7.2)))):
             parent = self.root.child(group)
             for index, (x, z) in enumerate(spots):
                 parent.anchor(f"{name}{index + 1}", x, 0, z)
@@ -151,21 +164,26 @@ class Town:
         self.root.child("Paving", self.floor.add(self.marks))
         self.root.child("Signs", self.signs, material=prints.material("signs"))
         self.water.uvs[:] = self.water.positions[..., [0, 2]] / (7, 3.5)
+        self.water.uvs[self.water.positions[..., 1] > 0] *= 3
         self.root.child("Water", self.water, material=prints.material("water"))
         self.root.child("Panes", self.glow)
         lit = Mesh().add(self.glow)
         lit.positions[:] += lit.normals * .012
-        self.root.child("NightLights", lit, material=Material("NightGlow", glow="FFC95E")).child("LampPools", self.pools, material=POOL)
+        self.root.child("NightLights", lit,
+                        material=Material("NightGlow", glow="FFC95E")).child("LampPools", self.pools, material=POOL)
 
 
 def cafe_table(mesh, place, colour):
-    mesh.lathe(place, [(.25, 0), (.03, .05, "ink"), (.03, .72, "ink"), (.45, .73, "white"), (.45, .76, "white"), (.02, .76, "white"), (.02, 2.5, "wood")], 8)
+    mesh.lathe(place, [(.25, 0), (.03, .05, "ink"), (.03, .72, "ink"), (.45, .73, "white"), (.45, .76, "white"),
+                       (.02, .76, "white"), (.02, 2.5, "wood")], 8)
     corners = circle(0, 0, 1.2, 10)
     for index, ((x0, z0), (x1, z1)) in enumerate(zip(corners, corners[1:] + corners[:1])):
         for side in (1, -1):
-            mesh.face(place, [(x0, 2.2, z0), (x1, 2.2, z1), (0, 2.65, 0)], colour if index % 2 else "cream", (0, side, 0))
+            mesh.face(place, [(x0, 2.2, z0), (x1, 2.2, z1), (0, 2.65, 0)], colour
+                      if index % 2 else "cream", (0, side, 0))
     for x in (-.75, .75):
-        mesh.lathe(place @ at(x), [(.16, 0), (.03, .04, "ink"), (.03, .42, "ink"), (.2, .43, colour), (.2, .48, colour), (0, .49, colour)], 8)
+        mesh.lathe(place @ at(x), [(.16, 0), (.03, .04, "ink"), (.03, .42, "ink"), (.2, .43, colour), (.2, .48, colour),
+                                   (0, .49, colour)], 8)
 
 
 def model():

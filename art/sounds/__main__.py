@@ -28,7 +28,8 @@ def trimmed(sound):
 
 
 def encode(path, sound):
-    subprocess.run(["oggenc", "-Q", "-r", "-C", str(sound.ndim), "-R", str(RATE), "-q", "4", "--serial", "1", "-o", path, "-"],
+    subprocess.run(["oggenc", "-Q", "-r", "-C", str(sound.ndim), "-R", str(RATE), "-q", "4", "--serial", "1", "-o",
+                    path, "-"],
                    input=np.round(sound * 32767).astype("<i2").tobytes(), check=True)
 
 

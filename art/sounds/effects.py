@@ -61,7 +61,8 @@ def fanfare():
 
 
 def till():
-    return room(mix(latch(), (.06, .15 * whoosh(.16, 300, 2000)), (.14, bell(93, .25)), (.2, .35 * clinks(4, .05))), .12)
+    return room(mix(latch(), (.06, .15 * whoosh(.16, 300, 2000)), (.14, bell(93, .25)), (.2, .35 * clinks(4, .05))),
+                .12)
 
 
 def sparkle():
@@ -87,7 +88,8 @@ VELMORA = {
     "spendCoin": (lambda: room(mix(.6 * clinks(4, .055), .8 * run(marimba, (79, 74), .09, ring=.08)), .1), -2),
     "spendHardCoin": (lambda: room(run(bell, (95, 91, 86), .07, ring=.14), .3), 0),
     "cleanSound": (sparkle, -2),
-    "deliveryArrived": (lambda: room(mix(thump(90), .6 * knock(170), (.16, .6 * run(bell, (79, 76), .24, ring=.28)))), 0),
+    "deliveryArrived": (lambda: room(mix(thump(90), .6 * knock(170), (.16, .6 * run(bell, (79, 76), .24, ring=.28)))),
+                        0),
     "puke": (puke, -1),
     "levelUp": (fanfare, 2),
     "onTrashBagInteract": (lambda: mix(crinkle(.55, 30, 700, 4500), .9 * thump(120)), -4),
@@ -105,15 +107,18 @@ QUENDAL = {
     "Coin": (coin, 0),
     "Experience": (lambda: room(run(bell, (79, 83, 86, 91), .06, ring=.12)), -3),
     "Cleaning": (lambda: scrub(3), -7),
-    "Building": (lambda: room(mix(*[(.15 + i * .4, mix(knock(260 + 20 * i), .3 * metal(1700, .025))) for i in range(2)])), -2),
+    "Building": (lambda: room(mix(*[(.15 + i * .4, mix(knock(260 + 20 * i), .3 * metal(1700, .025)))
+                                    for i in range(2)])), -2),
     "BinOpen": (lambda: mix(.5 * knock(320, .015), (.03, .5 * creak(.3, 240, 330)), (.32, .4 * knock(190))), -5),
-    "BinClose": (lambda: room(mix(.1 * whoosh(.25, 200, 900, .8), (.22, knock(130, .05)), (.33, .3 * knock(150))), .1), -3),
+    "BinClose": (lambda: room(mix(.1 * whoosh(.25, 200, 900, .8), (.22, knock(130, .05)), (.33, .3 * knock(150))), .1),
+                 -3),
     **numbered("PaperCrease", 3, paper, -6),
     **numbered("Banknotes", 3, banknote, -7),
     "Beep": (beep, -8),
     "KeyboardPress": (lambda: mix(knock(700, .009), (.055, .4 * knock(980, .006))), -9),
     "CashRegisterDone": (till, -1),
-    "CashRegisterError": (lambda: mix(*[(i * .17, glide(.2, f, f, harmonics=(1, .3, .35, .1, .1)) * decay(.2, .15, .008))
+    "CashRegisterError": (lambda: mix(*[(i * .17, glide(.2, f, f,
+                                                        harmonics=(1, .3, .35, .1, .1)) * decay(.2, .15, .008))
                                         for i, f in enumerate((262, 196))]), -3),
     "Locate": (lambda: mix(knock(330, .02), .6 * thump(150, .1)), -5),
     "ObjectiveCompleted": (fanfare, 0),
@@ -124,7 +129,8 @@ QUENDAL = {
     "Cabinet_Open": (lambda: mix(latch(), (.08, .5 * creak(.3, 380, 470))), -6),
     "Drawer_Open": (lambda: mix(.25 * noise(.36, 180, 1300) * swell(.36, .6), (.32, knock(220))), -5),
     "Door_Wooden_Open": (lambda: room(mix(latch(), (.12, .45 * creak(.6, 210, 290, 260, 340))), .1), -5),
-    "Door_Close": (lambda: room(mix(.08 * whoosh(.45, 150, 700, .8), (.42, knock(110, .05)), (.44, .5 * latch())), .15), -3),
+    "Door_Close": (lambda: room(mix(.08 * whoosh(.45, 150, 700, .8), (.42, knock(110, .05)), (.44, .5 * latch())), .15),
+                   -3),
     "Item_Grab": (grab, -4),
     "SignFlip": (lambda: mix(.2 * whoosh(.25, 500, 2200), (.22, knock(480, .02)), (.34, .4 * knock(520, .015))), -5),
 }

@@ -1,6 +1,7 @@
 """The ambiences and the music. Each is built on a circle, so it repeats without a seam."""
 import numpy as np
-from .synth import TAU, burst, decay, glide, hertz, marimba, bell, mix, noise, piano, random, room, swell, thump, times, whoosh
+from .synth import (TAU, bell, burst, decay, glide, hertz, marimba, mix, noise, piano, random, room, swell, thump,
+                    times, whoosh)
 
 
 def drift(seconds, cycles, depth):
@@ -15,9 +16,11 @@ def birdsong():
 
 
 def outside(seconds=32):
-    birds = [(start + random.uniform(0, 1.6), random.uniform(.3, 1.1) * birdsong()) for start in np.arange(0, seconds, 2.3)]
+    birds = [(start + random.uniform(0, 1.6), random.uniform(.3, 1.1) * birdsong())
+             for start in np.arange(0, seconds, 2.3)]
     cars = [(start, .7 * whoosh(7, 90, 600)) for start in (4, 21)]
-    breeze = .5 * noise(seconds, 80, 500) * drift(seconds, 3, .3) + .13 * noise(seconds, 1200, 4500) * drift(seconds, 5, .6)
+    breeze = .5 * noise(seconds, 80, 500) * drift(seconds, 3, .3) + .13 * noise(seconds, 1200, 4500) * drift(seconds, 5,
+                                                                                                             .6)
     return room(mix(breeze, *birds, *cars, loop=seconds), .35, 1.0, loop=True)
 
 
@@ -59,7 +62,8 @@ def music():
 
         root, voicing = CHORDS[chord]
         for beat, length in ((0, 1.4), (1.5, 1.2), (3, .9)) if index % 2 == 0 else ((.5, 1.4), (2, 1.9)):
-            keys += [(at(beat) + i * .012, random.uniform(.1, .13) * piano(note, length * BEAT)) for i, note in enumerate(voicing)]
+            keys += [(at(beat) + i * .012, random.uniform(.1, .13) * piano(note, length * BEAT))
+                     for i, note in enumerate(voicing)]
         for beat, note, length in ((0, root, 1.4), (1.5, root + 7, .45), (2, root + 7, 1.4), (3.5, root, .45)):
             pitch, seconds = hertz(note), length * BEAT
             low.append((at(beat), .3 * glide(seconds, pitch, pitch, harmonics=(1, .5, .15)) * decay(seconds, .5, .01)))
@@ -67,10 +71,12 @@ def music():
         shaker += [(at(i / 2), (.016 if i % 2 else .008) * whoosh(.09, 4500, 9000, .25)) for i in range(8)]
         # The second verse leaves out its first half's tune, so that the ear gets a rest.
         if not 8 <= index < 12:
-            tune += [(at(beat), .24 * bell(note, .45) if 16 <= index < 24 else .34 * marimba(note, .3)) for beat, note in notes]
+            tune += [(at(beat), .24 * bell(note, .45) if 16 <= index < 24 else .34 * marimba(note, .3))
+                     for beat, note in notes]
     keys, tune, low, shaker = (mix(*part, loop=len(bars) * 4 * BEAT) for part in (keys, tune, low, shaker))
     return np.stack([low + room(keys * (1 - .25 * side) + (tune + shaker) * (1 + .2 * side), .28, 1.6, loop=True)
                      for side in (-1, 1)], axis=1)
 
 
-LOOPS = {"ambienceOutside": (outside, -6), "ambienceInside": (inside, -13), "music": (music, -3), "quendal/Rain": (rain, -11)}
+LOOPS = {"ambienceOutside": (outside, -6), "ambienceInside": (inside, -13), "music": (music, -3),
+         "quendal/Rain": (rain, -11)}

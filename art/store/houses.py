@@ -77,7 +77,7 @@ def roof(mesh, place, width, colour, tiles, style):
     if style == "gable":
         rise = width * .36
         mesh.prism(place @ at(z=-DEPTH / 2), [(-width / 2, 0), (width / 2, 0), (0, rise)], DEPTH, colour, back=False)
-        eaves = [(-width / 2, -.1), (0, rise - .1), (width / 2, -.1), (width / 2, .25), (0, rise + .3),
+        eaves = [(-width / 2, 0), (0, rise - .1), (width / 2, 0), (width / 2, .25), (0, rise + .3),
                  (-width / 2, .25)]
         mesh.prism(place @ at(z=.3 - DEPTH / 2), eaves, DEPTH, "white", rim=tiles, back=False)
         stamp(mesh, place @ at(y=rise * .35), disc("white") + [(arc(0, 0, .45, 0, 324, 9), PANE)], .7, .03)
