@@ -24,6 +24,7 @@ struct Bounds
     Vec3 Center() const { return (min + max) * 0.5f; }
     Vec3 Size() const { return max - min; }
     bool Contains(Vec3 point) const { return glm::clamp(point, min, max) == point; }
+    bool Intersects(const Bounds& other) const { return Contains(glm::clamp(min, other.min, other.max)); }
     Bounds Including(const Bounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
 
     /// The smallest box that holds this one once `matrix` has moved it.

@@ -16,13 +16,14 @@ Node::~Node() = default;
 
 Node& Node::SetLayer(Layer layer)
 {
-    _layer = layer;
+    if (std::exchange(_layer, layer) != layer)
+        MarkMoved(); // Colliders take their layer along with their pose.
     return *this;
 }
 
 Node& Node::SetLayerOfTree(Layer layer)
 {
-    ForEachInTree([layer](Node& node) { node._layer = layer; });
+    ForEachInTree([layer](Node& node) { node.SetLayer(layer); });
     return *this;
 }
 

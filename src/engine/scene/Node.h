@@ -35,7 +35,6 @@ public:
     std::string tag;
 
     Layer GetLayer() const { return _layer; }
-    /// Set layers while building: colliders and renderers read theirs when they are enabled.
     Node& SetLayer(Layer layer);
     Node& SetLayerOfTree(Layer layer);
 
