@@ -1,7 +1,7 @@
 """The three buildings that can be entered. Each is a node at the middle of its front, facing +z."""
 import itertools
 
-from kit import GLASS, ORIGIN, Material, Mesh, arc, at, bake_occlusion, circle, rectangle, rounded, shade
+from kit import GLASS, ORIGIN, PAINT, Material, Mesh, arc, at, bake_occlusion, circle, rectangle, rounded, shade
 from store import motifs
 from store.houses import DEPTH, GROUND_FLOOR, STOREY, roof, windows
 from store.motifs import stamp
@@ -13,7 +13,6 @@ from .model import solid
 from .props import HOME_DOOR, SHOP_DOOR, carton
 
 WALL, CEILING, DADO = .3, 3.3, .9
-INTERIOR = Material("Interior")
 BULB, POOL = Material("Bulb", glow="FFE2A0"), Material("LightPool", alpha=.07, glow="FFD98A")
 
 
@@ -48,6 +47,7 @@ class Building:
         self._line(paper, dado)
         self._frame(trim)
         self._colliders()
+        span(self.node, WALL / 2 - width / 2, width / 2 - WALL / 2, -.1, CEILING + .05, -depth - .1, -WALL / 2, "room")
 
     def faces(self):
         """The back, left and right walls as seen from the room: placement and length."""
@@ -108,9 +108,9 @@ class Building:
         make(self.inside, place)
         solid(self.node.child("Furniture", place=place), (0, 0, 0), size)
 
-    def finish(self, walls_material=INTERIOR):
+    def finish(self, walls_material=PAINT):
         bake_occlusion([self.inside, self.walls], 1, .42, rays=40)
-        self.node.child(f"{self.node.name}Interior", self.inside, material=INTERIOR)
+        self.node.child(f"{self.node.name}Interior", self.inside)
         self.node.child(f"{self.node.name}Walls", self.walls, material=walls_material)
 
 
@@ -144,7 +144,6 @@ def shop(parent, place, outside, glow):
     for x, z in itertools.product((-3.6, 0, 3.6), (-3.2, -6)):
         room.pendant(x, z, "orange")
         bulbs.ball(at(x, 2.72, z), .11, "white", 8, 4)
-        light_pool(pools, x, z, 1.7)
     light_pool(pools, 0, 1.2, 2.2)
     for side in (-1, 1):
         awning(outside, place @ at(side * 4.5, 3.15), 3.1, 1, ("tomato", "white"))
