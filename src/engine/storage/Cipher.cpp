@@ -53,11 +53,12 @@ std::string Base64::Decode(std::string_view text)
     std::string digits(text);
     std::erase_if(digits, [](char c) { return Strings::WhiteSpace.find(c) != std::string_view::npos; });
 
-    // OpenSSL lets '=' pass anywhere, and counts the padding as bytes.
+    // OpenSSL lets '=' pass anywhere and '-' at the end, and counts the padding as bytes.
     const size_t padding = digits.size() - std::min(digits.find('='), digits.size());
     std::string bytes(digits.size(), '\0');
     const int size = EVP_DecodeBlock(Buffer(bytes), Bytes(digits), int(digits.size()));
-    if (size < int(padding) || digits.size() % 4 != 0 || padding > 2 || (padding > 0 && digits.back() != '='))
+    if (size < int(padding) || digits.size() % 4 != 0 || digits.ends_with('-') || padding > 2 ||
+        (padding > 0 && digits.back() != '='))
         throw DataError("The text is not Base64");
     bytes.resize(size - padding);
     return bytes;
