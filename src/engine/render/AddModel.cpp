@@ -1,7 +1,7 @@
 #include "engine/render/AddModel.h"
 
 #include "engine/core/Error.h"
-// PHYSICS_INCLUDE
+#include "engine/physics/Collider.h"
 
 #include <fmt/format.h>
 
@@ -88,11 +88,12 @@ private:
             _skinned.emplace_back(&renderer, &_model->skins[part.skin]);
     }
 
-    static void AddBoxes([[maybe_unused]] Node& node, std::span<const float> numbers, [[maybe_unused]] bool isTrigger)
+    static void AddBoxes(Node& node, std::span<const float> numbers, bool isTrigger)
     {
         for (; numbers.size() >= 6; numbers = numbers.subspan(6))
         {
-            // PHYSICS_BOX
+            const Vec3 center(numbers[0], numbers[1], numbers[2]), size(numbers[3], numbers[4], numbers[5]);
+            node.Add<BoxCollider>(size, center).SetTrigger(isTrigger);
         }
     }
 

@@ -15,8 +15,6 @@ namespace
 {
 
 constexpr Color Shade = Color::Hex(0x2A2233);
-/// What stands no higher than this stands on a floor or a pavement; above it, the shade falls on the level y = 0.
-constexpr float HighestGround = 0.22f;
 constexpr float ShadeFadesAt = 1.0f;
 /// Keeps what lies on the ground clear of it.
 constexpr float Lift = 0.012f;
@@ -25,6 +23,14 @@ constexpr float Crisp = 6;
 bool Shows(const WorldView& view, const Behaviour& behaviour)
 {
     return LayerMask{view.layers}.Has(behaviour.node->GetLayer());
+}
+
+/// Floors lie at y = 0, give or take a kerb. The box of a tumbled or settling thing may dip below the one it is on.
+float GroundBelow(float bottom, bool upright)
+{
+    const bool onKerb = bottom > 0 && bottom < 0.22f;
+    const bool onRoad = upright && bottom < -0.05f;
+    return onKerb || onRoad ? bottom : 0;
 }
 
 Vec3 ViewAxis(const WorldView& view, int axis)
@@ -100,7 +106,8 @@ void SketchContactShadow(Sketch& sketch, const MeshRenderer& renderer)
     const Node& node = *renderer.node;
     const bool isPerson = !renderer.Bones().empty();
     const float bottom = isPerson ? node.Position().y : box.min.y;
-    const float ground = bottom < HighestGround ? std::max(bottom, 0.0f) : 0;
+    const bool upright = std::abs(node.Up().y) > 0.95f;
+    const float ground = GroundBelow(bottom, upright);
     const float strength = InverseLerp(ShadeFadesAt, 0, bottom - ground) * renderer.tint.a;
     if (strength <= 0)
         return;
@@ -113,9 +120,8 @@ void SketchContactShadow(Sketch& sketch, const MeshRenderer& renderer)
         return;
     }
     // An upright thing's shade turns with it; a tumbled one's fills its box.
-    const bool upright = std::abs(node.Up().y) > 0.95f;
     const Vec3 size = upright ? renderer.mesh->LocalBounds().Size() * glm::abs(node.WorldScale()) : box.Size() * 0.8f;
-    const Vec2 core = glm::max(Vec2(size.x, size.z) * 0.5f - 0.12f, 0.0f);
+    const Vec2 core = glm::max(Vec2(size.x, size.z) * 0.5f - 0.09f, 0.0f);
     sketch.Blot(center, upright ? Normalized(Flat(node.Right())) : Axis::Right, core, 0.3f,
                 Shade.WithAlpha(0.36f * strength));
 }

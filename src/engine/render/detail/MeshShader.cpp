@@ -142,7 +142,10 @@ void main()
 #if SHADOWED
     vec2 fromMiddle = vShadow.xy - 0.5;
     float withinMap = clamp(3.0 - 12.0 * dot(fromMiddle, fromMiddle), 0.0, 1.0);
-    result.rgb *= 1.0 - vShadow.w * withinMap * (1.0 - texture(shadowMap, vShadow.xyz));
+    float sunlit = texture(shadowMap, vShadow.xyz + vec3(-4e-4, -3e-4, 0)) +
+                   texture(shadowMap, vShadow.xyz + vec3(5e-4, -1e-4, 0)) +
+                   texture(shadowMap, vShadow.xyz + vec3(-1e-4, 5e-4, 0));
+    result.rgb *= 1.0 - vShadow.w * withinMap * (1.0 - sunlit / 3.0);
 #endif
 #if FOGGED
     result.rgb = mix(result.rgb, fogColor.rgb * result.a, clamp(vFog, 0.0, 1.0));

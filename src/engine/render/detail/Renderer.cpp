@@ -18,6 +18,8 @@ namespace
 
 constexpr double SecondsBetweenTextureDraws = 0.08;
 constexpr float ContactShadowRange = 40;
+/// What is this near keeps its detail whatever the budget.
+constexpr float AlwaysNearRadii = 14;
 
 void BeginSolids()
 {
@@ -39,6 +41,23 @@ void Clear(Color color)
 {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+MeshItem ItemFor(const MeshRenderer& renderer, unsigned features, bool sunShadows)
+{
+    const Material& material = *renderer.material;
+    if (!material.unlit)
+        features |= MeshShader::Lit | (sunShadows ? MeshShader::Shadowed : 0);
+    if (material.texture)
+        features |= MeshShader::Textured;
+    if (!renderer.Bones().empty())
+        features |= MeshShader::Skinned;
+    return {.mesh = renderer.mesh.get(),
+            .material = &material,
+            .matrix = &renderer.node->WorldMatrix(),
+            .bones = renderer.BonePoses(),
+            .color = material.color * renderer.tint,
+            .features = features};
 }
 
 WorldView ViewOf(const Camera& camera, Vec2 size)
@@ -171,6 +190,7 @@ void Renderer::CollectMeshes(const Pass& pass, const WorldView& view)
     const Frustum frustum(view.viewProjection);
     const float pixelsPerUnit = std::abs(view.projection[1][1]) * view.size.y / 2;
     const bool grounded = !camera.overlay && !camera.orthographic;
+    std::size_t triangles = 0;
     _solid.Clear();
     _translucent.Clear();
     for (const MeshRenderer* renderer : MeshRenderer::Running())
@@ -184,26 +204,41 @@ void Renderer::CollectMeshes(const Pass& pass, const WorldView& view)
             !frustum.MaySee(box))
             continue;
 
-        const Material& material = *renderer->material;
-        const bool isFar = renderer->farMesh && (camera.orthographic || distance > radius * _quality.farRadii);
-        MeshItem item{.mesh = (isFar ? renderer->farMesh : renderer->mesh).get(),
-                      .material = &material,
-                      .matrix = &renderer->node->WorldMatrix(),
-                      .bones = renderer->BonePoses(),
-                      .color = material.color * renderer->tint,
-                      .distance = distance + radius,
-                      .features = pass.lighting.FeaturesFor(box)};
-        if (!material.unlit)
-            item.features |= MeshShader::Lit | (pass.sunShadows ? MeshShader::Shadowed : 0);
-        if (material.texture)
-            item.features |= MeshShader::Textured;
-        if (!item.bones.empty())
-            item.features |= MeshShader::Skinned;
-        (material.transparent || renderer->tint.a < 1 ? _translucent : _solid).Add(item);
+        MeshItem item = ItemFor(*renderer, pass.lighting.FeaturesFor(box), pass.sunShadows);
+        item.distance = distance + radius;
+        const Mesh* farMesh = renderer->farMesh.get();
+        if (farMesh && (camera.orthographic || distance > radius * _quality.farRadii))
+            item.mesh = farMesh;
+        triangles += item.mesh->TriangleCount();
+        if (farMesh && item.mesh != farMesh && distance > radius * AlwaysNearRadii)
+            _reducible.push_back({item, farMesh, distance / radius});
+        else
+            Queue(item);
 
         if (renderer->contactShadow && grounded && distance < ContactShadowRange)
             SketchContactShadow(_effects, *renderer);
     }
+    ReduceToBudget(triangles);
+}
+
+void Renderer::ReduceToBudget(std::size_t triangles)
+{
+    std::ranges::sort(_reducible, std::greater(), &Reducible::radiiAway);
+    for (auto& [item, farMesh, radiiAway] : _reducible)
+    {
+        if (triangles > _quality.triangleBudget)
+        {
+            triangles = triangles - item.mesh->TriangleCount() + farMesh->TriangleCount();
+            item.mesh = farMesh;
+        }
+        Queue(item);
+    }
+    _reducible.clear();
+}
+
+void Renderer::Queue(const MeshItem& item)
+{
+    (item.material->transparent || item.color.a < 1 ? _translucent : _solid).Add(item);
 }
 
 void Renderer::DrawSky(const Pass& pass, const WorldView& view)

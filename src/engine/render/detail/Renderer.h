@@ -25,16 +25,27 @@ private:
         bool sunShadows = false;
     };
 
+    /// A mesh in view that has a far version.
+    struct Reducible
+    {
+        MeshItem item;
+        const Mesh* farMesh;
+        float radiiAway;
+    };
+
     void DrawTextureCameras();
     void DrawScreenCameras(const Camera& main, glm::ivec2 windowSize);
     void DrawPass(const Pass& pass);
     void CollectMeshes(const Pass& pass, const WorldView& view);
+    void ReduceToBudget(std::size_t triangles);
+    void Queue(const MeshItem& item);
     void DrawSky(const Pass& pass, const WorldView& view);
 
     QualityLevel _quality{};
     MeshShaders _shaders;
     MeshQueue _solid{MeshQueue::Order::Solid};
     MeshQueue _translucent{MeshQueue::Order::BackToFront};
+    std::vector<Reducible> _reducible;
     Sketch _sky, _effects;
     ShadowPass _shadows;
     OutlinePass _outlines;

@@ -10,11 +10,11 @@ namespace engine::detail
 namespace
 {
 
-/// The light that the models were painted for.
-const PassUniforms::Daylight Midday{.fromAbove = {0.76f, 0.78f, 0.82f, 0},
-                                    .fromBelow = {0.64f, 0.61f, 0.57f, 0},
-                                    .sun = {0.36f, 0.33f, 0.28f, 0},
-                                    .toSun = glm::normalize(Vec4(-0.35f, 0.75f, 0.55f, 0))};
+/// Bright and nearly even: the models bring their own baked shade.
+const PassUniforms::Daylight Midday{.fromAbove = {0.78f, 0.80f, 0.84f, 0},
+                                    .fromBelow = {0.70f, 0.67f, 0.62f, 0},
+                                    .sun = {0.34f, 0.31f, 0.26f, 0},
+                                    .toSun = glm::normalize(Vec4(-0.35f, 0.75f, -0.55f, 0))};
 
 constexpr float SunShareOfAmbient = 0.6f;
 
