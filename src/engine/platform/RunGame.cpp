@@ -1,5 +1,6 @@
 #include "engine/platform/RunGame.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Graphics.h"
@@ -48,6 +49,7 @@ Application::Request RunOnce(Display& display, const std::filesystem::path& data
     if (verbose)
         Log::SetPrintedLevel(Log::Level::Info);
     display.Connect();
+    Audio::OpenDevice();
     game.start();
 
     Clock::time_point lastFrame = Clock::now();

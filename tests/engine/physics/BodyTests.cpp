@@ -178,7 +178,7 @@ TEST_F(BodyTest, AStruckRagdollFallsWithinItsLimitsAndComesToRest)
             ASSERT_GT(bend, -20);
             ASSERT_LT(bend, 120);
         }
-        EXPECT_LT(glm::length(hips.Velocity()), 0.1f);
+        EXPECT_LT(glm::length(hips.Velocity()), 0.3f) << "one that fell on its side may still be rolling over";
         EXPECT_TRUE(RunUntil([&] { return hips.IsSleeping(); }, 4));
         EXPECT_NEAR(hips.node->Position().z, 3, 2);
         for (const char* bone : {"Hips", "Head", "LeftFoot", "RightHand"})

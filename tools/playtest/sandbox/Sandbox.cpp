@@ -5,8 +5,9 @@ namespace playtest::sandbox
 
 static void Play(Playtest& test)
 {
-    test.Start([] {});
-    test.Step();
+    PushCrateThroughTrigger(test);
+    WalkRoundObstacle(test);
+    DropRagdoll(test);
 }
 
 static const Scenario scenario("sandbox", "The engine alone: physics, navigation, picture and widgets", Play);

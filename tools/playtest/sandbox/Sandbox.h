@@ -6,4 +6,8 @@
 namespace playtest::sandbox
 {
 
+void PushCrateThroughTrigger(Playtest& test);
+void WalkRoundObstacle(Playtest& test);
+void DropRagdoll(Playtest& test);
+
 }
