@@ -12,6 +12,7 @@ namespace
 [[noreturn]] void RunAndExit(const char* driver, std::vector<std::string> arguments, std::function<void()> start)
 {
     setenv("SDL_VIDEODRIVER", driver, 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
     unsetenv("DISPLAY");
     arguments.insert(arguments.begin(), {"game", "--data-dir", testing::TempDir()});
     std::vector<char*> words;

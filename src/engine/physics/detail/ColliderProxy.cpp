@@ -49,6 +49,7 @@ void ColliderProxy::Refresh()
     if (std::exchange(filter, wanted) != wanted)
         Unlist();
 
+    sensors.NoteChange(*this); // Both the sensor that it belonged to and the one it belongs to now must look again.
     sensor = node.Get<TriggerSensor>();
     if (!sensor && body)
         sensor = body->node->Get<TriggerSensor>();
