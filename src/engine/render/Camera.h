@@ -27,6 +27,7 @@ public:
     LayerMask layers = LayerMask::All();
     int priority = 0;
     /// Draws its layers over the main camera's picture, so that what the player holds never sinks into a wall.
+    /// Leave those layers out of the main camera's.
     bool overlay = false;
     /// A plain colour in place of the sky.
     std::optional<Color> background;

@@ -20,7 +20,7 @@ struct Material
     /// Given off while `emissive` is set.
     Color emission = Colors::Black;
     bool emissive = false;
-    /// Blended by alpha, after the solid things.
+    /// Blends by the alpha of the texture and the vertices too; a `color` with alpha below 1 always blends.
     bool transparent = false;
     bool unlit = false;
     bool doubleSided = false;

@@ -8,6 +8,7 @@ static void Play(Playtest& test)
     PushCrateThroughTrigger(test);
     WalkRoundObstacle(test);
     DropRagdoll(test);
+    ShowPicture(test);
 }
 
 static const Scenario scenario("sandbox", "The engine alone: physics, navigation, picture and widgets", Play);

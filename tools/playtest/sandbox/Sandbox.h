@@ -9,5 +9,7 @@ namespace playtest::sandbox
 void PushCrateThroughTrigger(Playtest& test);
 void WalkRoundObstacle(Playtest& test);
 void DropRagdoll(Playtest& test);
+/// A lit street with an outlined box and a walking figure, at each quality and by night.
+void ShowPicture(Playtest& test);
 
 }

@@ -7,20 +7,11 @@
 namespace engine::detail
 {
 
-namespace
-{
-
-/// With no display at hand SDL settles for a driver that shows nothing, which is right only when it was asked for.
-bool FellBackToNoScreen()
-{
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
-}
-
-}
-
 Window::Window(const Display::Options& options)
 {
+    // Left to itself, SDL settles for a driver that shows nothing, and Wayland complains where it has no session.
+    // SDL_VIDEODRIVER still overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
     if (options.offscreen)
     {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -30,11 +21,6 @@ Window::Window(const Display::Options& options)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         Fail("Cannot open a display");
-    if (FellBackToNoScreen())
-    {
-        SDL_SetError("no X11 or Wayland session was found");
-        Fail("Cannot open a display");
-    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
