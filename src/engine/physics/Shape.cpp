@@ -37,7 +37,8 @@ float EnterBox(const Ray& ray, Vec3 halfSize)
         enter = std::max(enter, (-face - ray.origin[axis]) / speed);
         leave = std::min(leave, (face - ray.origin[axis]) / speed);
     }
-    return enter >= 0 && enter <= leave ? enter : Never;
+    // A ray from the very surface, such as from somebody's feet, must hit whichever way its origin was rounded.
+    return enter >= -TouchDepth && enter <= leave && leave > 0 ? std::max(enter, 0.0f) : Never;
 }
 
 /// When a point that starts at `offset` from a centre comes within `radius` of it.

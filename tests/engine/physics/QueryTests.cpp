@@ -56,6 +56,7 @@ TEST_F(QueryTest, RaysHitEachShapeNearestFirstAndSkipWhatTheyStartIn)
 
     EXPECT_EQ(Physics::Raycast(Ahead, 9, LayerMask::All(), Physics::Triggers::Ignore).value().node->name, "Post");
     EXPECT_FALSE(Physics::Raycast(Ahead, 2.4f));
+    EXPECT_TRUE(Physics::Raycast({{9, -1e-5f, 9}, Axis::Down})) << "from feet on the ground";
     EXPECT_FALSE(Physics::Raycast({Ahead.origin, Vec3(0)}));
 }
 
