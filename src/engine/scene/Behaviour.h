@@ -46,6 +46,8 @@ public:
     Ref<Node> node;
 
 protected:
+    /// At once, inside Add, even in a builder or on a node that is off. For the engine's components.
+    virtual void OnAttach() {}
     /// Once, when the node is first active, even if the behaviour is disabled.
     virtual void OnCreate() {}
     virtual void OnEnable() {}

@@ -99,7 +99,9 @@ Node& Node::Build(const std::function<void(Node&)>& builder)
 void Node::Attach(std::unique_ptr<Behaviour> behaviour)
 {
     behaviour->node = this;
-    World::Current().Adopt(*_behaviours.emplace_back(std::move(behaviour)));
+    Behaviour& added = *_behaviours.emplace_back(std::move(behaviour));
+    added.OnAttach();
+    World::Current().Adopt(added);
 }
 
 Ref<Node> Node::Parent() const

@@ -1,6 +1,9 @@
 #include "playtest/harness/Hands.h"
 
 #include "engine/input/Input.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/controls/ScrollView.h"
 
 namespace playtest
 {
@@ -53,6 +56,40 @@ void Hands::Tap(Vec2 point, int finger)
     _test.Step(TapFrames);
     Lift(finger);
     _test.Step();
+}
+
+void Hands::Tap(const Widget& widget, int finger)
+{
+    ScrollTo(widget, finger);
+    const Vec2 point = widget.ScreenRect().Center();
+    const Ref<Widget> topmost = Widgets::At(point);
+    _test.Expect(Widgets::IsShown(widget), "{0} on the screen", widget.node->DebugName());
+    _test.Expect(topmost && topmost->node->IsInside(*widget.node), "{0} under the finger, not {1}",
+                 widget.node->DebugName(), topmost ? topmost->node->DebugName() : "nothing");
+    Tap(point, finger);
+}
+
+void Hands::ScrollTo(const Widget& widget, int finger)
+{
+    const Ref<ScrollView> list = widget.node->GetInParents<ScrollView>();
+    for (int tries = 0; list && tries < 40 && widget.node->GetInParents<Canvas>() == list->node->GetInParents<Canvas>();
+         ++tries)
+    {
+        const Rect view = list->widget->ScreenRect();
+        const Vec2 point = widget.ScreenRect().Center(), reach = view.Size() * 0.4f;
+        if (view.Grown(-4).Contains(point))
+            return;
+
+        const Vec2 stroke = glm::clamp(view.Center() - point, -reach, reach);
+        Touch(view.Center(), finger);
+        _test.Step();
+        Slide(view.Center() + stroke, finger);
+        // Resting before the lift keeps the list from gliding on.
+        _test.Wait(0.3);
+        Lift(finger);
+        _test.Step();
+        _test.TryUntil([list] { return !list->IsMoving(); }, 2);
+    }
 }
 
 void Hands::Drag(Vec2 from, Vec2 to, double seconds, int finger)

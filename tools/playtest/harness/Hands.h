@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/InputEvent.h"
+#include "engine/widgets/Widget.h"
 #include "playtest/harness/Playtest.h"
 
 namespace playtest
@@ -25,12 +26,16 @@ public:
 
     // These take as long as a quick player would.
     void Tap(Vec2 point, int finger = 0);
+    /// Taps the middle of a widget, first dragging its list until it is in view. Fails when it is hidden or covered.
+    void Tap(const Widget& widget, int finger = 0);
     void Drag(Vec2 from, Vec2 to, double seconds = 0.3, int finger = 0);
     void Click(Vec2 point);
     void Press(Key key, double seconds = 0.05);
     void Type(std::string text);
 
 private:
+    void ScrollTo(const Widget& widget, int finger);
+
     Playtest& _test;
     std::map<int, Vec2> _fingers;
 };

@@ -3,6 +3,8 @@
 #include "engine/platform/Display.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Screen.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/text/Label.h"
 #include "playtest/harness/StateHash.h"
 
 #include <sys/resource.h>
@@ -184,7 +186,12 @@ void Playtest::Draw()
     _triangles = std::max(_triangles, stats.triangles);
 }
 
-void Playtest::CheckTexts() const {}
+void Playtest::CheckTexts() const
+{
+    for (const Ref<Label>& label : Widgets::VisibleLabels())
+        if (label->Text().find("ERROR: Key (") != std::string::npos)
+            throw Failure(fmt::format("{0} shows a missing text: {1}", label->node->DebugName(), label->Text()));
+}
 
 void Playtest::Report(std::string key, Json value)
 {
