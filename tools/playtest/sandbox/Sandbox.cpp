@@ -9,6 +9,7 @@ static void Play(Playtest& test)
     WalkRoundObstacle(test);
     DropRagdoll(test);
     ShowPicture(test);
+    WorkWidgets(test);
 }
 
 static const Scenario scenario("sandbox", "The engine alone: physics, navigation, picture and widgets", Play);

@@ -11,5 +11,7 @@ void WalkRoundObstacle(Playtest& test);
 void DropRagdoll(Playtest& test);
 /// A lit street with an outlined box and a walking figure, at each quality and by night.
 void ShowPicture(Playtest& test);
+/// Every widget, worked by touches.
+void WorkWidgets(Playtest& test);
 
 }
