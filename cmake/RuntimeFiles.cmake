@@ -17,4 +17,4 @@ endfunction()
 
 copy_system_files(${bin}/fonts
     Manrope-SemiBold.ttf Manrope-ExtraBold.ttf NotoSansArabic-Bold.ttf MaterialIcons-Regular.ttf)
-copy_system_files(${bin}/flags gb.png ru.png es.png pt.png sa.png)
+copy_system_files(${bin}/flags us.png ru.png es.png br.png sa.png)

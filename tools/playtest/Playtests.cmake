@@ -14,3 +14,5 @@ set(shots ${PROJECT_BINARY_DIR}/shots)
 
 add_playtest(sandbox sandbox --shots ${shots}/sandbox)
 add_same_seed_test(sandbox)
+add_playtest(start start --shots ${shots}/start)
+add_playtest(start-online start-online)

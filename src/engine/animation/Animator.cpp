@@ -105,6 +105,12 @@ float Animator::NormalizedTime(int layer) const
     return state ? state->cycles : 0;
 }
 
+void Animator::SetNormalizedTime(float time, int layer)
+{
+    if (PlayingLayer::State* state = _playback->layers.at(layer).current)
+        state->cycles = time;
+}
+
 Node& Animator::Bone(std::string_view name) const
 {
     return node->Require(name);

@@ -37,6 +37,7 @@ public:
     std::string_view CurrentState(int layer = 0) const;
     /// How many times the current state has played: 0.5 is half-way through the first time.
     float NormalizedTime(int layer = 0) const;
+    void SetNormalizedTime(float time, int layer = 0);
 
     Node& Bone(std::string_view name) const;
 

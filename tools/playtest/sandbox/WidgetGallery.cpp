@@ -84,7 +84,7 @@ Node& BuildControls(WidgetGallery& gallery, Node& body)
     kit::Chip(chips, "pictures/icons/hard.png", "25", Palette::White);
     kit::Chip(chips, {}, "Owned", Palette::Leaf);
     kit::ProgressBar(chips, 0.03f, Palette::Lemon).Width(200);
-    kit::Picture(chips, (Files::ProgramFolder() / "flags/gb.png").string(), 72).image->style.radius = 10;
+    kit::Picture(chips, (Files::ProgramFolder() / "flags/us.png").string(), 72).image->style.radius = 10;
 
     const auto buttons = kit::Row(page);
     kit::DangerButton(buttons, "Clear", "delete");

@@ -1,0 +1,8 @@
+#include "app/audio/AudioDataConfig.h"
+
+#include "engine/core/DataAsset.h"
+
+const AudioDataConfig& AudioDataConfig::Instance()
+{
+    return engine::DataAsset::Get<AudioDataConfig>("Configurations/AudioDataConfig");
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/audio/SoundSettings.h"
+#include "engine/Engine.h"
+
+/// Plays one of its clips at its node.
+class RandomSound : public Behaviour
+{
+public:
+    enum class ActivateOn
+    {
+        Enable,
+        Function,
+        Start
+    };
+
+    void PlayRandomSound();
+
+    std::vector<AudioClip> sounds;
+    SoundConfiguration soundConfiguration = SoundConfiguration::Effect2D;
+    ActivateOn activateOn = ActivateOn::Enable;
+    float volume = 1;
+    bool isFrequent = false;
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+};

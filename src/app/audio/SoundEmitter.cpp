@@ -1,0 +1,52 @@
+#include "app/audio/SoundEmitter.h"
+
+#include "app/audio/AudioController.h"
+
+void SoundEmitter::Initialize(const SoundData& data)
+{
+    Data = data;
+    _timePlayerSeconds.reset();
+
+    const SoundSettings& settings = data.soundSettings;
+    AudioSource& source = *audioSource;
+    source.clip = data.audioClip;
+    source.mixer = settings.mixerGroup;
+    source.loop = settings.loop;
+    source.playOnEnable = settings.playOnAwake;
+    source.mute = settings.mute;
+    source.volume = settings.volume;
+    source.pitch = settings.pitch;
+    source.panStereo = settings.panStereo;
+    source.spatialBlend = settings.spatialBlend;
+    source.spread = settings.spread;
+    source.minDistance = settings.minDistance;
+    source.maxDistance = settings.maxDistance;
+    source.ignoreListenerVolume = settings.ignoreListenerVolume;
+    source.rolloff = settings.rolloffMode;
+}
+
+void SoundEmitter::Play()
+{
+    playingRoutine.Stop();
+    audioSource->Play();
+    playingRoutine = StopWhenOver();
+}
+
+void SoundEmitter::Stop()
+{
+    playingRoutine.Stop();
+    audioSource->Stop();
+    AudioController::ReturnToPool(*this);
+}
+
+Routine SoundEmitter::StopWhenOver()
+{
+    if (_timePlayerSeconds)
+        co_await Seconds(*_timePlayerSeconds);
+    else
+    {
+        co_await NextFrame();
+        co_await WaitWhile([this] { return audioSource->IsPlaying(); });
+    }
+    Stop();
+}

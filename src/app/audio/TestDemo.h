@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/audio/SoundSettings.h"
+#include "engine/Engine.h"
+
+/// For developers: a small panel with a button that plays a clip.
+class TestDemo : public Behaviour
+{
+public:
+    SoundConfiguration soundConfiguration = SoundConfiguration::Effect2D;
+    AudioClip shot;
+    bool withRandomPitch = false;
+
+private:
+    void OnEnable() override;
+    void DrawPanel() const;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// One attempt at one way of signing in.
+class IAuth : public Object
+{
+public:
+    /// Ends when the attempt has, with or without success.
+    virtual Task<> CallAuth() = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The cipher of the save files: Base64 of AES-256-CBC, with the key and IV of the build's settings.
+namespace AesEncryption
+{
+std::string Encrypt(std::string_view plainText);
+/// A text that is not Base64, or was not made with this key, is a DataError.
+std::string Decrypt(std::string_view cipherText);
+}

@@ -1,0 +1,82 @@
+#include "app/save/CloudSave.h"
+
+#include "online/Online.h"
+
+Task<std::optional<DateTime>> CloudSave::LoadLastSaveTimeFromCloud()
+{
+    try
+    {
+        const auto record = co_await online::CloudSave().Load(LAST_SAVE_DATE_KEY);
+        if (!record)
+            Log::Info("There is no such key as LastSaveDate!");
+        else if (record->IsString())
+            _latestTime = Calendar::Parse(record->As<std::string>(), SaveTimeFormat).value_or(Calendar::Earliest);
+        co_return _latestTime;
+    }
+    catch (const online::RequestFailed& error)
+    {
+        Log::Error("{}", error.what());
+        co_return std::nullopt;
+    }
+}
+
+Task<CloudSave::Answer> CloudSave::LoadGameDataFromCloud(SaveKey key)
+{
+    try
+    {
+        if (const auto record = co_await online::CloudSave().Load(NameOf(key)))
+            co_return Answer{.data = record->As<GameDataDictionaries>()};
+        Log::Info("There is no such key as {0} in cloud. Returning new instance.", NameOf(key));
+        co_return Answer{};
+    }
+    catch (const std::runtime_error& error)
+    {
+        Log::Error("Cloud load error for {0}: {1}", NameOf(key), error.what());
+        co_return Answer{.hasFailed = true};
+    }
+}
+
+Task<> CloudSave::Upload()
+{
+    if (!_upload.IsRunning())
+        _upload = UploadWaiting();
+    return _upload;
+}
+
+Task<> CloudSave::UploadWaiting()
+{
+    try
+    {
+        while (!_waiting.empty())
+        {
+            co_await SaveGameDataToCloud(_waiting.begin()->first);
+            if (_waiting.empty())
+                co_await SaveLastTimeToCloud();
+        }
+    }
+    catch (const online::RequestFailed& error)
+    {
+        Log::Error("{}", error.what());
+    }
+}
+
+Task<> CloudSave::SaveGameDataToCloud(SaveKey key)
+{
+    const Json sent = _waiting.at(key);
+    co_await online::CloudSave().Save(NameOf(key), sent);
+    Log::Info("File saved!");
+    if (_waiting.at(key) == sent)
+        _waiting.erase(key);
+}
+
+Task<> CloudSave::SaveLastTimeToCloud()
+{
+    const DateTime time = Calendar::UtcNow();
+    _latestTime = std::max(_latestTime, time);
+    const std::string writeLock =
+        co_await online::CloudSave().Save(LAST_SAVE_DATE_KEY, Calendar::Format(time, SaveTimeFormat));
+    Log::Info("Successfully saved LastSaveDate:{} with updated write lock {}", Calendar::Format(Calendar::UtcNow()),
+              writeLock);
+    if (_waiting.empty())
+        OnCaughtUp(time);
+}

@@ -1,0 +1,139 @@
+#include "app/save/SaveLoadService.h"
+
+#include "online/Online.h"
+
+using namespace LocalSave;
+
+static bool IsLocalNewer(SaveKey key, DateTime localTime, DateTime cloudTime)
+{
+    // An unverified section wins only over a cloud that has not moved on since the save it stems from.
+    if (const auto since = UnverifiedSince(key))
+        return *since != Calendar::Earliest && *since >= cloudTime;
+    return localTime > cloudTime;
+}
+
+static void RaiseLocalTimeTo(DateTime cloudTime)
+{
+    if (LoadLastSaveTimeFromLocal() < cloudTime)
+        SaveLastTimeToLocal(cloudTime);
+}
+
+SaveLoadService::SaveLoadService()
+{
+    _cloud.OnCaughtUp.Subscribe(this, RaiseLocalTimeTo);
+}
+
+Task<> SaveLoadService::Initialize()
+{
+    IsInited = false;
+    CreateBasicContainer();
+    co_await SaveInitializeByNewest();
+    IsInited = true;
+    Log::Info("Finished SaveLoad initialization");
+}
+
+GameDataDictionaries& SaveLoadService::GetData(SaveKey saveKey)
+{
+    if (!IsInited)
+        Log::Error("SaveLoadService is NOT Initialized!");
+    return _saveCollection[saveKey];
+}
+
+void SaveLoadService::SaveData(SaveKey saveKey)
+{
+    // Until then the container may be an empty one, which must not replace what is stored.
+    if (!IsInited)
+        return fmt::print("{} is not loaded yet and was not saved\n", NameOf(saveKey));
+
+    WriteLocally(saveKey);
+    if (!_mayUpload)
+        return;
+    _cloud.Queue(saveKey, _saveCollection[saveKey]);
+    if (online::Authentication().IsSignedIn())
+        _cloud.Upload();
+}
+
+void SaveLoadService::CreateBasicContainer()
+{
+    for (const SaveKey key : AllSaveKeys)
+        _saveCollection.try_emplace(key);
+}
+
+Task<> SaveLoadService::SaveInitializeByNewest()
+{
+    if (!online::Authentication().IsSignedIn())
+    {
+        for (const SaveKey key : AllSaveKeys)
+        {
+            _saveCollection[key] = LoadGameDataFromLocal(key).value_or(GameDataDictionaries());
+            WriteLocally(key);
+        }
+        co_return;
+    }
+
+    const DateTime localTime = LoadLastSaveTimeFromLocal();
+    const std::optional<DateTime> cloudTime = co_await _cloud.LoadLastSaveTimeFromCloud();
+    std::map<SaveKey, Source> sources;
+    for (const SaveKey key : AllSaveKeys)
+        sources[key] = co_await LoadSection(key, localTime, cloudTime);
+
+    // A write renews the local time, so the sections that it must not speak for go first.
+    for (const auto [key, source] : sources)
+        if (source == Source::Cloud)
+            KeepCloudCopy(key, *cloudTime);
+    for (const auto [key, source] : sources)
+    {
+        if (source == Source::Cloud)
+            continue;
+        WriteLocally(key);
+        _cloud.Queue(key, _saveCollection[key]);
+    }
+
+    _mayUpload = std::ranges::none_of(sources, [](const auto& entry) { return entry.second == Source::Fallback; });
+    if (_mayUpload)
+        co_await _cloud.Upload();
+}
+
+Task<SaveLoadService::Source> SaveLoadService::LoadSection(SaveKey key, DateTime localTime,
+                                                           std::optional<DateTime> cloudTime)
+{
+    const std::optional<GameDataDictionaries> local = LoadGameDataFromLocal(key);
+    CloudSave::Answer answer{.hasFailed = !cloudTime};
+    if (cloudTime && !(local && IsLocalNewer(key, localTime, *cloudTime)))
+        answer = co_await _cloud.LoadGameDataFromCloud(key);
+
+    _saveCollection[key] = answer.data.value_or(local.value_or(GameDataDictionaries()));
+    if (answer.data)
+        co_return Source::Cloud;
+    if (answer.hasFailed)
+    {
+        MarkUnverified(key, local ? localTime : Calendar::Earliest);
+        co_return Source::Fallback;
+    }
+    MarkVerified(key);
+    co_return Source::Local;
+}
+
+void SaveLoadService::WriteLocally(SaveKey key)
+{
+    SaveGameDataToLocal(key, _saveCollection[key], [self = Ref(this)] {
+        if (self)
+            self->StampLocalWrite();
+    });
+}
+
+void SaveLoadService::KeepCloudCopy(SaveKey key, DateTime cloudTime)
+{
+    MarkUnverified(key, Calendar::Earliest); // The file is stale until this write is through.
+    SaveGameDataToLocal(key, _saveCollection[key], [key, cloudTime] {
+        MarkVerified(key);
+        RaiseLocalTimeTo(cloudTime);
+    });
+}
+
+void SaveLoadService::StampLocalWrite() const
+{
+    // The times are whole seconds and the cloud wins a tie, so while it lacks something the local one must be later.
+    const DateTime floor = _cloud.IsBehind() ? _cloud.LatestTime() + std::chrono::seconds(1) : Calendar::Earliest;
+    SaveLastTimeToLocal(std::max(Calendar::UtcNow(), floor));
+}

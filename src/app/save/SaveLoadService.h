@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/save/CloudSave.h"
+
+/// Owns the live container of every save section. A module waits, reads its section, and saves after each change:
+///
+///     co_await _saveLoadService.WhenInited();
+///     _saveLoadService.GetData(SaveKey::GoldData).intContainer.SetValue("_softCurrency", 250);
+///     _saveLoadService.SaveData(SaveKey::GoldData);
+class SaveLoadService : public Object
+{
+public:
+    SaveLoadService();
+
+    /// Loads every section from the newer side. The sign-in screen starts it.
+    Task<> Initialize();
+    auto WhenInited() const
+    {
+        return WaitUntil([this] { return IsInited; });
+    }
+
+    GameDataDictionaries& GetData(SaveKey saveKey);
+    /// Starts saving the section as it is now, and returns at once.
+    void SaveData(SaveKey saveKey);
+
+    bool IsInited = false;
+
+private:
+    enum class Source
+    {
+        Local,
+        Cloud,
+        /// The local copy stands in for a cloud record that could not be read.
+        Fallback
+    };
+
+    void CreateBasicContainer();
+    Task<> SaveInitializeByNewest();
+    Task<Source> LoadSection(SaveKey key, DateTime localTime, std::optional<DateTime> cloudTime);
+    void WriteLocally(SaveKey key);
+    void KeepCloudCopy(SaveKey key, DateTime cloudTime);
+    void StampLocalWrite() const;
+
+    std::map<SaveKey, GameDataDictionaries> _saveCollection;
+    CloudSave _cloud;
+    /// Only a run that has compared every section with the cloud may replace what is there.
+    bool _mayUpload = false;
+};

@@ -1,0 +1,126 @@
+#include "app/settings/SettingsModule.h"
+
+#include "app/audio/AudioDataConfig.h"
+#include "app/save/SaveLoadService.h"
+#include "app/settings/VibrationService.h"
+#include "engine/render/Graphics.h"
+#include "floor/player/PlayerControllerConfigurationSO.h"
+
+static void ApplyFrameRate(int count)
+{
+    if (count >= 0 && count < std::ssize(SettingsModule::FrameRates))
+        Graphics::SetTargetFrameRate(SettingsModule::FrameRates[count]);
+}
+
+SettingsModule::SettingsModule(SaveLoadService& saveLoadService) : _saveLoadService(saveLoadService)
+{
+    Init();
+}
+
+Task<> SettingsModule::Init()
+{
+    co_await _saveLoadService.WhenInited();
+    LoadAudioSettings();
+    LoadQualitySettings();
+    LoadOtherSettings();
+}
+
+GameDataDictionaries& SettingsModule::Section() const
+{
+    return _saveLoadService.GetData(SaveKey::Settings);
+}
+
+float SettingsModule::Decibels(const char* enabledKey, const char* volumeKey) const
+{
+    return IsOn(enabledKey) ? FloatContainer().GetValue(volumeKey, DefaultVolume) : AudioMixer::SilentDecibels;
+}
+
+void SettingsModule::LoadAudioSettings() const
+{
+    const AudioDataConfig& audio = AudioDataConfig::Instance();
+    audio.MusicMixer.SetParameter(MusicAudioMixerName, Decibels(MusicEnabledKey, MusicVolumeKey));
+    audio.SoundMixer.SetParameter(EffectAudioMixerName, Decibels(SoundEnabledKey, SoundVolumeKey));
+}
+
+void SettingsModule::LoadQualitySettings() const
+{
+    Graphics::SetQuality(IntContainer().GetValue(QualityKey, Graphics::Quality()));
+    ApplyFrameRate(IntContainer().GetValue(FpsKey, 1));
+}
+
+void SettingsModule::LoadOtherSettings() const
+{
+    LoadSensitivity();
+    LoadVibration();
+}
+
+void SettingsModule::LoadSensitivity() const
+{
+    float& sensitivity = PlayerControllerConfigurationSO::Instance().CameraLook.MouseSensitivity;
+    sensitivity = FloatContainer().GetValue(SensitivityKey, sensitivity);
+}
+
+void SettingsModule::LoadVibration() const
+{
+    VibrationService::IsVibrationEnabled() = IsOn(VibrationKey);
+}
+
+void SettingsModule::SetCameraSensitivity(float value)
+{
+    SaveFloat(SensitivityKey, value);
+    LoadSensitivity();
+}
+
+void SettingsModule::SetVibrationEnabled(bool value)
+{
+    SaveBool(VibrationKey, value);
+    LoadVibration();
+}
+
+void SettingsModule::SetQualityLevel(int value)
+{
+    Graphics::SetQuality(value);
+    SaveInt(QualityKey, value);
+}
+
+void SettingsModule::SetTargetFrameRateByCount(int value)
+{
+    ApplyFrameRate(value);
+    SaveInt(FpsKey, value);
+}
+
+void SettingsModule::MuteMusic(bool value)
+{
+    SaveBool(MusicEnabledKey, value);
+    LoadAudioSettings();
+}
+
+void SettingsModule::MuteSound(bool value)
+{
+    SaveBool(SoundEnabledKey, value);
+    LoadAudioSettings();
+}
+
+void SettingsModule::SetMusicVolume(float value)
+{
+    SaveFloat(MusicVolumeKey, value);
+    LoadAudioSettings();
+}
+
+void SettingsModule::SetSoundVolume(float value)
+{
+    SaveFloat(SoundVolumeKey, value);
+    LoadAudioSettings();
+}
+
+void SettingsModule::SaveFloat(const std::string& key, float value)
+{
+    FloatContainer().SetValue(key, value);
+    _saveLoadService.SaveData(SaveKey::Settings);
+}
+
+void SettingsModule::SaveInt(const std::string& key, int value)
+{
+    IntContainer().SetValue(key, value);
+    _saveLoadService.SaveData(SaveKey::Settings);
+}

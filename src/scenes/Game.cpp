@@ -1,0 +1,32 @@
+#include "scenes/Game.h"
+
+#include "app/config/BuildSettings.h"
+#include "app/startup/Bootstrapper.h"
+#include "engine/scene/Scenes.h"
+#include "scenes/bootstrap/AudioControllerTemplate.h"
+#include "scenes/bootstrap/BootstrapScene.h"
+#include "scenes/hud/HudScene.h"
+#include "scenes/store/StoreScene.h"
+
+static void RegisterScenes()
+{
+    Scenes::Register(Bootstrapper::BootstrapperSceneName, BuildBootstrapScene);
+    Scenes::Register("Store", BuildStoreScene);
+    Scenes::Register("HUD", BuildHudScene);
+}
+
+/// The templates that the rules ask for by resource path or addressable key.
+static void RegisterTemplates()
+{
+    Templates::Register("AudioController", AudioControllerTemplate());
+}
+
+void StartGame(const std::string& firstScene)
+{
+    BuildSettings::Instance(); // A wrong key must stop the game before it touches a save.
+    RegisterScenes();
+    RegisterTemplates();
+    if (!Scenes::IsRegistered(firstScene))
+        throw InvalidOperation(fmt::format("There is no scene \"{}\"", firstScene));
+    Bootstrapper::Init(firstScene);
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+Template AudioControllerTemplate();

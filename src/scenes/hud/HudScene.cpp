@@ -1,0 +1,3 @@
+#include "scenes/hud/HudScene.h"
+
+void BuildHudScene(Node&) {}

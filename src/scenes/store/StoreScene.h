@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// The store and its street.
+void BuildStoreScene(Node& root);

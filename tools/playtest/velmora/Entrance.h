@@ -1,0 +1,19 @@
+#pragma once
+
+#include "playtest/harness/Playtest.h"
+
+/// The way from the launch of the main game into its store.
+namespace playtest::velmora
+{
+
+/// Starts the game and waits for the sign-in screen.
+void Launch(Playtest& test);
+/// Taps the shown widget of that name. A button with a text is named after the text's key.
+void TapNamed(Playtest& test, std::string_view name);
+/// Until the loading screen has gone.
+void WaitForStore(Playtest& test);
+/// From the sign-in screen, as after Launch or a restart, into the store.
+void EnterOffline(Playtest& test);
+void EnterAsGuest(Playtest& test);
+
+}
