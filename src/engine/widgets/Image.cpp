@@ -22,7 +22,8 @@ Color Lighter(Color color, float share)
 
 Color Darker(Color color)
 {
-    return color * Color{0.74f, 0.72f, 0.76f, 1};
+    // Squaring deepens the hue, where a plain factor would only add grey.
+    return Lerp(color, color * color, 0.5f) * Color{0.84f, 0.82f, 0.8f, 1};
 }
 
 Rect Fitted(const Rect& rect, Vec2 size)

@@ -191,7 +191,8 @@ void Widget::OnAttach()
 
 void Widget::OnCreate()
 {
-    FindParent();
+    if (!_parent || _parent->node != node->Parent())
+        FindParent();
     // Behaviours that record a pose when they are created must find it laid out.
     SettleLayout();
 }

@@ -50,6 +50,9 @@ public:
     /// The node's widget, added if need be. Every widget component adds one by itself.
     static Widget& Of(Node& node) { return node.GetOrAdd<Widget>(); }
 
+    /// Empty for the root of a canvas.
+    Ref<Widget> Parent() const { return _parent; }
+
     /// Puts that point of this widget on the same point of its parent. From an edge, `inset` runs inwards;
     /// from the middle, right and up.
     Widget& Place(Vec2 anchor, Vec2 inset = {});

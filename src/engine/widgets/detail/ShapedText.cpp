@@ -1,9 +1,8 @@
 #include "engine/widgets/detail/ShapedText.h"
 
+#include "engine/core/Strings.h"
 #include "engine/widgets/text/Arabic.h"
 #include "engine/widgets/text/Utf8.h"
-
-#include <charconv>
 
 namespace engine::detail
 {
@@ -37,15 +36,16 @@ bool TakeTag(std::u32string_view& text, Glyph& pen, Face plain)
 
     const size_t length = text.find(U'>') + 1;
     const std::string tag = Utf8::Encode(text.substr(0, length));
-    constexpr std::string_view colorTag = "<color=#";
-    std::uint32_t rgb = 0;
+    constexpr std::string_view colorTag = "<color=";
+    const auto color = tag.starts_with(colorTag)
+                           ? Strings::ParseColor(tag.substr(colorTag.size(), tag.size() - colorTag.size() - 1))
+                           : std::nullopt;
     if (tag == "<b>" || tag == "</b>")
         pen.face = tag == "<b>" ? Face::Bold : plain;
     else if (tag == "</color>")
         pen.color.reset();
-    else if (tag.starts_with(colorTag) &&
-             std::from_chars(&tag[colorTag.size()], &tag.back(), rgb, 16).ptr == &tag.back())
-        pen.color = Color::Hex(rgb);
+    else if (color)
+        pen.color = color;
     else
         return false;
     text.remove_prefix(length);

@@ -110,7 +110,7 @@ void Typeface::Shape(std::u32string_view text, Glyph pattern, std::vector<Glyph>
     for (unsigned i = 0; i < count; ++i)
     {
         Glyph& glyph = glyphs.emplace_back(pattern);
-        glyph.id = std::uint16_t(infos[i].codepoint);
+        glyph.id = _libraries->outlines ? std::uint16_t(infos[i].codepoint) : 0;
         glyph.isSpace = text[infos[i].cluster] == ' ';
         glyph.advance = glyph.id == 0 ? BoxAdvance : float(positions[i].x_advance) / _libraries->unitsPerEm;
     }

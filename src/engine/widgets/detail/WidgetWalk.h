@@ -10,6 +10,14 @@ namespace engine::detail
 /// What a widget gets from those above it.
 struct Inherited
 {
+    void Apply(const CanvasGroup* group)
+    {
+        if (!group || !group->IsEnabled())
+            return;
+        alpha *= Clamp01(group->alpha);
+        takesPointers &= group->blocksPointers;
+    }
+
     float alpha = 1;
     bool takesPointers = true;
     /// In canvas units.
@@ -26,11 +34,7 @@ void Walk(Widget& widget, Inherited inherited, Visit& visit)
     if (inherited.clip && !inherited.clip->Grown(Overhang).Overlaps(widget.LocalRect().Transformed(node.WorldMatrix())))
         return;
 
-    if (const CanvasGroup* group = widget.parts.group.Get(); group && group->IsEnabled())
-    {
-        inherited.alpha *= Clamp01(group->alpha);
-        inherited.takesPointers &= group->blocksPointers;
-    }
+    inherited.Apply(widget.parts.group.Get());
     visit(widget, std::as_const(inherited));
 
     if (widget.clipsChildren)
@@ -52,7 +56,15 @@ void Walk(Widget& widget, Inherited inherited, Visit& visit)
 template <class Visit>
 void Walk(Canvas& canvas, Visit&& visit)
 {
-    Walk(*canvas.widget, {}, visit);
+    // A canvas with an order of its own escapes the clips above it, but not the fades and switches.
+    Inherited inherited;
+    for (Ref<Widget> above = canvas.widget->Parent(); above; above = above->Parent())
+    {
+        if (above->parts.canvas && !above->parts.canvas->IsEnabled())
+            return;
+        inherited.Apply(above->parts.group.Get());
+    }
+    Walk(*canvas.widget, inherited, visit);
 }
 
 }

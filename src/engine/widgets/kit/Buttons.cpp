@@ -26,8 +26,7 @@ ButtonPart TextButton(Slot slot, std::string text, std::string_view icon, Color 
     const Color ink = ReadableOn(color);
     if (!icon.empty())
         part.icon = Icon(part, icon, 34, ink).graphic;
-    const Color rim = ink == Palette::White ? Palette::Ink.WithAlpha(0.16f) : Colors::Clear;
-    part.label = Text(part, std::move(text), TextStyles::Heading.Centered().Colored(ink).Outlined(rim)).label;
+    part.label = Text(part, std::move(text), TextStyles::Heading.Centered().Colored(ink)).label;
     return part;
 }
 

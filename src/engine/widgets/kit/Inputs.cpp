@@ -14,11 +14,11 @@ constexpr ImageStyle FieldStyle{.radius = 18, .border = 3, .borderColor = Palett
 
 void BuildOptionList(Node& popup, Dropdown& dropdown)
 {
-    constexpr float Gap = 4, Margin = 32, MostRows = 4.5f;
+    constexpr float Gap = 4, Margin = 28, MostRows = 4.5f;
     const float height = std::min(float(dropdown.Options().size()), MostRows) * (ThumbSize + Gap) + Margin;
     const bool opensDown = dropdown.widget->ScreenRect().min.y > height * Canvas::Scale();
 
-    const auto card = Card(popup, {.padding = {8, 8, 0, 8}}).Height(height);
+    const auto card = Card(popup, {.padding = {10, 10, 0, 6}}).Height(height);
     card.image->style.shadow = 18;
     const float edge = opensDown ? 0 : 1;
     card.widget->SetAnchors({0, edge}, {1, edge}).SetPivot({0.5f, 1 - edge});

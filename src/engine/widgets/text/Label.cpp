@@ -13,9 +13,11 @@ using detail::ShapedText;
 namespace
 {
 
-/// In ems, like the two below.
+/// In ems, like the three below.
 constexpr float CapitalHeight = 0.72f;
 constexpr float OutlineWidth = 0.085f;
+/// Makes the icons as heavy as the bold text beside them.
+constexpr float IconWeight = 0.012f;
 /// The spacing above the first line and below the last, which may stick out.
 constexpr float Leading = 0.2f;
 constexpr float Unlimited = 1e6f;
@@ -104,7 +106,7 @@ void Label::Paint(detail::DrawList& list, const Rect& rect)
 
     ++list.pen.layer;
     list.Add(cache.quads, _style.outline.WithAlpha(_style.outline.a * color.a), OutlineWidth);
-    list.Add(cache.quads, color, 0);
+    list.Add(cache.quads, color, _style.font == Font::Icons ? IconWeight : 0);
 }
 
 void Label::Invalidate()
