@@ -1,0 +1,89 @@
+#include "economy/currency/GoldModule.h"
+
+#include "app/audio/AudioController.h"
+#include "app/audio/AudioDataConfig.h"
+#include "app/save/SaveLoadService.h"
+
+#include <limits>
+
+namespace
+{
+
+constexpr const char* SoftKey = "_softCurrency";
+constexpr const char* HardKey = "_hardCurrency";
+
+/// A balance stays within what the save can hold.
+void Add(Observable<Decimal>& balance, Decimal amount)
+{
+    balance.Set(std::clamp<Decimal>(balance.Value() + amount, 0, std::numeric_limits<int>::max()));
+}
+
+bool Take(Observable<Decimal>& balance, Decimal amount)
+{
+    if (balance.Value() < amount)
+        return false;
+    Add(balance, -amount);
+    return true;
+}
+
+void Load(Observable<Decimal>& balance, const GameDataDictionaries& data, const char* key)
+{
+    const int saved = data.intContainer.GetValue(key, balance.Value().ToInt());
+    if (saved < 0)
+        Log::Warning("The saved balance {0} is negative: {1}", key, saved);
+    balance.Set(std::max(saved, 0));
+}
+
+}
+
+GoldModule::GoldModule(SaveLoadService& saveLoadService) : _saveLoadService(saveLoadService)
+{
+    Init();
+}
+
+Task<> GoldModule::Init()
+{
+    co_await WaitUntil([this] { return _saveLoadService.IsInited; });
+    const GameDataDictionaries& data = _saveLoadService.GetData(SaveKey::GoldData);
+    Load(_softCurrency, data, SoftKey);
+    Load(_hardCurrency, data, HardKey);
+    IsInited = true;
+}
+
+void GoldModule::AddSoft(int amount)
+{
+    Add(_softCurrency, amount);
+    PlayEffect(AudioDataConfig::Instance().addCoin);
+    Save(SoftKey, _softCurrency.Value());
+}
+
+void GoldModule::AddHard(int amount)
+{
+    Add(_hardCurrency, amount);
+    PlayEffect(AudioDataConfig::Instance().addCoin);
+    Save(HardKey, _hardCurrency.Value());
+}
+
+bool GoldModule::SpendSoft(Decimal amount)
+{
+    if (!Take(_softCurrency, amount))
+        return false;
+    PlayEffect(AudioDataConfig::Instance().spendCoin);
+    Save(SoftKey, _softCurrency.Value());
+    return true;
+}
+
+bool GoldModule::SpendHard(Decimal amount)
+{
+    if (!Take(_hardCurrency, amount))
+        return false;
+    PlayEffect(AudioDataConfig::Instance().spendHardCoin, 0.5f);
+    Save(HardKey, _hardCurrency.Value());
+    return true;
+}
+
+void GoldModule::Save(const std::string& key, Decimal balance)
+{
+    _saveLoadService.GetData(SaveKey::GoldData).intContainer.SetValue(key, balance.ToInt());
+    _saveLoadService.SaveData(SaveKey::GoldData);
+}

@@ -1,0 +1,53 @@
+#include "economy/products/StoreProductConfigs.h"
+
+#include "app/save/SaveLoadService.h"
+#include "engine/core/DataAsset.h"
+
+/// Far above what the price slider allows, and low enough that no basket overflows the till.
+static constexpr float HighestSavedPrice = 1'000'000;
+
+const std::vector<StoreProductStruct>& StoreProductConfigs::StoreProducts()
+{
+    return DataAsset::Get<StoreProductList>("Configurations/StoreProductList").productList;
+}
+
+const StoreProductStruct& StoreProductConfigs::GetStoreProduct(std::string_view productId)
+{
+    static const StoreProductStruct empty;
+    const auto& products = StoreProducts();
+    const auto found = std::ranges::find(products, productId, &StoreProductStruct::id);
+    return found == products.end() ? empty : *found;
+}
+
+ObservableMap<std::string, Decimal>& StoreProductConfigs::PriceProperty()
+{
+    if (_priceProperty)
+        return *_priceProperty;
+    _priceProperty.emplace();
+    for (const StoreProductStruct& product : StoreProducts())
+        if (!_priceProperty->Contains(product.id))
+            _priceProperty->Set(product.id, product.basicPrice());
+    return *_priceProperty;
+}
+
+void StoreProductConfigs::SaveData(const std::string& productId, Decimal price)
+{
+    // Every stocked shelf reports the same change; one write is enough.
+    auto& saved = _saveLoadService.GetData(SaveKey::StoreProducts).floatContainer;
+    if (saved.contains(productId) && saved.GetValue(productId) == price.ToFloat())
+        return;
+    saved.SetValue(productId, price.ToFloat());
+    _saveLoadService.SaveData(SaveKey::StoreProducts);
+}
+
+Task<> StoreProductConfigs::InitSaveData()
+{
+    co_await WaitUntil([this] { return _saveLoadService.IsInited; });
+    for (const auto& [id, price] : _saveLoadService.GetData(SaveKey::StoreProducts).floatContainer)
+    {
+        if (price >= 0 && price <= HighestSavedPrice)
+            PriceProperty().Set(id, Decimal(price));
+        else
+            Log::Warning("The saved price of {0} is out of range: {1}", id, price);
+    }
+}
