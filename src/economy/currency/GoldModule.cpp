@@ -43,7 +43,7 @@ GoldModule::GoldModule(SaveLoadService& saveLoadService) : _saveLoadService(save
 
 Task<> GoldModule::Init()
 {
-    co_await WaitUntil([this] { return _saveLoadService.IsInited; });
+    co_await _saveLoadService.WhenInited();
     const GameDataDictionaries& data = _saveLoadService.GetData(SaveKey::GoldData);
     Load(_softCurrency, data, SoftKey);
     Load(_hardCurrency, data, HardKey);

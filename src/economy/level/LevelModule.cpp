@@ -31,7 +31,7 @@ LevelModule::LevelModule(SaveLoadService& saveLoadService, GameConfig& gameConfi
 
 Task<> LevelModule::Init()
 {
-    co_await WaitUntil([this] { return _saveLoadService.IsInited; });
+    co_await _saveLoadService.WhenInited();
     const GameDataDictionaries& data = _saveLoadService.GetData(SaveKey::BrolickData);
     _brolickLevel.Set(LoadWithin(data, LevelKey, 1, HighestSavedLevel));
     _currentExp = LoadWithin(data, ExpKey, 0, MostSavedExp);

@@ -6,7 +6,7 @@
 Task<> LicenseModule::InitAsync()
 {
     _allLicenseItems = DataAsset::Get<LicenseItemList>("Configurations/LicenseItemList").items;
-    co_await WaitUntil([this] { return _saveLoadService.IsInited; });
+    co_await _saveLoadService.WhenInited();
 
     auto& progress = _saveLoadService.GetData(SaveKey::ProgressData).intContainer;
     for (const LicenseItem& item : _allLicenseItems)

@@ -42,7 +42,7 @@ void StoreProductConfigs::SaveData(const std::string& productId, Decimal price)
 
 Task<> StoreProductConfigs::InitSaveData()
 {
-    co_await WaitUntil([this] { return _saveLoadService.IsInited; });
+    co_await _saveLoadService.WhenInited();
     for (const auto& [id, price] : _saveLoadService.GetData(SaveKey::StoreProducts).floatContainer)
     {
         if (price >= 0 && price <= HighestSavedPrice)

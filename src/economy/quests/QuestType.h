@@ -1,0 +1,14 @@
+#pragma once
+
+enum class QuestType
+{
+    Order,
+    Delivery,
+    BuyUpgrade,
+    ReachNewLevel,
+    HitNpc,
+    PourDrink,
+    CookFood,
+    EarnMoney,
+    Cleaning
+};
