@@ -53,14 +53,14 @@ Task<> GoldModule::Init()
 void GoldModule::AddSoft(int amount)
 {
     Add(_softCurrency, amount);
-    PlayEffect(AudioDataConfig::Instance().addCoin);
+    AudioController::CreateSoundBuilder().Play(AudioDataConfig::Instance().addCoin);
     Save(SoftKey, _softCurrency.Value());
 }
 
 void GoldModule::AddHard(int amount)
 {
     Add(_hardCurrency, amount);
-    PlayEffect(AudioDataConfig::Instance().addCoin);
+    AudioController::CreateSoundBuilder().Play(AudioDataConfig::Instance().addCoin);
     Save(HardKey, _hardCurrency.Value());
 }
 
@@ -68,7 +68,7 @@ bool GoldModule::SpendSoft(Decimal amount)
 {
     if (!Take(_softCurrency, amount))
         return false;
-    PlayEffect(AudioDataConfig::Instance().spendCoin);
+    AudioController::CreateSoundBuilder().Play(AudioDataConfig::Instance().spendCoin);
     Save(SoftKey, _softCurrency.Value());
     return true;
 }
@@ -77,7 +77,7 @@ bool GoldModule::SpendHard(Decimal amount)
 {
     if (!Take(_hardCurrency, amount))
         return false;
-    PlayEffect(AudioDataConfig::Instance().spendHardCoin, 0.5f);
+    AudioController::CreateSoundBuilder().WithVolume(0.5f).Play(AudioDataConfig::Instance().spendHardCoin);
     Save(HardKey, _hardCurrency.Value());
     return true;
 }

@@ -7,8 +7,14 @@
 #include "engine/storage/Preferences.h"
 
 Quest::Quest(const QuestKind& kind, int count, QuestReward reward, LevelModule& levelModule, GoldModule& goldModule)
-    : Type(kind.type), Key(kind.key), FormatParams{count}, Reward(reward), MoneyReward(count * reward.Gold),
-      RequiredProgress(count), _levelModule(levelModule), _goldModule(goldModule)
+    : Type(kind.type),
+      Key(kind.key),
+      FormatParams{count},
+      Reward(reward),
+      MoneyReward(count * reward.Gold),
+      RequiredProgress(count),
+      _levelModule(levelModule),
+      _goldModule(goldModule)
 {
 }
 

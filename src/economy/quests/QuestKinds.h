@@ -16,7 +16,7 @@ struct QuestKind
     /// The target is drawn between these two, both included.
     int fewest;
     int most;
-    int QuestConfig::*moneyPerUnit;
+    int QuestConfig::* moneyPerUnit;
 };
 
 // clang-format off

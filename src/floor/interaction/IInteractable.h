@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// Something that the interact action works on, once its node is selected.
+class IInteractable
+{
+public:
+    virtual ~IInteractable() = default;
+
+    virtual void Interact() = 0;
+
+    Event<> OnInteract;
+};

@@ -1,0 +1,37 @@
+#include "floor/player/PlayerLook.h"
+
+#include "engine/tween/Tweens.h"
+#include "floor/player/PlayerControllerConfigurationSO.h"
+
+void PlayerLook::CameraRotation(Vec2 input)
+{
+    if (_isLockedForAnimation)
+        return;
+    const auto& config = PlayerControllerConfigurationSO::Instance().CameraLook;
+    const Vec2 degrees = input * config.MouseSensitivity;
+    _yRotation += config.InvertMouseX ? -degrees.x : degrees.x;
+    _xRotation = std::clamp(_xRotation + (config.InvertMouseY ? degrees.y : -degrees.y), -MAX_PITCH, MAX_PITCH);
+    IsClamping = std::abs(_xRotation) >= MAX_PITCH;
+}
+
+void PlayerLook::OnLateUpdate()
+{
+    if (_isLockedForAnimation)
+        return;
+    playerBody->SetRotation(Slerp(playerBody->Rotation(), Euler(0, _yRotation, 0), DampingValue));
+    node->SetLocalRotation(Slerp(node->LocalRotation(), Euler(_xRotation, 0, 0), DampingValue));
+}
+
+Task<> PlayerLook::SetLookDirection(Vec3 direction)
+{
+    constexpr float TurnSeconds = 0.3f;
+    _isLockedForAnimation = true;
+    co_await Tweens::LookAt(playerBody, direction, TurnSeconds);
+
+    _yRotation = playerBody->Angles().y;
+    _xRotation = 0;
+    IsClamping = false;
+    Tweens::Rotate(playerBody, Euler(0, _yRotation, 0), TurnSeconds);
+    co_await Tweens::RotateLocal(node, NoRotation, TurnSeconds);
+    _isLockedForAnimation = false;
+}

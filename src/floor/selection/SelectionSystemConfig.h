@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/DataAsset.h"
+
+struct SelectionSystemConfig
+{
+    static const SelectionSystemConfig& Instance()
+    {
+        return engine::DataAsset::Get<SelectionSystemConfig>("Configurations/SelectionSystemConfig");
+    }
+
+    /// From the camera to an object's pivot.
+    float MaxSelectionDistance = 2;
+    /// How long a picked-up object takes to reach the hands.
+    float ObjectSnapTime = 0.5f;
+
+    JSON_FIELDS(MaxSelectionDistance, ObjectSnapTime)
+};

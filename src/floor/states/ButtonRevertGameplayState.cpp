@@ -1,0 +1,22 @@
+#include "floor/states/ButtonRevertGameplayState.h"
+
+#include "app/audio/AudioController.h"
+#include "app/audio/AudioDataConfig.h"
+#include "engine/widgets/controls/Button.h"
+#include "floor/states/GameplayStateMachine.h"
+
+void ButtonRevertGameplayState::Construct(GameplayStateMachine& gameplayStateMachine)
+{
+    _gameplayStateMachine = gameplayStateMachine;
+}
+
+void ButtonRevertGameplayState::OnEnable()
+{
+    node->Require<Button>().OnClick.Subscribe(WhileEnabled(), [this] { OnButtonClicked(); });
+}
+
+void ButtonRevertGameplayState::OnButtonClicked()
+{
+    AudioController::CreateSoundBuilder().WithRandomPitch().Play(AudioDataConfig::Instance().buttonSound);
+    _gameplayStateMachine->RevertToPreviousState();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+class GameplayStateMachine;
+
+/// Makes the button on its node return to the previous gameplay mode.
+class ButtonRevertGameplayState : public Behaviour
+{
+public:
+    void Construct(GameplayStateMachine& gameplayStateMachine);
+    void OnButtonClicked();
+
+private:
+    void OnEnable() override;
+
+    Ref<GameplayStateMachine> _gameplayStateMachine;
+};
