@@ -10,6 +10,18 @@
 #include "app/services/AdsSystem.h"
 #include "app/services/RemoteConfigSystem.h"
 #include "app/settings/SettingsModule.h"
+#include "economy/currency/GoldModule.h"
+#include "economy/day/DaysAndTimeModule.h"
+#include "economy/day/OpenCloseModule.h"
+#include "economy/delivery/BuyListModule.h"
+#include "economy/level/LevelModule.h"
+#include "economy/licenses/LicenseModule.h"
+#include "economy/products/StoreProductConfigs.h"
+#include "economy/quests/DailyQuestModule.h"
+#include "floor/selection/SelectionSystemController.h"
+#include "floor/states/GameplayStateMachine.h"
+#include "ui/windows/HudManager.h"
+#include "ui/windows/UIManager.h"
 
 void BasicInstaller::InstallBindings(Container& container)
 {
@@ -19,12 +31,22 @@ void BasicInstaller::InstallBindings(Container& container)
     container.Bind<InteractableGarbageBinRef>().Eager();
     container.Bind<SceneLoaderRef>().Eager();
 
+    container.Bind<StoreProductConfigs>().WithHooks().Eager();
+    container.Bind<UIManager>().WithHooks().Eager();
+    container.Bind<HudManager>().WithHooks().Eager();
+    container.Bind<GameplayStateMachine>().WithHooks().Eager();
+    container.Bind<SelectionSystemController>().WithHooks().Eager();
     container.Bind<AdsSystem>().WithHooks().Eager();
-
+    container.Bind<LicenseModule>().WithHooks().Eager();
     container.Bind<RemoteConfigSystem>().Eager();
     container.Bind<SaveLoadService>().Eager();
 
     container.Bind<GameConfig>().Eager();
-
+    container.Bind<BuyListModule>().Eager();
+    container.Bind<GoldModule>().Eager();
+    container.Bind<LevelModule>().Eager();
     container.Bind<SettingsModule>().Eager();
+    container.Bind<DailyQuestModule>().WithHooks().Eager();
+    container.Bind<OpenCloseModule>().Eager();
+    container.Bind<DaysAndTimeModule>().WithHooks().Eager();
 }

@@ -13,8 +13,10 @@ struct SelectionTest : EngineTest
     SelectionTest()
     {
         NewNode("Eye").Add<Camera>();
-        selection.OnSelected.Subscribe(selection, [this](Ref<ISelectable> it) { trace += "+" + it->Transform()->name; });
-        selection.OnDeselected.Subscribe(selection, [this](Ref<ISelectable> it) { trace += "-" + it->Transform()->name; });
+        selection.OnSelected.Subscribe(selection,
+                                       [this](Ref<ISelectable> it) { trace += "+" + it->Transform()->name; });
+        selection.OnDeselected.Subscribe(selection,
+                                         [this](Ref<ISelectable> it) { trace += "-" + it->Transform()->name; });
         selection.Initialize();
     }
 

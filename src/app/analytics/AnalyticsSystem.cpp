@@ -3,7 +3,14 @@
 #include "app/analytics/AttributionAnalytics.h"
 #include "app/analytics/CloudAnalytics.h"
 #include "app/auth/AuthInitializer.h"
+#include "economy/level/LevelModule.h"
 #include "online/Online.h"
+#include "ui/windows/UIManager.h"
+
+void AnalyticsSystem::Construct(LevelModule& levelModule)
+{
+    _levelModule = levelModule;
+}
 
 Task<> AnalyticsSystem::Initialize()
 {
@@ -25,6 +32,15 @@ void AnalyticsSystem::SubscribeEventsSender()
 {
     online::Authentication().OnSignedIn.Subscribe(
         this, [this] { SendEventData("auth_login_social", AuthInitializer::GetLoginProviderName()); });
+    UIManager::OnStateWindowChanged->Subscribe(this, [this](const std::string& stateName) {
+        if (stateName == "UIShopState")
+            SendEvent("shop_opened");
+    });
+    _levelModule->OnLevelUp.Subscribe(this, [this](int level) {
+        if (level >= 1 && level <= 8)
+            SendEvent(fmt::format("reached_lvl_{0}", level));
+        SendEventData("level_up_general", level);
+    });
 }
 
 void AnalyticsSystem::SendEvent(const std::string& eventName, bool flushImmediately)

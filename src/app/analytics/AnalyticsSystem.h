@@ -5,10 +5,13 @@
 #include "engine/Engine.h"
 #include "engine/core/Json.h"
 
+class LevelModule;
+
 /// Turns game events into analytics events and hands each to every back-end.
 class AnalyticsSystem : public Behaviour, public IInitializable
 {
 public:
+    void Construct(LevelModule& levelModule);
     Task<> Initialize() override;
 
     void SendEvent(const std::string& eventName, bool flushImmediately = false);
@@ -23,5 +26,6 @@ private:
     Task<> CreateAnalyticsServices();
     void SubscribeEventsSender();
 
+    Ref<LevelModule> _levelModule;
     std::vector<std::unique_ptr<IAnalyticsService>> _analyticsServices;
 };

@@ -6,6 +6,7 @@
 #include "app/services/PushNotification.h"
 #include "app/startup/ApplicationSystem.h"
 #include "app/startup/Bootstrapper.h"
+#include "floor/input/InputActionSystem.h"
 #include "scenes/BasicInstaller.h"
 #include "scenes/bootstrap/AdView.h"
 #include "scenes/bootstrap/LoadingView.h"
@@ -35,6 +36,7 @@ void BuildBootstrapScene(Node& root)
     root.Child("Bootstrapper").Add<Bootstrapper>().initServices = {
         AddService<ApplicationSystem>(root),
         AddService<PushNotification>(root),
+        AddService<InputActionSystem>(root),
         analytics,
         BuildSignInScreen(root, *loader.loadingScreen->objectUI),
     };

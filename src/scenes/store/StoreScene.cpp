@@ -3,10 +3,9 @@
 #include "app/audio/AudioDataConfig.h"
 #include "app/settings/AutoDisablerVSync.h"
 #include "app/settings/AutoQualitySettings.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/AddModel.h"
-#include "engine/render/Camera.h"
+#include "scenes/store/PlayerRig.h"
 
 static void AddAutomaticQuality(Node& node)
 {
@@ -31,8 +30,5 @@ void BuildStoreScene(Node& root)
     AddAutomaticQuality(root.Child("AutomaticQuality"));
     AddMusic(root.Child("Music"));
     Node& store = AddModel(root.Child("Store"), "models/store.glb");
-
-    Node& eye = store.Require("PlayerStart").Child("Camera").SetLocalPosition({0, 1.6f, 0});
-    eye.Add<Camera>();
-    eye.Add<AudioListener>();
+    AddPlayer(root, store.Require("PlayerStart"));
 }
