@@ -4,8 +4,30 @@
 
 #include <fmt/format.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 namespace engine::detail
 {
+
+namespace
+{
+
+/// The GL driver never frees its globals, which a leak checker takes for lost once the driver has been unloaded.
+void KeepLibrariesLoaded()
+{
+    std::vector<std::string> paths;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<decltype(paths)*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &paths);
+    for (const std::string& path : paths)
+        dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+}
 
 Window::Window(const Display::Options& options)
 {
@@ -33,6 +55,8 @@ Window::Window(const Display::Options& options)
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     if (!_context)
         Fail("Cannot start OpenGL ES 3");
+    if (__has_feature(address_sanitizer))
+        KeepLibrariesLoaded();
 
     if (!options.offscreen && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0)
         _vibrator = SDL_HapticOpen(0);
