@@ -23,7 +23,6 @@ public:
     /// Sends what is queued, then the time. What fails stays queued.
     Task<> Upload();
 
-    bool IsBehind() const { return !_waiting.empty() || _upload.IsRunning(); }
     /// The latest last-save time that the cloud is known to hold or has been sent.
     DateTime LatestTime() const { return _latestTime; }
 

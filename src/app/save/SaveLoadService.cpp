@@ -116,10 +116,10 @@ Task<SaveLoadService::Source> SaveLoadService::LoadSection(SaveKey key, DateTime
 
 void SaveLoadService::WriteLocally(SaveKey key)
 {
-    SaveGameDataToLocal(key, _saveCollection[key], [self = Ref(this)] {
-        if (self)
-            self->StampLocalWrite();
-    });
+    // The times are whole seconds and the cloud wins a tie, so this write must be later than whatever it has had.
+    const DateTime afterCloud = _cloud.LatestTime() + std::chrono::seconds(1);
+    SaveGameDataToLocal(key, _saveCollection[key],
+                        [afterCloud] { SaveLastTimeToLocal(std::max(Calendar::UtcNow(), afterCloud)); });
 }
 
 void SaveLoadService::KeepCloudCopy(SaveKey key, DateTime cloudTime)
@@ -129,11 +129,4 @@ void SaveLoadService::KeepCloudCopy(SaveKey key, DateTime cloudTime)
         MarkVerified(key);
         RaiseLocalTimeTo(cloudTime);
     });
-}
-
-void SaveLoadService::StampLocalWrite() const
-{
-    // The times are whole seconds and the cloud wins a tie, so while it lacks something the local one must be later.
-    const DateTime floor = _cloud.IsBehind() ? _cloud.LatestTime() + std::chrono::seconds(1) : Calendar::Earliest;
-    SaveLastTimeToLocal(std::max(Calendar::UtcNow(), floor));
 }

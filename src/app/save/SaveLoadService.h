@@ -39,7 +39,6 @@ private:
     Task<Source> LoadSection(SaveKey key, DateTime localTime, std::optional<DateTime> cloudTime);
     void WriteLocally(SaveKey key);
     void KeepCloudCopy(SaveKey key, DateTime cloudTime);
-    void StampLocalWrite() const;
 
     std::map<SaveKey, GameDataDictionaries> _saveCollection;
     CloudSave _cloud;

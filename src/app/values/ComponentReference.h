@@ -18,7 +18,7 @@ public:
 
     Operation InstantiateAsync(Ref<Node> parent = {}, bool instantiateInWorldSpace = false)
     {
-        Node& object = Instantiate(Templates::Find(_guid), {instantiateInWorldSpace ? nullptr : parent});
+        Node& object = Instantiate(Templates::Find(_guid), {.parent = instantiateInWorldSpace ? nullptr : parent});
         if (instantiateInWorldSpace)
             object.SetParent(parent);
         co_return ObjectReady(object);
@@ -28,7 +28,7 @@ public:
     Operation LoadAssetAsync()
     {
         if (!_asset)
-            _asset = Instantiate(Templates::Find(_guid), {NewNode(_guid).SetActive(false)});
+            _asset = Instantiate(Templates::Find(_guid), {.parent = NewNode(_guid).SetActive(false)});
         co_return ObjectReady(*_asset);
     }
 

@@ -39,10 +39,10 @@ void BrandBackdrop(kit::Slot slot)
 
     // An awning along the top; the upper half of each stripe lies off the screen.
     constexpr int Stripes = 15;
-    const auto awning = kit::Row(backdrop, {.gap = 0}).Named("Awning");
+    const auto awning = kit::Row(slot, {.gap = 0}).Named("Awning");
     awning.widget->SetAnchors(Anchor::TopLeft, Anchor::TopRight).SetSize({0, 190});
     for (int i = 0; i < Stripes; ++i)
-        kit::Shape(awning, i % 2 ? Palette::Cream : Palette::Tomato, {.radius = ImageStyle::Round, .lip = 6})
+        kit::Shape(awning, i % 2 ? Palette::Cream : Palette::Orange, {.radius = ImageStyle::Round, .lip = 6})
             .Grow()
             .Height(190);
 }

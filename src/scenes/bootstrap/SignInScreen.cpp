@@ -12,7 +12,7 @@ static Node& BuildErrorPopUp(Node& root)
     const auto dialog = gamekit::Dialog(
         screen,
         {.title = "Start/ErrorTitle", .icon = "cloud_off", .width = 600, .color = Palette::Tomato, .hasClose = false});
-    gamekit::Text(dialog.body, "Start/ErrorText", TextStyles::Paragraph.Centered());
+    gamekit::Text(dialog.body, "Start/ErrorText", TextStyles::Paragraph.Centered()).Height(110);
     gamekit::PrimaryButton(dialog.body, "Start/Ok", "check").OnClick(screen.node, [screen] { screen.Hidden(); });
     return screen;
 }

@@ -19,8 +19,8 @@ private:
     void OnUpdate() override
     {
         const float sway = float(std::sin(Time::RealNow() * 0.25));
-        camera->SetPosition({-7.5f + sway * 1.2f, 2.3f, -12.5f});
-        camera->LookAt({-3.2f, 2.7f, 0});
+        camera->SetPosition({-1.4f + sway * 0.9f, 2.4f, -12.5f});
+        camera->LookAt({-3.8f, 2.6f, 0});
     }
 
     void OnDisable() override
@@ -59,9 +59,9 @@ void BuildStoreFront(Node& node, Node& next)
     WriteOn(store.Require("ShopName"), "VELMORA");
     store.Require("OpenSign").SetActive(false);
 
-    AddPerson(node, "cashier", {-1.9f, 0, -2.2f}, 205);
-    AddPerson(node, "regular2", {-0.4f, 0, -5.2f}, 120);
-    AddPerson(node, "regular5", {0.7f, 0, -5.6f}, 270);
+    AddPerson(node, "cashier", {-1.9f, 0, -2.2f}, 175);
+    AddPerson(node, "regular2", {1.0f, 0, -3.3f}, 120);
+    AddPerson(node, "regular5", {2.0f, 0, -3.7f}, 250);
     AddProp(node, "boxes/large", {-2.9f, 0.155f, -2.4f}, 15);
     AddProp(node, "boxes/medium", {-2.9f, 0.465f, -2.4f}, 40);
 

@@ -6,6 +6,7 @@
 #include "engine/storage/Preferences.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <csignal>
 #include <fstream>
@@ -51,6 +52,29 @@ TEST_F(Storage, TheFrameDoesNotWaitAndQuittingWritesTheNewestText)
     Quit();
     EXPECT_EQ(Files::Read(dataFolder / "a"), "second");
     EXPECT_EQ(written, 2);
+}
+
+TEST_F(Storage, AKilledWriterLeavesAWholeFile)
+{
+    constexpr size_t Size = 1 << 20;
+    const auto file = dataFolder / "a";
+    for (int milliseconds = 0; milliseconds < 8; ++milliseconds)
+    {
+        std::filesystem::remove(file);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0)
+            for (unsigned i = 0;; ++i)
+                FileWriter::Write(file, std::string(Size, char('a' + i % 26)));
+        for (int waited = 0; waited < 100'000 && !exists(file); ++waited)
+            usleep(100);
+        usleep(milliseconds * 1000);
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        const std::string text = Files::Read(file).value();
+        EXPECT_TRUE(text == std::string(Size, text[0]));
+    }
 }
 
 TEST_F(Storage, AFullDiskIsLoggedAndLeavesWhatWasThere)

@@ -1,0 +1,83 @@
+#include "app/localization/LocalizationSystem.h"
+#include "engine/EngineTest.h"
+#include "engine/platform/Device.h"
+#include "scenes/kit/GameKit.h"
+
+#include <set>
+
+using namespace LocalizationSystem;
+
+namespace
+{
+
+class Languages : public EngineTest
+{
+protected:
+    static void UseText(const std::string& json)
+    {
+        std::map<std::string, std::string> texts;
+        for (const std::string& file : LocalizationFileNames())
+            texts[file.substr(0, file.find('.'))] = json;
+        SetRemoteDataLanguage(texts);
+    }
+
+    static void CollectKeys(const Json& node, const std::string& path, std::set<std::string>& keys)
+    {
+        if (!node.IsObject())
+            return void(keys.insert(path));
+        for (const auto& [key, child] : node.Entries())
+            CollectKeys(child, path + "/" + key, keys);
+    }
+};
+
+TEST_F(Languages, KeysArePathsIntoTheTree)
+{
+    UseText(R"({"A":{"B":["x","y"]},"T":"t","N":7,"E":"","Q":"a\\\"b","F":"{1}{{{0}}}"})");
+    const std::pair<const char*, const char*> found[] = {
+        {"A/B/1", "y"}, {"T/anything", "t"}, {"N", "7"}, {"Q", "a\"b"}};
+    for (const auto& [key, text] : found)
+        EXPECT_EQ(Localization::GetLangData(key), text);
+    for (const std::string key : {"", "A", "E", "A/B/2", "A/Z/0", "A/B/-1/x", "A//B"})
+        EXPECT_EQ(Localization::GetLangData(key), "ERROR: Key (" + key + ")");
+    EXPECT_TRUE(WasLogged("Missing final key '2' in path 'A/B/2'"));
+    EXPECT_TRUE(WasLogged("Missing segment 'Z' in path 'A/Z/0'"));
+    EXPECT_FALSE(WasLogged("'A/B/-1/x'"));
+    EXPECT_EQ(Localization::GetLangDataWithFormat("F", 1, "a"), "a{1}");
+}
+
+TEST_F(Languages, AFileThatIsNotJsonIsLoggedAndItsLookupsFail)
+{
+    UseText("{broken");
+    EXPECT_EQ(Localization::GetLangData("LanguageName"), "ERROR: Key (LanguageName)");
+    EXPECT_TRUE(WasLogged("Localization/English.json: "));
+}
+
+TEST_F(Languages, LabelsFollowTheChoiceWhichOutlastsTheDevicesLanguage)
+{
+    Device::SetLanguageCode("es");
+    const Ref<Label> label = gamekit::Text(kit::Overlay(NewNode("Screen")), "Pause/Title").label;
+    Step();
+    EXPECT_EQ(label->Text(), "En pausa");
+    SetLanguageByCode("RU");
+    EXPECT_EQ(label->Text(), "Пауза");
+    SetLanguage("Klingon");
+    EXPECT_EQ(CurrentLanguageIndex(), -1);
+    Restart();
+    EXPECT_EQ(CurrentLanguageFileName(), "Russian.json");
+}
+
+TEST_F(Languages, EveryLanguageHasEveryText)
+{
+    std::vector<std::set<std::string>> keys(LocalizationFileNames().size());
+    std::set<std::string> all;
+    for (size_t i = 0; i < keys.size(); ++i)
+    {
+        CollectKeys(ParseLanguage(i), "", keys[i]);
+        all.insert(keys[i].begin(), keys[i].end());
+    }
+    for (size_t i = 0; i < keys.size(); ++i)
+        for (const std::string& key : all)
+            EXPECT_TRUE(keys[i].contains(key)) << LocalizationFileNames()[i] << " lacks " << key;
+}
+
+}

@@ -1,0 +1,198 @@
+#include "GameTest.h"
+#include "app/config/BuildSettings.h"
+#include "engine/core/Files.h"
+#include "engine/injection/Binder.h"
+#include "engine/storage/FileWriter.h"
+#include "engine/storage/Preferences.h"
+#include "online/Online.h"
+#include "online/on_device/DeviceServices.h"
+
+#include <gmock/gmock.h>
+
+using online::Call;
+
+namespace
+{
+
+constexpr int Absent = 0, Damaged = -1, LocalGold = 11, CloudGold = 22, Earned = 33;
+constexpr const char *Never = "", *Earlier = "2025-01-01 10:00:00", *Later = "2025-01-01 10:00:01";
+
+GameDataDictionaries Gold(int amount)
+{
+    return {.intContainer = {{"_softCurrency", amount}}};
+}
+
+/// The save service alone, so that no module adds to its sections.
+class Saves : public GameTest
+{
+protected:
+    static void SignInAnonymously()
+    {
+        online::Initialize();
+        Step(2);
+        online::Authentication().SignInAnonymously();
+        Step(2);
+    }
+
+    static void Fail(Call failing, std::string key)
+    {
+        online::OnDevice().backend.fails = [=](Call call, std::string_view subject) {
+            return call == failing && subject == key;
+        };
+    }
+
+    void Seed(int local, const char* localTime, int cloud, const char* cloudTime)
+    {
+        if (local != Absent)
+            WriteSave(SaveKey::GoldData, Gold(local));
+        if (local == Damaged)
+            std::ofstream(LocalSave::FileOf(SaveKey::GoldData)) << "rubbish";
+        Preferences::SetString("LastSaveDate", localTime);
+        SignInAnonymously();
+        if (cloud != Absent)
+        {
+            online::CloudSave().Save("GoldData", Json::From(Gold(cloud)));
+            online::CloudSave().Save("LastSaveDate", cloudTime);
+        }
+        Step(2);
+    }
+
+    /// Begins a new run, and answers with the gold that it loads.
+    int Load(SignIn signIn, const char* failingRead = "")
+    {
+        Restart();
+        Log::SetPrintedLevel(Log::Level::Silent);
+        Fail(Call::CloudLoad, failingRead);
+        if (signIn == SignIn::Anonymous)
+            SignInAnonymously();
+        Container::Current().Bind<SaveLoadService>();
+        Service<SaveLoadService>().Initialize();
+        EXPECT_TRUE(RunUntil([] { return Service<SaveLoadService>().IsInited; }));
+        return Saved(SaveKey::GoldData).intContainer.GetValue("_softCurrency");
+    }
+
+    static void Save(SaveKey key, int amount)
+    {
+        Saved(key) = Gold(amount);
+        Service<SaveLoadService>().SaveData(key);
+    }
+
+    static int GoldInCloud()
+    {
+        online::OnDevice().backend.fails = nullptr;
+        const auto record = online::CloudSave().Load("GoldData");
+        Step(2);
+        return record.Result().value_or(Json())["intContainer"].Get("_softCurrency", Absent);
+    }
+};
+
+struct Case
+{
+    const char* name;
+    int local;
+    const char* localTime;
+    int cloud;
+    const char* cloudTime;
+    const char* failingRead;
+    int loaded;
+    /// What the next launch loads, when this one has gone on to save `Earned`.
+    int loadedNext;
+};
+
+struct NewerSide : Saves, testing::WithParamInterface<Case>
+{
+};
+
+TEST_P(NewerSide, WinsAndNoFailureCostsTheStoredSave)
+{
+    const Case& given = GetParam();
+    Seed(given.local, given.localTime, given.cloud, given.cloudTime);
+    EXPECT_EQ(Load(SignIn::Anonymous, given.failingRead), given.loaded);
+
+    Save(SaveKey::GoldData, Earned);
+    RunFor(2);
+    EXPECT_EQ(GoldInCloud(), *given.failingRead ? given.cloud : Earned);
+    EXPECT_EQ(Load(SignIn::Anonymous), given.loadedNext);
+    EXPECT_EQ(GoldInCloud(), given.loadedNext);
+}
+
+const Case Cases[] = {
+    {"FirstLaunch", Absent, Never, Absent, Never, "", Absent, Earned},
+    {"NewDevice", Absent, Never, CloudGold, Earlier, "", CloudGold, Earned},
+    {"Tie", LocalGold, Earlier, CloudGold, Earlier, "", CloudGold, Earned},
+    {"LocalLater", LocalGold, Later, CloudGold, Earlier, "", LocalGold, Earned},
+    {"CloudLater", LocalGold, Earlier, CloudGold, Later, "", CloudGold, Earned},
+    {"LocalTimeInvalid", LocalGold, "2026-01-01 10.00.00", CloudGold, Earlier, "", CloudGold, Earned},
+    {"NoTimesAndNoRecord", LocalGold, Never, Absent, Never, "", LocalGold, Earned},
+    {"LocalLaterButDamaged", Damaged, Later, CloudGold, Earlier, "", CloudGold, Earned},
+    {"SectionFailsOnNewDevice", Absent, Never, CloudGold, Earlier, "GoldData", Absent, CloudGold},
+    {"SectionFailsOverStaleFile", LocalGold, Earlier, CloudGold, Later, "GoldData", LocalGold, CloudGold},
+    {"SectionFailsOverCurrentFile", LocalGold, Earlier, LocalGold, Earlier, "GoldData", LocalGold, Earned},
+    {"TimeFailsOnNewDevice", Absent, Never, CloudGold, Earlier, "LastSaveDate", Absent, CloudGold},
+    {"TimeFailsOverStaleFile", LocalGold, Earlier, CloudGold, Later, "LastSaveDate", LocalGold, CloudGold},
+    {"TimeFailsOverNewerFile", LocalGold, Later, CloudGold, Earlier, "LastSaveDate", LocalGold, Earned},
+};
+INSTANTIATE_TEST_SUITE_P(Saves, NewerSide, testing::ValuesIn(Cases), [](const auto& each) { return each.param.name; });
+
+TEST_F(Saves, ADamagedFileIsKeptAndItsEmptySuccessorNeverReplacesTheCloud)
+{
+    Seed(Damaged, Later, CloudGold, Earlier);
+    EXPECT_EQ(Load(SignIn::Offline), Absent);
+    EXPECT_TRUE(WasLogged("Error loading and deserializing GoldData: "));
+    EXPECT_EQ(Load(SignIn::Anonymous), CloudGold);
+    EXPECT_EQ(Files::Read(dataFolder / "GoldData.json.damaged"), "rubbish");
+}
+
+TEST_F(Saves, AFailedUploadDoesNotLetTheStaleCloudWin)
+{
+    Seed(Absent, Never, CloudGold, Earlier);
+    Load(SignIn::Anonymous);
+    Fail(Call::CloudSave, "GoldData");
+    Save(SaveKey::GoldData, Earned);
+    RunFor(3);
+    Save(SaveKey::Settings, 1);
+    RunFor(3);
+    EXPECT_EQ(Load(SignIn::Anonymous), Earned);
+}
+
+TEST_F(Saves, SectionsFromTheCloudAreWrittenLocally)
+{
+    Seed(LocalGold, Earlier, CloudGold, Later);
+    Load(SignIn::Anonymous);
+    EXPECT_EQ(Load(SignIn::Offline), CloudGold);
+}
+
+TEST_F(Saves, QuittingInTheSecondOfTheLastUploadLosesNothing)
+{
+    Load(SignIn::Anonymous);
+    Save(SaveKey::GoldData, LocalGold);
+    Save(SaveKey::GoldData, Earned);
+    EXPECT_EQ(Load(SignIn::Anonymous), Earned);
+}
+
+TEST_F(Saves, TheFileIsWhatOpensslMakesOfTheJson)
+{
+    Load(SignIn::Offline);
+    Saved(SaveKey::GoldData) = {{{"n", 250}}, {{"none", std::nullopt}, {"text", "[\"é\"]"}}, {{"a", 0.8f}, {"b", 1}}};
+    Service<SaveLoadService>().SaveData(SaveKey::GoldData);
+    FileWriter::Drain();
+    EXPECT_EQ(Preferences::GetString("LastSaveDate"), "2027-03-01 12:00:00");
+
+    std::ofstream(dataFolder / "plain")
+        << R"({"intContainer":{"n":250},"stringContainer":{"none":null,"text":"[\"é\"]"},)"
+           R"("floatContainer":{"a":0.8,"b":1.0}})";
+    const BuildSettings& settings = BuildSettings::Instance();
+    const std::string command =
+        fmt::format("openssl enc -aes-256-cbc -a -A -K {0:02x} -iv {1:02x} -in '{2}/plain' -out '{2}/expected'",
+                    fmt::join(settings.saveKey, ""), fmt::join(settings.saveIv, ""), dataFolder.string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(Files::Read(dataFolder / "GoldData.json"), Files::Read(dataFolder / "expected"));
+}
+
+TEST(BuildSettings, AKeyOfTheWrongLengthIsNamed)
+{
+    EXPECT_THAT([] { Json::Parse(R"({"saveKey":"short"})").As<BuildSettings>(); },
+                testing::ThrowsMessage<DataError>("saveKey: must be 32 characters long, not 5"));
+}
+
+}

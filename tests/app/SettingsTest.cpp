@@ -1,0 +1,76 @@
+#include "GameTest.h"
+#include "app/audio/AudioDataConfig.h"
+#include "app/pause/GamePause.h"
+#include "app/pause/TimeScaleController.h"
+#include "app/settings/AutoQualitySettings.h"
+#include "app/settings/SettingsModule.h"
+#include "app/settings/VibrationService.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Graphics.h"
+
+namespace
+{
+
+using Settings = GameTest;
+
+float MusicDecibels()
+{
+    return AudioDataConfig::Instance().MusicMixer.Parameter("MusicAudio");
+}
+
+TEST_F(Settings, AreAppliedAgainAtTheNextLaunch)
+{
+    BootServices();
+    EXPECT_EQ(MusicDecibels(), 0.8f);
+    EXPECT_EQ(Saved(SaveKey::Settings), GameDataDictionaries());
+    auto& settings = Service<SettingsModule>();
+    settings.MuteMusic(false);
+    settings.SetMusicVolume(-12);
+    settings.SetQualityLevel(0);
+    settings.SetTargetFrameRateByCount(2);
+    settings.SetVibrationEnabled(false);
+
+    Restart();
+    BootServices();
+    EXPECT_EQ(MusicDecibels(), -80);
+    Service<SettingsModule>().MuteMusic(true);
+    EXPECT_EQ(MusicDecibels(), -12);
+    EXPECT_EQ(Graphics::Quality(), 0);
+    Service<SettingsModule>().SetTargetFrameRateByCount(5);
+    EXPECT_EQ(Graphics::TargetFrameRate(), 120);
+
+    std::vector<float> amplitudes;
+    Device::OnVibrate().Subscribe(App(),
+                                  [&](float strength, float) { amplitudes.push_back(std::round(strength * 255)); });
+    VibrationService::Vibrate(1, 0.1f);
+    Service<SettingsModule>().SetVibrationEnabled(true);
+    for (const float intensity : {0.0f, 0.08f, 2.0f})
+        VibrationService::Vibrate(intensity, 0.1f);
+    EXPECT_EQ(amplitudes, (std::vector<float>{1, 20, 255}));
+}
+
+TEST_F(Settings, TheAutomaticQualityStopsAtTheFirstLevelThatKeepsUp)
+{
+    BootServices();
+    NewNode("Quality").Add<AutoQualitySettings>().minFPS = 125;
+    while (Time::RealNow() < 40)
+        App().Step(Graphics::Quality() == 2 ? 1.0 / 20 : 1.0 / 30);
+    EXPECT_EQ(Graphics::Quality(), 1);
+    EXPECT_EQ(Saved(SaveKey::Settings).intContainer.GetValue("AutoSettings"), 1);
+}
+
+TEST_F(Settings, APauseReturnsToTheSpeedBeforeIt)
+{
+    BootServices();
+    TimeScaleController& time = **TimeScaleController::Singleton;
+    time.SetTimeScale(1);
+    time.SetSlowMotion(true);
+    RunFor(5);
+    Find<GamePause>().ChangeStatePauseGame();
+    time.PauseTime();
+    EXPECT_EQ(Time::Scale(), 0);
+    Find<GamePause>().ChangeStatePauseGame();
+    EXPECT_EQ(Time::Scale(), 0.15f);
+}
+
+}

@@ -1,0 +1,120 @@
+#include "GameTest.h"
+#include "app/analytics/AnalyticsSystem.h"
+#include "app/auth/LogoutButton.h"
+#include "app/config/GameConfig.h"
+#include "app/startup/Bootstrapper.h"
+#include "engine/storage/Preferences.h"
+#include "engine/widgets/controls/Button.h"
+#include "online/Online.h"
+#include "online/on_device/DeviceServices.h"
+
+using online::Call;
+using online::OnDevice;
+
+namespace
+{
+
+using StartUp = GameTest;
+
+TEST_F(StartUp, WaitsAtTheSignInAndThenLoadsTheStoreGroup)
+{
+    Launch();
+    RunFor(5);
+    EXPECT_FALSE(Service<SaveLoadService>().IsInited);
+    EXPECT_EQ(OnDevice().backend.Environment(), "development");
+
+    Find<AuthInitializer>().OfflineAuth();
+    ASSERT_TRUE(RunUntil([] { return WasLogged("-------- Loaded scene: Game ----------"); }));
+    EXPECT_EQ(Scenes::Active().Name(), "Store");
+    EXPECT_TRUE(Scenes::Find("HUD"));
+    EXPECT_FALSE(Scenes::FindNode("LoadingScreen"));
+}
+
+TEST_F(StartUp, OfflinePlayDoesNotNeedTheOnlineServices)
+{
+    OnDevice().backend.delay = [](Call) { return 1e9; };
+    BootServices();
+    EXPECT_EQ(Scenes::Active().Name(), "Empty");
+    EXPECT_FALSE(Scenes::Find("Store"));
+    EXPECT_FALSE(Scenes::FindNode("LoadingScreen"));
+}
+
+TEST_F(StartUp, ARefusedSignInAndAnExpiredSessionShowThePopUp)
+{
+    OnDevice().backend.fails = [](Call call, std::string_view) { return call == Call::SignIn; };
+    Launch();
+    AuthInitializer& auth = Find<AuthInitializer>();
+    auth.AnonAuth();
+    Step(3);
+    EXPECT_TRUE(auth.errorPopUp->IsActiveInHierarchy());
+    EXPECT_FALSE(auth.IsInited);
+
+    Restart();
+    BootServices(SignIn::Anonymous);
+    OnDevice().authentication.Expire();
+    EXPECT_TRUE(Scenes::FindNode("SignInError"));
+}
+
+TEST_F(StartUp, LogoutAsksForAFreshRun)
+{
+    BootServices(SignIn::Anonymous);
+    Button& button = NewNode("Logout").Add<Button>();
+    button.node->Add<LogoutButton>();
+    Step();
+    button.OnClick();
+    EXPECT_FALSE(online::Authentication().IsSignedIn());
+    EXPECT_EQ(App().Requested(), Application::Request::Restart);
+    Restart();
+    EXPECT_TRUE(Preferences::HasKey("auth"));
+}
+
+TEST_F(StartUp, AGroupReplacesTheScenesBeforeItAndLoadsOnce)
+{
+    BootServices();
+    int loads = 0;
+    Scenes::Register("Other", [&](Node&) { ++loads; });
+    SceneLoader& loader = Service<SceneLoaderRef>().Value();
+    loader.InitSceneGroups({{"Menu", {{"Bootstrapper", SceneType::Tooling}, {"Other"}}}});
+    loader.LoadScene(0);
+    loader.LoadScene(0);
+    ASSERT_TRUE(RunUntil([&] { return !loader.IsLoading(); }));
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(Scenes::Loaded().size(), 2u);
+    EXPECT_EQ(Scenes::Active().Name(), "Other");
+
+    expectedUncaught = 1;
+    loader.LoadScene(1);
+    Step();
+    EXPECT_TRUE(WasLogged("Invalid scene group index:  index"));
+    EXPECT_FALSE(loader.IsLoading());
+}
+
+TEST_F(StartUp, AnalyticsReachesAttributionOnlyInProduction)
+{
+    BootServices(SignIn::Anonymous);
+    *Bootstrapper::IsProductionBuild = true;
+    Find<AnalyticsSystem>().SendEventData("level_up_general", 9);
+    EXPECT_THROW(Find<AnalyticsSystem>().SendEventData("level_up_general", 9.0), InvalidOperation);
+    Restart();
+    const std::vector<Database::Row> expected{{"analytics", "auth_login_social", R"({"stringVal":"unknown"})"},
+                                              {"analytics", "level_up_general", R"({"intVal":9})"},
+                                              {"attribution", "gd4tqx", R"({"intVal":"9"})"}};
+    EXPECT_EQ(OnDevice().backend.Query("SELECT service, name, parameters FROM events ORDER BY id"), expected);
+}
+
+TEST_F(StartUp, RemoteValuesChangeNothingUntilTheyAreApplied)
+{
+    OnDevice().backend.Query(R"(INSERT INTO remote_config VALUES ('BrolickConfig.LevelExps', '"5,,x,7"'),
+                                ('BrolickConfig.DeliveryTime', '99'), ('BrolickConfig.QuestsPerDay', '"many"'))");
+    BootServices(SignIn::Anonymous);
+    GameConfigSO& config = Service<GameConfig>().DataSO();
+    const int quests = config.questConfig.QuestsPerDay;
+    EXPECT_NE(config.DeliveryTime, 99);
+
+    config.SetRemoteDatas();
+    EXPECT_EQ(config.DeliveryTime, 99);
+    EXPECT_EQ(config.LevelExps, (std::vector{5, 7}));
+    EXPECT_EQ(config.questConfig.QuestsPerDay, quests);
+}
+
+}
