@@ -38,7 +38,6 @@ TEST_F(OnDeviceServices, AnAccountLastsAndItsRecordsAreItsOwn)
     EXPECT_NE(Await(CloudSave().Save("key", 2)), lock);
 
     Authentication().SignOut(true);
-    expectedUncaught = 1;
     EXPECT_THROW(Await(CloudSave().Load("key")), RequestFailed);
     const std::string second = SignIn();
     EXPECT_NE(second, first);

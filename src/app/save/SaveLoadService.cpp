@@ -117,9 +117,9 @@ Task<SaveLoadService::Source> SaveLoadService::LoadSection(SaveKey key, DateTime
 void SaveLoadService::WriteLocally(SaveKey key)
 {
     // The times are whole seconds and the cloud wins a tie, so this write must be later than whatever it has had.
-    const DateTime afterCloud = _cloud.LatestTime() + std::chrono::seconds(1);
+    *_leastLocalTime = _cloud.LatestTime() + std::chrono::seconds(1);
     SaveGameDataToLocal(key, _saveCollection[key],
-                        [afterCloud] { SaveLastTimeToLocal(std::max(Calendar::UtcNow(), afterCloud)); });
+                        [least = _leastLocalTime] { SaveLastTimeToLocal(std::max(Calendar::UtcNow(), *least)); });
 }
 
 void SaveLoadService::KeepCloudCopy(SaveKey key, DateTime cloudTime)

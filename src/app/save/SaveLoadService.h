@@ -42,6 +42,8 @@ private:
 
     std::map<SaveKey, GameDataDictionaries> _saveCollection;
     CloudSave _cloud;
+    /// Shared with the writes under way, which may end in any order and after the service has gone.
+    std::shared_ptr<DateTime> _leastLocalTime = std::make_shared<DateTime>();
     /// Only a run that has compared every section with the cloud may replace what is there.
     bool _mayUpload = false;
 };

@@ -1,12 +1,18 @@
 #include "playtest/velmora/Entrance.h"
 
 #include "app/refs/SceneLoaderRef.h"
+#include "app/save/AesEncryption.h"
+#include "app/save/LocalSave.h"
 #include "app/scene_groups/SceneLoader.h"
+#include "economy/currency/GoldModule.h"
+#include "economy/level/LevelModule.h"
 #include "engine/injection/Container.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widget.h"
 #include "playtest/harness/Hands.h"
 #include "scenes/Game.h"
+
+#include <fstream>
 
 namespace playtest::velmora
 {
@@ -39,6 +45,18 @@ void EnterAsGuest(Playtest& test)
 {
     TapNamed(test, "Start/Guest");
     WaitForStore(test);
+}
+
+void ProvideSave(SaveKey key, const GameDataDictionaries& data)
+{
+    if (!exists(LocalSave::FileOf(key)))
+        std::ofstream(LocalSave::FileOf(key)) << AesEncryption::Encrypt(Json::From(data).Dump());
+}
+
+void ReportProgress(Playtest& test)
+{
+    test.Report("money", Service<GoldModule>().GetSoftCurrency().Value().ToFloat());
+    test.Report("level", Service<LevelModule>().GetBrolickLevel());
 }
 
 }

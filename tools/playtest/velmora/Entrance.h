@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/save/GameDataDictionaries.h"
+#include "app/save/SaveKey.h"
 #include "playtest/harness/Playtest.h"
 
 /// The way from the launch of the main game into its store.
@@ -15,5 +17,10 @@ void WaitForStore(Playtest& test);
 /// From the sign-in screen, as after Launch or a restart, into the store.
 void EnterOffline(Playtest& test);
 void EnterAsGuest(Playtest& test);
+
+/// Leaves a section as an earlier game would have, unless the data folder has one. For the sign-in screen.
+void ProvideSave(SaveKey key, const GameDataDictionaries& data);
+/// Adds the money and the level to the last line.
+void ReportProgress(Playtest& test);
 
 }

@@ -1,5 +1,6 @@
 #include "app/localization/LocalizationSystem.h"
-#include "app/save/SaveLoadService.h"
+#include "economy/currency/GoldModule.h"
+#include "economy/level/LevelModule.h"
 #include "engine/injection/Container.h"
 #include "engine/scene/Scenes.h"
 #include "online/Online.h"
@@ -24,6 +25,7 @@ static void PlayStart(Playtest& test)
     test.Shot("loading");
     WaitForStore(test);
     test.Shot("store");
+    ReportProgress(test);
 
     Hands(test).Press(Key::P);
     test.Expect(Time::Scale() == 0, "the pause key stops the time");
@@ -44,12 +46,15 @@ static void PlayStartOnline(Playtest& test)
         TapNamed(test, "Start/Ok");
     }
 
+    ProvideSave(SaveKey::GoldData, {.intContainer = {{"_softCurrency", 4321}, {"_hardCurrency", 7}}});
+    ProvideSave(SaveKey::BrolickData, {.intContainer = {{"_brolickLevel", 3}, {"_currentExp", 5}}});
     EnterAsGuest(test);
     const std::string player = online::Authentication().PlayerId();
-    const auto settings = [] { return Service<SaveLoadService>().GetData(SaveKey::Settings).intContainer; };
-    test.Until("the automatic quality is saved", [&] { return settings().contains("AutoSettings"); }, 30);
-    test.Wait(1);
-    const auto saved = settings();
+    const auto progress = [] {
+        return std::pair(Service<GoldModule>().GetSoftCurrency().Value(), Service<LevelModule>().GetBrolickLevel());
+    };
+    const auto saved = progress();
+    test.Expect(saved.second > 1, "a store with some progress to lose");
     test.Quit();
 
     test.Say("The local save is lost");
@@ -61,7 +66,8 @@ static void PlayStartOnline(Playtest& test)
     Launch(test);
     EnterAsGuest(test);
     test.Expect(online::Authentication().PlayerId() == player, "the same account as before");
-    test.Expect(settings() == saved, "what was saved comes back from the cloud");
+    test.Expect(progress() == saved, "the money and the level come back from the cloud");
+    ReportProgress(test);
     test.Shot("store");
 }
 
