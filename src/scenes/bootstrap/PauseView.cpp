@@ -11,7 +11,7 @@ GamePause& BuildPause(Node& root)
     node.Add<TimeScaleController>();
     node.Add<ConsoleCommands>();
     auto& pause = node.Add<GamePause>();
-    pause.pauseAction.keys = {Key::P};
+    pause.pauseAction.keys = {Key::Escape, Key::P};
 
     const auto screen = kit::Overlay(node, gamekit::Order::Pause).Named("PauseScreen").Hidden();
     const auto dialog =
