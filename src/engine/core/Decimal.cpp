@@ -28,17 +28,17 @@ constexpr Wide PowerOfTen(int exponent)
 /// Far enough below the limit of Wide that sums and negations of two decimals cannot wrap.
 constexpr Wide Limit = PowerOfTen(37);
 
-Wide Multiply(Wide a, Wide b)
-{
-    Wide product;
-    if (__builtin_mul_overflow(a, b, &product) || product > Limit || product < -Limit)
-        Overflow();
-    return product;
-}
-
 Wide Abs(Wide value)
 {
     return value < 0 ? -value : value;
+}
+
+Wide Multiply(Wide a, Wide b)
+{
+    // Not __builtin_mul_overflow: at this width it needs a run-time function that Arm's libgcc lacks.
+    if (b != 0 && Abs(a) > Limit / Abs(b))
+        Overflow();
+    return a * b;
 }
 
 /// whole + dividend / divisor, rounded half to even.
