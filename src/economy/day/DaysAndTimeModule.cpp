@@ -1,6 +1,7 @@
 #include "economy/day/DaysAndTimeModule.h"
 
 #include "engine/tasks/Timers.h"
+#include "ui/milestones/BackstageCurtain.h"
 
 void DaysAndTimeModule::Initialize()
 {
@@ -16,6 +17,12 @@ void DaysAndTimeModule::Tick()
     ClampedTime.Set((time - _dayStartTime) / _totalDayDuration);
     if (time >= _dayEndTime)
         DayFinished.Set(true);
+}
+
+void DaysAndTimeModule::CurtainedNextDay()
+{
+    if (DayFinished.Value())
+        BackstageCurtain::Instance().In([this] { BackstageCurtain::Instance().Out([this] { SetNextDay(); }); });
 }
 
 void DaysAndTimeModule::SetNextDay()

@@ -13,6 +13,8 @@ public:
     void Initialize();
     void Dispose() { StopTasks(); }
 
+    /// Starts the next day behind the curtain, once this one is finished.
+    void CurtainedNextDay();
     void SetNextDay();
 
     Observable<int> CurrentDay{1};

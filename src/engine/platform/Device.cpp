@@ -25,12 +25,14 @@ constexpr std::pair<std::string_view, std::string_view> Languages[] = {
 
 }
 
-void OpenUrl(const std::string& url)
+bool OpenUrl(const std::string& url)
 {
-    if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:"))
+    const bool isAddress = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+    if (isAddress)
         state->onOpenUrl(url);
     else
         Log::Warning("Not a web or mail address: \"{}\"", url);
+    return isAddress;
 }
 
 const Event<std::string>& OnOpenUrl()

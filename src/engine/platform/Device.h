@@ -9,8 +9,8 @@
 namespace engine::Device
 {
 
-/// Opens a web or mail address in the player's browser. Any other address is refused with a warning.
-void OpenUrl(const std::string& url);
+/// Opens a web or mail address in the player's browser. Any other address is refused with a warning, and false.
+bool OpenUrl(const std::string& url);
 const Event<std::string>& OnOpenUrl();
 
 /// One buzz of a strength in 0..1, where there is a vibrator.

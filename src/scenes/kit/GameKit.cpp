@@ -2,6 +2,7 @@
 
 #include "app/audio/AudioController.h"
 #include "app/audio/AudioDataConfig.h"
+#include "ui/widgets/ButtonTweenAnimation.h"
 
 namespace gamekit
 {
@@ -22,6 +23,9 @@ kit::TextPart Text(kit::Slot slot, std::string key, const TextStyle& style)
 
 kit::ButtonPart Clicking(kit::ButtonPart part)
 {
+    auto& squeeze = part.node->Add<ButtonTweenAnimation>();
+    squeeze.pressDownScale = 0.95f;
+    squeeze.releaseScaleFactor = 0.03f;
     return part.OnClick(part.button, [] {
         AudioController::CreateSoundBuilder().WithRandomPitch().Play(AudioDataConfig::Instance().buttonSound);
     });

@@ -1,0 +1,50 @@
+#include "ui/customization/CustomizationItemTemplate.h"
+
+#include "app/localization/Localization.h"
+#include "app/save/SaveLoadService.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/controls/Button.h"
+
+void CustomizationItemTemplate::OnEnable()
+{
+    OnItemIdAndCustomizationIdSelected->Subscribe(
+        WhileEnabled(), [this](const std::string& id, const std::string& surface) { UpdateUI(id, surface); });
+    buyButton->OnClick.Subscribe(WhileEnabled(), [this] { OnSelected(); });
+    if (SaveLoadService)
+        SetUILustSavedCustomization();
+}
+
+void CustomizationItemTemplate::ChangeButtonState(ButtonState state)
+{
+    UILicenseItemTemplate::ChangeButtonState(state);
+    // Or the next purchase or level would leave an owned skin with a button that cannot choose it.
+    if (state == ButtonState::currentHave)
+        SetUILustSavedCustomization();
+}
+
+void CustomizationItemTemplate::SetUILustSavedCustomization()
+{
+    if (customizationId.empty())
+        Log::Error("Customization id is empty: {0}", node->name);
+    const auto& stored = SaveLoadService->GetData(SaveKey::GameData).stringContainer;
+    UpdateUI(stored.GetValue(customizationId).value_or(""), customizationId);
+}
+
+void CustomizationItemTemplate::UpdateUI(const std::string& selectedItemId, const std::string& selectedFor)
+{
+    if (selectedFor != customizationId || !IsHave.Value())
+        return;
+    const bool isChosen = selectedItemId == LicenseItem.id;
+    buttonStateLocalizedText->SetFullKey(isChosen ? selectedFullKeyLocalized : unselectedFullKeyLocalized);
+    buyButton->node->Require<Image>().color = isChosen ? selected : unselected;
+    buyButton->greysOut = false;
+    buyButton->interactable = !isChosen;
+}
+
+void CustomizationItemTemplate::OnSelected()
+{
+    if (!IsHave.Value())
+        return;
+    SaveLoadService->GetData(SaveKey::GameData).stringContainer.SetValue(customizationId, LicenseItem.id);
+    (*OnItemIdAndCustomizationIdSelected)(LicenseItem.id, customizationId);
+}

@@ -1,0 +1,54 @@
+#include "ui/hud/DayNightSubscriber.h"
+
+#include "app/refs/BoxOfficeMiniGameRef.h"
+#include "economy/day/DaysAndTimeModule.h"
+#include "engine/core/DateTime.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/text/Label.h"
+
+void DayNightSubscriber::Construct(BoxOfficeMiniGameRef& boxOfficeMiniGameRef, DaysAndTimeModule& daysAndTimeModule)
+{
+    _boxOfficeMiniGameRef = &boxOfficeMiniGameRef;
+    _daysAndTimeModule = daysAndTimeModule;
+}
+
+void DayNightSubscriber::Initialize()
+{
+    _daysAndTimeModule->CurrentDay.Subscribe(this, &DayNightSubscriber::SetDay);
+    _daysAndTimeModule->CurrentTime.Subscribe(this, &DayNightSubscriber::SetTime);
+    FollowQueue();
+}
+
+Task<> DayNightSubscriber::FollowQueue()
+{
+    co_await NextFrame();
+    _daysAndTimeModule->DayFinished.Subscribe(this, &DayNightSubscriber::UpdateEndDayButtonWithHaveClients);
+}
+
+bool DayNightSubscriber::HaveClientsInQueue() const
+{
+    return false;
+}
+
+void DayNightSubscriber::SetDay(int day)
+{
+    dayText->SetText(std::to_string(day));
+}
+
+void DayNightSubscriber::SetTime(std::chrono::minutes sinceMidnight)
+{
+    timeText->SetText(Calendar::Format(DateTime(sinceMidnight), "hh:mm tt"));
+}
+
+void DayNightSubscriber::UpdateEndDayButtonWithHaveClients(bool dayFinished)
+{
+    // A late customer may still queue up as the new day starts; the button must not outlast its day.
+    if (!dayFinished || !HaveClientsInQueue())
+        endDayButton->node->SetActive(dayFinished);
+}
+
+void DayNightSubscriber::UpdateEndDayButtonWithDayFinished()
+{
+    if (_daysAndTimeModule->DayFinished.Value() && !HaveClientsInQueue())
+        endDayButton->node->SetActive(true);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "economy/licenses/LicenseItem.h"
+#include <vector>
+
+/// The earlier form of the licence catalogue.
+struct ProgressDataAssetOld
+{
+    static const ProgressDataAssetOld& Instance();
+
+    /// The empty record for an unknown id.
+    LicenseItem GetProgressItemById(std::string_view id) const;
+    std::vector<LicenseItem> GetProgressItemsOnlyAvailableAtLevel(int level) const;
+
+    std::vector<LicenseItem> ProgressItems;
+    JSON_FIELDS(ProgressItems)
+};

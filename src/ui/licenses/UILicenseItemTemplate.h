@@ -1,0 +1,72 @@
+#pragma once
+
+#include "economy/licenses/LicenseItem.h"
+#include "engine/Engine.h"
+
+namespace engine
+{
+class Button;
+class Image;
+class Label;
+}
+
+class DailyQuestModule;
+class GoldModule;
+class LevelModule;
+class LicenseModule;
+class Localization;
+class SaveLoadService;
+
+/// A licence's row in the shop: locked, for sale or owned.
+class UILicenseItemTemplate : public Behaviour
+{
+public:
+    enum class ButtonState
+    {
+        canBuy,
+        currentHave,
+        unableToBuy
+    };
+
+    void Construct(DailyQuestModule& dailyQuestModule);
+    void Init(const ::LicenseItem& item, LevelModule& levelModule, ::SaveLoadService& saveLoadService,
+              LicenseModule& licenseModule, GoldModule& goldModule);
+    Ref<Button> GetBuyButton() const { return buyButton; }
+    void CheckUnlock();
+    /// Whether it is owned, or the licence that it builds on is.
+    bool CheckUnlockItem() const;
+    virtual void ChangeButtonState(ButtonState state);
+    void ClickBuy();
+
+    /// On the button, in place of the price, once it is owned.
+    Ref<Localization> buttonStateLocalizedText;
+    Ref<Button> buyButton;
+    Ref<Image> iconImage;
+    Ref<Label> level;
+    /// Red while the balance does not cover it.
+    Ref<Label> price;
+    Ref<Localization> nameLocalizedText;
+    /// Optional.
+    Ref<Localization> descriptionLocalizedText;
+    Ref<Node> priceInfo;
+    /// Shown while it is locked, with a text that says what unlocks it.
+    Ref<Node> lockInfo;
+    Ref<Label> lockText;
+
+    Observable<bool> IsHave{false};
+    ::LicenseItem LicenseItem;
+
+protected:
+    Ref<::SaveLoadService> SaveLoadService;
+    Ref<LicenseModule> _licenseModule;
+
+private:
+    bool IsAffordable() const;
+    void ShowAffordable();
+    void ExplainLock();
+
+    Ref<LevelModule> _levelModule;
+    Ref<GoldModule> _goldModule;
+    Ref<DailyQuestModule> _dailyQuestModule;
+    Subscription _buyClick;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+class DailyQuestModule;
+class Quest;
+class QuestElement;
+
+/// Lists the day's quests: those ready to claim, then the open ones, then the claimed.
+class QuestUI : public Behaviour
+{
+public:
+    void Construct(DailyQuestModule& dailyQuestModule);
+    void UpdateQuestsUI();
+    void ClearQuestUI();
+    void UpdateSingleQuestUI(const std::shared_ptr<Quest>& quest, int questIndex);
+    void HandleQuestClaimed(Ref<QuestElement> claimedQuest);
+
+    Ref<Node> questsContainer;
+    Template questPrefab;
+    /// A mark on the HUD, shown while a reward waits.
+    Ref<Node> readyBadge;
+    float hideDurationAfterComplete = 1;
+    std::vector<Ref<QuestElement>> questUIElements;
+
+private:
+    /// What was completed, and which language was chosen, while the window was closed shows now.
+    void OnEnable() override { UpdateQuestsUI(); }
+    void AddRow(const std::shared_ptr<Quest>& quest);
+    void UpdateBadge();
+
+    Ref<DailyQuestModule> _dailyQuestModule;
+};
