@@ -18,10 +18,22 @@
 #include "economy/licenses/LicenseModule.h"
 #include "economy/products/StoreProductConfigs.h"
 #include "economy/quests/DailyQuestModule.h"
+#include "floor/delivery/DeliveryModule.h"
+#include "floor/interaction/InteractionSystemController.h"
+#include "floor/placement/ObjectPlacerController.h"
+#include "floor/products/StoreProductSpawner.h"
+#include "floor/racks/RacksModule.h"
 #include "floor/selection/SelectionSystemController.h"
 #include "floor/states/GameplayStateMachine.h"
+#include "scenes/goods/BoxTemplates.h"
 #include "ui/windows/HudManager.h"
 #include "ui/windows/UIManager.h"
+
+static Template InteractionControllerTemplate()
+{
+    return {"InteractionController",
+            [](Node& root) { root.Add<InteractionSystemController>().interactionShakeStrength = 0.04f; }};
+}
 
 void BasicInstaller::InstallBindings(Container& container)
 {
@@ -32,19 +44,25 @@ void BasicInstaller::InstallBindings(Container& container)
     container.Bind<SceneLoaderRef>().Eager();
 
     container.Bind<StoreProductConfigs>().WithHooks().Eager();
+    container.Bind<StoreProductSpawner>();
     container.Bind<UIManager>().WithHooks().Eager();
     container.Bind<HudManager>().WithHooks().Eager();
     container.Bind<GameplayStateMachine>().WithHooks().Eager();
     container.Bind<SelectionSystemController>().WithHooks().Eager();
     container.Bind<AdsSystem>().WithHooks().Eager();
+    container.Bind<InteractionSystemController>().FromTemplate(InteractionControllerTemplate()).WithHooks().Eager();
     container.Bind<LicenseModule>().WithHooks().Eager();
     container.Bind<RemoteConfigSystem>().Eager();
     container.Bind<SaveLoadService>().Eager();
+    container.Bind<ObjectPlacerController>().Eager();
+    BindBoxFactories(container);
 
     container.Bind<GameConfig>().Eager();
     container.Bind<BuyListModule>().Eager();
     container.Bind<GoldModule>().Eager();
+    container.Bind<RacksModule>().Eager();
     container.Bind<LevelModule>().Eager();
+    container.Bind<DeliveryModule>().Eager();
     container.Bind<SettingsModule>().Eager();
     container.Bind<DailyQuestModule>().WithHooks().Eager();
     container.Bind<OpenCloseModule>().Eager();

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "scenes/bootstrap/AudioControllerTemplate.h"
 #include "scenes/bootstrap/BootstrapScene.h"
+#include "scenes/goods/GoodsTemplates.h"
 #include "scenes/hud/HudScene.h"
 #include "scenes/store/StoreScene.h"
 
@@ -19,6 +20,7 @@ static void RegisterScenes()
 static void RegisterTemplates()
 {
     Templates::Register("AudioController", AudioControllerTemplate());
+    RegisterGoodsTemplates();
 }
 
 void StartGame(const std::string& firstScene)

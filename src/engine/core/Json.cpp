@@ -142,6 +142,32 @@ std::string Json::Dump() const
     return fmt::format("{{{}}}", fmt::join(parts, ","));
 }
 
+std::string Json::DumpIndented() const
+{
+    std::string text;
+    WriteIndented(text, 0);
+    return text;
+}
+
+void Json::WriteIndented(std::string& text, int depth) const
+{
+    const size_t count = IsArray() ? Items().size() : IsObject() ? Entries().size() : 0;
+    if (count == 0)
+    {
+        text += Dump();
+        return;
+    }
+    text += IsArray() ? '[' : '{';
+    for (size_t i = 0; i < count; ++i)
+    {
+        text.append(i == 0 ? "\n" : ",\n").append(2 * (depth + 1), ' ');
+        if (IsObject())
+            text.append(Quoted(Entries()[i].first)).append(": ");
+        (IsArray() ? Items()[i] : Entries()[i].second).WriteIndented(text, depth + 1);
+    }
+    text.append("\n").append(2 * depth, ' ') += IsArray() ? ']' : '}';
+}
+
 template <class T>
 const T& Json::Expect(const char* kind) const
 {

@@ -58,6 +58,8 @@ public:
     static Json From(const T& value);
     /// Compact text. A float is written in its shortest form and always with a point: 0.8, 1.0.
     std::string Dump() const;
+    /// The same with one member to a line, and two spaces to a level.
+    std::string DumpIndented() const;
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
     bool IsString() const { return std::holds_alternative<std::string>(_value); }
@@ -93,6 +95,7 @@ private:
     friend void FromJson(const Json&, double&);
     friend void FromJson(const Json&, std::string&);
 
+    void WriteIndented(std::string& text, int depth) const;
     template <class T>
     void Into(T& value) const;
     template <class T>

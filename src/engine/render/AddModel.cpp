@@ -125,14 +125,27 @@ std::span<const float> Extra(const Node& node, std::string_view key)
     return found == part->extras->end() ? std::span<const float>() : found->second;
 }
 
-Vec3 AnchorSize(const Node& anchor)
+static Vec3 SizeFrom(std::span<const float> numbers)
 {
-    const std::span<const float> numbers = Extra(anchor, "size");
-    if (numbers.empty())
-        throw DataError(fmt::format("{} has no size in its model", anchor.DebugName()));
     Vec3 size(0);
     std::copy_n(numbers.begin(), std::min<std::size_t>(numbers.size(), 3), &size.x);
     return size;
 }
 
+Vec3 AnchorSize(const Node& anchor)
+{
+    const std::span<const float> numbers = Extra(anchor, "size");
+    if (numbers.empty())
+        throw DataError(fmt::format("{} has no size in its model", anchor.DebugName()));
+    return SizeFrom(numbers);
+}
+
+Vec3 AnchorSize(std::string_view path, std::string_view partName)
+{
+    const ModelPtr model = Model::Load(path);
+    const Model::Part* part = partName.empty() ? &model->parts.at(model->roots.at(0)) : model->FindPart(partName);
+    if (!part || !part->extras.contains("size"))
+        throw DataError(fmt::format("{} gives no size for \"{}\"", path, partName));
+    return SizeFrom(part->extras.at("size"));
+}
 }

@@ -24,5 +24,7 @@ ModelPtr ModelOf(const Node& node);
 std::span<const float> Extra(const Node& node, std::string_view key);
 /// The extra "size" of an anchor, with 0 for the numbers it leaves out. Throws DataError when there is none.
 Vec3 AnchorSize(const Node& anchor);
+/// The same for a part of a model that has not been built; without a name, for its root.
+Vec3 AnchorSize(std::string_view path, std::string_view partName = {});
 
 }

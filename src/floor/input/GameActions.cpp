@@ -8,7 +8,7 @@ GameActions& GameActions::Instance()
 
 void GameActions::Enable()
 {
-    for (InputAction* action :
-         {&JumpAction, &SprintAction, &interactionButton, &moveOrPlaceObject, &dropObject, &openBox})
+    for (InputAction* action : {&JumpAction, &SprintAction, &interactionButton, &moveOrPlaceObject, &dropObject,
+                                &openBox, &openShop, &rotateLeft, &rotateRight, &sellObject})
         action->Enable();
 }

@@ -20,4 +20,9 @@ struct GameActions
     InputAction moveOrPlaceObject{Key::F};
     InputAction dropObject{Key::G};
     InputAction openBox{Key::Q};
+    InputAction openShop{Key::B};
+    // For what is being moved.
+    InputAction rotateLeft{Key::Z};
+    InputAction rotateRight{Key::X, Key::R};
+    InputAction sellObject{Key::Delete};
 };

@@ -10,9 +10,11 @@
 #include "floor/camera/CameraController.h"
 #include "floor/camera/CameraFollow.h"
 #include "floor/camera/CameraShake.h"
+#include "floor/interaction/InteractableHandler.h"
 #include "floor/player/Player.h"
 #include "floor/player/PlayerLook.h"
 #include "floor/player/PlayerMove.h"
+#include "floor/visuals/FallRespawn.h"
 #include "floor/weapon/AttackAnimator.h"
 #include "floor/weapon/WeaponController.h"
 
@@ -93,6 +95,9 @@ Node& AddPlayer(Node& root, const Node& start)
     player.playerLook = look;
     player.cameraHandler = eye;
     body.Add<WeaponController>();
+    body.Add<FallRespawn>();
+    body.Add<InteractableHandler>().snapPoint =
+        eye.Child("SnapPoint").SetLocalPosition({0, -0.56f, 0.95f}).SetLocalAngles({-8, 0, 0});
 
     AddCameras(root, eye);
     return body;

@@ -5,7 +5,9 @@
 #include "app/settings/AutoQualitySettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/AddModel.h"
+#include "scenes/store/Daylight.h"
 #include "scenes/store/PlayerRig.h"
+#include "scenes/store/Premises.h"
 
 static void AddAutomaticQuality(Node& node)
 {
@@ -29,6 +31,8 @@ void BuildStoreScene(Node& root)
 {
     AddAutomaticQuality(root.Child("AutomaticQuality"));
     AddMusic(root.Child("Music"));
-    Node& store = AddModel(root.Child("Store"), "models/store.glb");
+    Node& store = AddPremises(root.Child("Store"));
+    AddDaylight(root.Child("Daylight"), store);
+    AddFloorLoader(root.Child("Floor objects"), store);
     AddPlayer(root, store.Require("PlayerStart"));
 }

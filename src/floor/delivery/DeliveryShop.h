@@ -1,0 +1,34 @@
+#pragma once
+
+#include "floor/interaction/IInteractable.h"
+
+namespace engine
+{
+class InputAction;
+}
+class DeliveryModule;
+class GameplayStateMachine;
+class InteractionSystemController;
+class UIManager;
+
+/// The terminal at which goods and racks are ordered.
+class DeliveryShop : public Behaviour, public IInteractable
+{
+public:
+    void Construct(GameplayStateMachine& gameplayStateMachine, DeliveryModule& deliveryModule, UIManager& uIManager,
+                   InteractionSystemController& interactionSystem);
+
+    void Interact() override;
+    void OpenShop();
+
+    /// Opens the shop from anywhere.
+    Ref<InputAction> OpenShopAction;
+    Ref<Node> deliveryPoint;
+
+private:
+    void OnShopOpenPerformed();
+
+    Ref<UIManager> _uiManager;
+    Ref<GameplayStateMachine> _gameplayStateMachine;
+    Ref<InteractionSystemController> _interactionSystem;
+};

@@ -1,0 +1,130 @@
+#include "floor/interaction/InteractableHandler.h"
+
+#include "app/audio/AudioController.h"
+#include "app/audio/AudioDataConfig.h"
+#include "app/refs/InteractableHandlerRef.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/tween/Tweens.h"
+#include "floor/GameLayers.h"
+#include "floor/boxes/InteractableProductsBox.h"
+#include "floor/boxes/InteractableRackBox.h"
+#include "floor/input/AdaptivePlayerControl.h"
+#include "floor/input/GameActions.h"
+#include "floor/interaction/InteractionSystemController.h"
+#include "floor/placement/ObjectPlaceable.h"
+#include "floor/racks/InteractableStash.h"
+#include "floor/selection/SelectionSystemConfig.h"
+#include "ui/windows/HudManager.h"
+
+void InteractableHandler::Construct(InteractableHandlerRef& interactableHandlerRef,
+                                    InteractionSystemController& interactionSystemController, HudManager& hudManager)
+{
+    interactableHandlerRef.SetValue(this);
+    _interactionSystemController = interactionSystemController;
+    _hudManager = hudManager;
+}
+
+void InteractableHandler::OnEnable()
+{
+    InteractionSystemController& input = *_interactionSystemController;
+    input.OnInteractPerformed.Subscribe(
+        WhileEnabled(), [this](const Ref<IInteractable>& interactable) { OnInteractPerformed(interactable); });
+    input.OnDropObjectPerformed.Subscribe(WhileEnabled(), [this] { DropCurrentObject(); });
+    input.OnOpenBoxPerformed.Subscribe(WhileEnabled(), [this] { OpenBox(); });
+    // The release counts wherever the player has looked since the press.
+    GameActions::Instance().interactionButton.OnCanceled.Subscribe(WhileEnabled(), [this] { StopFeeding(); });
+}
+
+void InteractableHandler::OnInteractPerformed(const Ref<IInteractable>& interactable)
+{
+    if (const auto object = interactable.As<InteractableObject>())
+    {
+        DropCurrentObject();
+        if (!IsHandBusy())
+            CatchObject(*object);
+        return;
+    }
+    const auto shelf = interactable.As<InteractableStash>();
+    if (const auto box = currentObject.As<InteractableProductsBox>(); shelf && box)
+    {
+        _fedShelf = shelf;
+        shelf->SetInteractableBox(box);
+    }
+}
+
+void InteractableHandler::StopFeeding()
+{
+    if (const Ref<InteractableStash> shelf = std::exchange(_fedShelf, nullptr))
+        shelf->StopInteracting();
+}
+
+void InteractableHandler::CatchObject(InteractableObject& interactableObject)
+{
+    if (interactableObject.IsTaken || interactableObject.node->IsDoomed())
+        return;
+    _interactInProgress = true;
+    AudioController::CreateSoundBuilder().Play(AudioDataConfig::Instance().bagCarry);
+    currentObject = interactableObject;
+    interactableObject.OnTake();
+    interactableObject.OnDiscarded.Subscribe(_whileHolding, [this] { LetGo(); });
+    IsCarrying.Set(true);
+    _hudManager->AdaptivePlayerControl->SwitchState(AdaptiveUITypes::CatchBox);
+
+    Node& object = *interactableObject.node;
+    const float seconds = SelectionSystemConfig::Instance().ObjectSnapTime;
+    object.SetParent(snapPoint);
+    object.Require<ObjectPlaceable>().DrawOnTop(true);
+    Tweens::RotateLocalAngles(object, Vec3(0), seconds);
+    Tweens::MoveLocal(object, Vec3(0), seconds).OnComplete(_whileHolding, [this] { _interactInProgress = false; });
+}
+
+void InteractableHandler::DropCurrentObject()
+{
+    const auto rackBox = currentObject.As<InteractableRackBox>();
+    if (_interactInProgress || !IsHandBusy() || (rackBox && rackBox->IsUnpacking()))
+        return;
+    Node& object = *currentObject->node;
+    object.SetParent(nullptr);
+    object.SetAngles({0, snapPoint->Angles().y, 0}).Require<ObjectPlaceable>().DrawOnTop(false);
+    PullOutOfWalls(object);
+    currentObject->OnRelease();
+    AudioController::CreateSoundBuilder().Play(AudioDataConfig::Instance().bagDrop);
+    LetGo();
+}
+
+// The hands reach through walls and racks, and a box let go in there could not be fetched again.
+void InteractableHandler::PullOutOfWalls(Node& object) const
+{
+    constexpr int Steps = 8;
+    constexpr LayerMask Obstacles = LayerMask::AllBut({GameLayers::Player});
+    const Vec3 eye = snapPoint->Parent()->Position(), held = object.Position();
+    const Vec3 size = object.Require<BoxCollider>().Size();
+    const Vec3 chest(eye.x, held.y, eye.z);
+    for (int step = 0; step <= Steps; ++step)
+    {
+        const Vec3 place = object.SetPosition(Lerp(held, chest, float(step) / Steps)).Position();
+        const Ray sight{eye, Normalized(place - eye)};
+        if (!Physics::Raycast(sight, glm::distance(eye, place), Obstacles, Physics::Triggers::Ignore) &&
+            Physics::OverlapBox(place, size, object.Rotation(), Obstacles, Physics::Triggers::Ignore).empty())
+            return;
+    }
+}
+
+void InteractableHandler::LetGo()
+{
+    StopFeeding();
+    _whileHolding.Clear();
+    _interactInProgress = false;
+    currentObject = nullptr;
+    IsCarrying.Set(false);
+    _hudManager->AdaptivePlayerControl->SwitchState(AdaptiveUITypes::Default);
+}
+
+void InteractableHandler::OpenBox()
+{
+    if (const auto box = currentObject.As<InteractableProductsBox>())
+        box->isOpen.Set(!box->isOpen.Value());
+    else if (const auto rackBox = currentObject.As<InteractableRackBox>())
+        rackBox->SpawnRack();
+}

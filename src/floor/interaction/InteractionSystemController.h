@@ -1,0 +1,40 @@
+#pragma once
+
+#include "floor/interaction/IInteractable.h"
+
+class GameplayStateMachine;
+class HudManager;
+class SelectionSystemController;
+
+/// Turns the player's actions into events, and into calls on whatever is selected.
+class InteractionSystemController : public Behaviour
+{
+public:
+    void Construct(SelectionSystemController& selectionSystem, GameplayStateMachine& gameplayStateMachine,
+                   HudManager& hudManager);
+    void Initialize();
+
+    /// False at the register and behind any window. Those hide the buttons, but not the keys.
+    bool AcceptsInput() const;
+
+    /// Before the object's own Interact.
+    Event<Ref<IInteractable>> OnInteractPerformed;
+    Event<Ref<IInteractable>> OnInteractCanceled;
+    Event<> OnEmptyInteract;
+    Event<> OnMoveOrPlacePerformed;
+    Event<> OnDropObjectPerformed;
+    Event<> OnOpenBoxPerformed;
+
+    float interactionShakeStrength = 0.1f;
+    bool IsInited = false;
+
+private:
+    void OnInteract();
+    void OnInteractReleased();
+    Task<> Shake(Ref<Node> target);
+
+    bool _shakeInProgress = false;
+    Ref<SelectionSystemController> _selectionSystem;
+    Ref<GameplayStateMachine> _gameplayStateMachine;
+    Ref<HudManager> _hudManager;
+};

@@ -1,0 +1,146 @@
+#include "floor/placement/ObjectPlaceable.h"
+
+#include "engine/navigation/NavObstacle.h"
+#include "engine/physics/Collider.h"
+#include "floor/GameLayers.h"
+#include "floor/boxes/InteractableBox.h"
+#include "floor/placement/ObjectPlacerController.h"
+#include "floor/placement/ObjectTriggerZone.h"
+#include "floor/racks/RackGroup.h"
+#include "floor/selection/ResponsiveSelectableObject.h"
+
+static void NotePose(auto& record, const Node& node)
+{
+    record.position = SerializableVector3::From(node.Position());
+    record.rotationEuler = SerializableVector3::From(node.Angles());
+}
+
+void ObjectPlaceable::Construct(ObjectPlacerController& objectPlacerController)
+{
+    _box = node->Get<InteractableBox>();
+    _rackGroup = node->Get<RackGroup>();
+    _placementPreview.emplace(node, previewMaterialPrefab);
+    objectPlacerController.Register(this);
+    objectPlacerController.OnObjectPlaceState.Subscribe(this, &ObjectPlaceable::OnStatePlacement);
+    OnStatePlacement(bool(objectPlacerController.CurrentPlaceableObject));
+}
+
+void ObjectPlaceable::OnStatePlacement(bool active)
+{
+    // A box claims no more room than it fills, so only the moved one has anything to show.
+    if (_triggerZone)
+        _triggerZone->node->SetActive(active && (_rackGroup || _isMoving));
+}
+
+void ObjectPlaceable::MovementEnable(bool enable)
+{
+    if (enable)
+        RefreshRecord();
+    _isMoving = enable;
+    DrawOnTop(enable);
+    if (enable)
+    {
+        _placementPreview->SetTransparentMaterial();
+        node->SetAngles({0, node->Angles().y, 0});
+        return SuspendPresence();
+    }
+    _placementPreview->SetOriginMaterials();
+    if (_triggerZone)
+        _triggerZone->Rest();
+    if (_box)
+        _box->OnRelease();
+    for (const Ref<Behaviour>& part : std::exchange(_suspended, {}))
+        if (part)
+            part->SetEnabled(true);
+    if (std::exchange(_isFreshlyUnpacked, false))
+        _boxLoaderData.reset();
+}
+
+void ObjectPlaceable::SuspendPresence()
+{
+    if (_box)
+        return _box->OnTake();
+    for (const Ref<Behaviour>& part : node->GetAllInTree<Behaviour>())
+    {
+        const bool isFelt = part.As<Collider>() || part.As<NavObstacle>() || part.As<ResponsiveSelectableObject>();
+        if (!isFelt || !part->IsEnabled())
+            continue;
+        part->SetEnabled(false);
+        _suspended.push_back(part);
+    }
+}
+
+void ObjectPlaceable::DrawOnTop(bool isOnTop)
+{
+    for (const auto& [part, layer] : std::exchange(layersMap, {}))
+        if (part && part->GetLayer() == GameLayers::CameraStack)
+            part->SetLayer(layer);
+    if (!isOnTop)
+        return;
+    node->ForEachInTree([this](Node& part) {
+        if (part.GetLayer() == GameLayers::TriggerObject)
+            return;
+        layersMap.emplace_back(part, part.GetLayer());
+        part.SetLayer(GameLayers::CameraStack);
+    });
+}
+
+void ObjectPlaceable::ForceDisableCanPlaced(bool disable)
+{
+    if (_triggerZone)
+    {
+        _triggerZone->ForceDisableCanPlacement(disable);
+        _triggerZone->Check();
+    }
+    _placementPreview->ApplyFeedbackToPreview(CanPlaced());
+}
+
+bool ObjectPlaceable::CanPlaced() const
+{
+    return !_triggerZone || _triggerZone->CanPlacement;
+}
+
+Decimal ObjectPlaceable::GetRackPrice() const
+{
+    return _rackGroup ? _rackGroup->RackStruct.basicPrice() : 0;
+}
+
+void ObjectPlaceable::RemoveFromFloor()
+{
+    if (_box)
+        _box->Discard();
+    else
+        node->Destroy();
+}
+
+void ObjectPlaceable::TakeRecordOf(ObjectPlaceable& box)
+{
+    box.RefreshRecord();
+    _boxLoaderData = std::exchange(box._boxLoaderData, std::nullopt);
+    box._box = nullptr;
+    _isFreshlyUnpacked = true;
+}
+
+void ObjectPlaceable::RefreshRecord()
+{
+    if (_box)
+        SetBoxLoaderData();
+    else if (_rackGroup && !_isFreshlyUnpacked)
+        SetRackLoaderData();
+}
+
+void ObjectPlaceable::SetBoxLoaderData()
+{
+    if (!_boxLoaderData || !_box->IsTaken)
+        NotePose(_boxLoaderData.emplace(), *node);
+    _boxLoaderData->productId = _box->Product().id;
+    _boxLoaderData->productCount = _box->Count();
+}
+
+void ObjectPlaceable::SetRackLoaderData()
+{
+    if (!_rackLoaderData || !_isMoving)
+        NotePose(_rackLoaderData.emplace(), *node);
+    _rackLoaderData->rackId = _rackGroup->RackStruct.id;
+    _rackLoaderData->stashes = _rackGroup->GetStashData();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Decimal.h"
+#include "floor/placement/PlacementPreview.h"
+#include "floor/placement/PlacementRecords.h"
+
+class InteractableBox;
+class ObjectPlacerController;
+class ObjectTriggerZone;
+class RackGroup;
+
+/// The root of a rack or a box: it can be moved and sold, and keeps the record by which it is saved.
+class ObjectPlaceable : public Behaviour
+{
+public:
+    void Construct(ObjectPlacerController& objectPlacerController);
+
+    /// Turns it into a ghost that nothing bumps into, and back.
+    void MovementEnable(bool enable);
+    /// Shows it over the rest of the world, so that it never sinks into a wall.
+    void DrawOnTop(bool isOnTop);
+    /// For a ghost, wherever it is now. `disable` rules the spot out whatever is there.
+    void ForceDisableCanPlaced(bool disable);
+    bool CanPlaced() const;
+    /// It is neither being moved, nor a rack that has yet to be put down for the first time.
+    bool IsStanding() const { return !_isMoving && !_isFreshlyUnpacked; }
+    /// Nothing for a box.
+    Decimal GetRackPrice() const;
+    void RemoveFromFloor();
+
+    /// A rack is saved as the box it came out of until it has been put down.
+    void TakeRecordOf(ObjectPlaceable& box);
+    /// What is carried or being moved keeps the pose that it last stood in.
+    void RefreshRecord();
+    const std::optional<BoxLoaderData>& BoxRecord() const { return _boxLoaderData; }
+    const std::optional<RackLoaderData>& RackRecord() const { return _rackLoaderData; }
+
+    Material previewMaterialPrefab;
+    /// May be empty: it can then be put down anywhere.
+    Ref<ObjectTriggerZone> _triggerZone;
+    /// Above the floor.
+    float pivotHeight = 0;
+
+private:
+    void OnStart() override { RefreshRecord(); }
+    void OnStatePlacement(bool active);
+    void SetBoxLoaderData();
+    void SetRackLoaderData();
+    void SuspendPresence();
+
+    std::optional<PlacementPreview> _placementPreview;
+    std::vector<std::pair<Ref<Node>, Layer>> layersMap;
+    /// What SuspendPresence has switched off.
+    std::vector<Ref<Behaviour>> _suspended;
+    bool _isMoving = false;
+    bool _isFreshlyUnpacked = false;
+    std::optional<BoxLoaderData> _boxLoaderData;
+    std::optional<RackLoaderData> _rackLoaderData;
+    Ref<InteractableBox> _box;
+    Ref<RackGroup> _rackGroup;
+};

@@ -1,0 +1,127 @@
+#include "floor/placement/ObjectPlacerController.h"
+
+#include "app/refs/InteractableHandlerRef.h"
+#include "app/save/SaveLoadService.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Application.h"
+#include "floor/GameLayers.h"
+#include "floor/delivery/DeliveryModule.h"
+#include "floor/input/AdaptivePlayerControl.h"
+#include "floor/interaction/InteractableHandler.h"
+#include "floor/interaction/InteractionSystemController.h"
+#include "floor/placement/MoveObjectUI.h"
+#include "floor/placement/ObjectPlaceable.h"
+#include "ui/windows/HudManager.h"
+
+void ObjectPlacerController::Construct(InteractionSystemController& interactionSystemController, HudManager& hudManager,
+                                       SaveLoadService& saveLoadService, DeliveryModule& deliveryModule,
+                                       InteractableHandlerRef& interactableHandlerRef)
+{
+    _hudManager = hudManager;
+    _saveLoadService = saveLoadService;
+    _interactableHandlerRef = &interactableHandlerRef;
+    interactionSystemController.OnMoveOrPlacePerformed.Subscribe(this, &ObjectPlacerController::OnMoveOrPlace);
+    deliveryModule.OnDelivered.Subscribe(this, &ObjectPlacerController::SavePlaceableObject);
+    App().OnQuitting.Subscribe(this, &ObjectPlacerController::SavePlaceableObject);
+    App().OnBackground.Subscribe(this, &ObjectPlacerController::SavePlaceableObject);
+}
+
+void ObjectPlacerController::OnMoveOrPlace()
+{
+    if (CurrentPlaceableObject)
+    {
+        MoveToView(); // It may have been turned since its spot was last checked.
+        if (!CurrentPlaceableObject->CanPlaced())
+            return;
+        SetObjectForPlacement(nullptr);
+        return SavePlaceableObject();
+    }
+    if (_interactableHandlerRef->Value().IsHandBusy())
+        return;
+    if (const auto hit = Physics::Raycast(Camera::Main()->CenterRay(), MovementMaxDistance))
+        SetObjectForPlacement(hit->node->GetInParents<ObjectPlaceable>());
+}
+
+void ObjectPlacerController::SetObjectForPlacement(Ref<ObjectPlaceable> newPlaceableObject)
+{
+    if (CurrentPlaceableObject)
+        CurrentPlaceableObject->MovementEnable(false);
+    CurrentPlaceableObject = newPlaceableObject;
+    const bool isMoving = bool(newPlaceableObject);
+    if (isMoving)
+        newPlaceableObject->MovementEnable(true);
+    OnObjectPlaceState(isMoving);
+    _hudManager->AdaptivePlayerControl->SwitchState(isMoving ? AdaptiveUITypes::HideAdaptive
+                                                             : AdaptiveUITypes::Default);
+    _hudManager->SetNewState(isMoving ? "UIMoveState" : "UIHideHud");
+    _following.Stop();
+    _following = FollowView();
+}
+
+void ObjectPlacerController::RotateObject(float degrees)
+{
+    if (CurrentPlaceableObject)
+        CurrentPlaceableObject->node->Rotate({0, degrees, 0});
+}
+
+Task<> ObjectPlacerController::FollowView()
+{
+    while (CurrentPlaceableObject)
+    {
+        MoveToView();
+        // An overlay that was opened in between must not leave the player without the move panel.
+        if (_hudManager->IsIn("UIHideHud") || _hudManager->IsIn("UIHudState"))
+            _hudManager->SetNewState("UIMoveState");
+        co_await EndOfFrame();
+    }
+}
+
+void ObjectPlacerController::MoveToView()
+{
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    const Ray view = camera->CenterRay();
+    const auto floor = Physics::Raycast(view, MovementMaxDistance, LayerMask::Of({GameLayers::Floor}));
+    const auto hit = floor ? floor : Physics::Raycast(view, MovementMaxDistance, LayerMask::Of({GameLayers::Wall}));
+    const Vec3 spot = floor ? floor->point : Flat(hit ? hit->point : view.At(MovementMaxDistance));
+
+    ObjectPlaceable& object = *CurrentPlaceableObject;
+    object.node->SetPosition(spot + Axis::Up * object.pivotHeight);
+    object.ForceDisableCanPlaced(!hit);
+    if (_moveObjectUI)
+        _moveObjectUI->PlaceObjectInteract(object.CanPlaced());
+}
+
+bool ObjectPlacerController::CollectRecords()
+{
+    std::vector<BoxLoaderData> boxes;
+    std::vector<RackLoaderData> racks;
+    std::erase_if(_placeables, [](const auto& placeable) { return !placeable || placeable->node->IsDoomed(); });
+    for (const Ref<ObjectPlaceable>& placeable : _placeables)
+    {
+        placeable->RefreshRecord();
+        if (placeable->BoxRecord())
+            boxes.push_back(*placeable->BoxRecord());
+        if (placeable->RackRecord())
+            racks.push_back(*placeable->RackRecord());
+    }
+    const bool hasChanged = boxes != BoxLoaderDataList || racks != RackLoaderDataList;
+    BoxLoaderDataList = std::move(boxes);
+    RackLoaderDataList = std::move(racks);
+    return hasChanged;
+}
+
+void ObjectPlacerController::SavePlaceableObject()
+{
+    if (!IsFloorRestored || (!CollectRecords() && _hasSaved))
+        return;
+    _hasSaved = true;
+    const std::string racks = Json::From(RackLoaderDataList).DumpIndented();
+    auto& texts = _saveLoadService->GetData(SaveKey::PlacementObjectData).stringContainer;
+    texts.SetValue(BoxLoaderData::SaveName, Json::From(BoxLoaderDataList).DumpIndented());
+    texts.SetValue(RackLoaderData::SaveName, racks);
+    _saveLoadService->SaveData(SaveKey::PlacementObjectData);
+    Log::Info("Rack data {}", racks);
+}

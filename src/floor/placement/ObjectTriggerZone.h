@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/core/Geometry.h"
+
+namespace engine
+{
+class MeshRenderer;
+}
+
+/// Marks the triggers on its node as no place for a rack: the street, the door, the queue.
+class NoRackZone : public Behaviour
+{
+};
+
+/// The room that a placeable object claims: the trigger on its node, shown on the floor while anything is moved.
+/// Nothing solid may stand in that room. Two rooms may overlap, as racks share an aisle, but not an object's body.
+class ObjectTriggerZone : public Behaviour
+{
+public:
+    /// Looks at what is in the way where the object is now, and tints the footprint.
+    void Check();
+    /// Takes the tint off the footprint of an object that stands.
+    void Rest();
+    void ForceDisableCanPlacement(bool disable) { _forceDisableCanPlacement = disable; }
+    bool GetCurrentForceDisableState() const { return _forceDisableCanPlacement; }
+    /// Whether the object could stand with that pose.
+    bool IsFreeAt(Vec3 position, Quat rotation) const;
+
+    bool CanPlacement = true;
+    /// The part of the room that the object itself fills.
+    Bounds body;
+    bool isRack = false;
+    Ref<MeshRenderer> placementGrid;
+
+private:
+    void OnCreate() override { Rest(); }
+
+    bool _forceDisableCanPlacement = false;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/core/Geometry.h"
+#include "floor/placement/PlacementRecords.h"
+
+class DeliveryModule;
+class ObjectPlacerController;
+class SaveLoadService;
+
+/// Makes the saved boxes and racks again when the store starts. A bad record is skipped, and the rest restored.
+class SceneObjectLoader : public Behaviour
+{
+public:
+    void Construct(DeliveryModule& deliveryModule, SaveLoadService& saveLoadService,
+                   ObjectPlacerController& objectPlacer);
+
+    Ref<Node> tutorialBoxTransform;
+    Ref<Node> tutorialRackTransform;
+    /// Where the player can get to. A box that was saved outside comes back at the delivery point.
+    Bounds grounds;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    template <class Record>
+    void RestoreAll();
+    void Restore(const BoxLoaderData& record);
+    void Restore(const RackLoaderData& record);
+
+    Ref<DeliveryModule> _deliveryModule;
+    Ref<SaveLoadService> _saveLoadService;
+    Ref<ObjectPlacerController> _objectPlacer;
+};

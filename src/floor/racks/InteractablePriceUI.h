@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Decimal.h"
+#include "engine/render/Texture.h"
+#include "floor/interaction/IInteractable.h"
+
+namespace engine
+{
+class Image;
+class Label;
+}
+class InteractableHandlerRef;
+class InteractableStash;
+
+/// The price tag of a shelf. Using it opens the price setter.
+class InteractablePriceUI : public Behaviour, public IInteractable
+{
+public:
+    void Construct(InteractableHandlerRef& interactableHandlerRef) { _hands = &interactableHandlerRef; }
+
+    void Interact() override;
+    void SetPriceText(Decimal price);
+    void SetProductImage(TexturePtr sprite);
+    void SetStash(Ref<InteractableStash> stash) { _interactableStash = stash; }
+
+    Ref<Image> productImage;
+    Ref<Label> productPrice;
+
+private:
+    void OnEnable() override;
+
+    Ref<InteractableStash> _interactableStash;
+    InteractableHandlerRef* _hands = nullptr;
+};

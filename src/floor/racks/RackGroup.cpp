@@ -1,0 +1,157 @@
+#include "floor/racks/RackGroup.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "floor/placement/ObjectPlaceable.h"
+#include "floor/placement/ObjectPlacerController.h"
+#include "floor/products/StoreProductSpawner.h"
+#include "floor/racks/InteractableStash.h"
+#include "floor/racks/RackSign.h"
+#include "floor/racks/RacksModule.h"
+
+static constexpr float SaveDelay = 5;
+/// More than any shelf holds.
+static constexpr int MostRestored = 1000;
+
+RackGroup& RackGroup::Create(const StoreProductStruct& record, const Placement& placement)
+{
+    auto& rack = Instantiate<RackGroup>(Templates::Find(record.rackPrefab), placement);
+    rack.RackStruct = record;
+    return rack;
+}
+
+void RackGroup::Construct(RacksModule& racksModule, StoreProductSpawner& productSpawner,
+                          ObjectPlacerController& placerController)
+{
+    _racksModule = racksModule;
+    _storeProductSpawner = &productSpawner;
+    _placerController = placerController;
+    _objectPlaceable = node->Get<ObjectPlaceable>();
+    UpdateStashesStorageType();
+    racksModule.AddInScene(this);
+    Init();
+}
+
+Task<> RackGroup::Init()
+{
+    rackSign->Init(isBigRack, fullKeyLocalizationRackName);
+    co_await NextPhysicsStep();
+    for (const Ref<InteractableStash>& shelf : InteractableStashes)
+        shelf->OnInteract.Subscribe(WhileEnabled(), [this] { RefreshRackData(); });
+    IsInited = true;
+}
+
+void RackGroup::OnDisable()
+{
+    _racksModule->RemoveInScene(this);
+}
+
+void RackGroup::UpdateStashesStorageType()
+{
+    for (const Ref<InteractableStash>& shelf : InteractableStashes)
+        shelf->SetStorageType(StorageType);
+}
+
+Ref<StoreProductObject> RackGroup::FindProductInRack(std::string_view idProduct) const
+{
+    for (const Ref<InteractableStash>& shelf : InteractableStashes)
+        if (const Ref<StoreProductObject> product = shelf->GetProductInStash(idProduct))
+            return product;
+    return nullptr;
+}
+
+Ref<StoreProductObject> RackGroup::GetFirstOrDefaultProductInRack() const
+{
+    const Ref<InteractableStash> shelf = GetNotEmptyInteractableStash();
+    return shelf ? shelf->FirstOrDefaultStoreProduct() : nullptr;
+}
+
+Ref<InteractableStash> RackGroup::GetNotEmptyInteractableStash() const
+{
+    for (const Ref<InteractableStash>& shelf : InteractableStashes)
+        if (!shelf->IsEmpty())
+            return shelf;
+    return nullptr;
+}
+
+Ref<InteractableStash> RackGroup::GetFreeOrDefaultRackStash(const StoreProductObject& storeProductObject) const
+{
+    for (const Ref<InteractableStash>& shelf : InteractableStashes)
+        if (shelf->CanPutProduct(storeProductObject))
+            return shelf;
+    return nullptr;
+}
+
+bool RackGroup::IsBeingMoved() const
+{
+    return _objectPlaceable && !_objectPlaceable->IsStanding();
+}
+
+void RackGroup::RefreshRackData()
+{
+    CancelCalls();
+    CallLater("DelaySaveForOptimized", SaveDelay, [this] { DelaySaveForOptimized(); });
+}
+
+void RackGroup::DelaySaveForOptimized()
+{
+    _placerController->SavePlaceableObject();
+}
+
+std::vector<SerializableStashData> RackGroup::GetStashData() const
+{
+    std::vector<SerializableStashData> records;
+    for (const Ref<InteractableStash>& shelf : InteractableStashes)
+    {
+        const Ref<StoreProductObject> first = shelf->FirstOrDefaultStoreProduct();
+        records.push_back({int(records.size()), first ? first->ID : "", shelf->GetCountProductInStash()});
+    }
+    for (const SerializableStashData& pending : _toRestore)
+    {
+        SerializableStashData& record = records[pending.stashIndex];
+        if (record.count == 0 || record.stashProductId == pending.stashProductId)
+            record = {pending.stashIndex, pending.stashProductId, record.count + pending.count};
+    }
+    return records;
+}
+
+Task<> RackGroup::SetStashData(std::vector<SerializableStashData> stashDataList)
+{
+    for (const auto& [index, id, count] : stashDataList)
+    {
+        if (count < 0 || index < 0 || index >= std::ssize(InteractableStashes))
+            Log::Warning("Skipped the saved shelf {} of {}, with {} products", index, RackStruct.id, count);
+        else if (count > 0 && !id.empty() && id != "null")
+            _toRestore.push_back({index, id, std::min(count, MostRestored)});
+    }
+    while (IsRestoring())
+    {
+        SerializableStashData& record = _toRestore.front();
+        if (!RestoreProduct(record) || --record.count == 0)
+            _toRestore.erase(_toRestore.begin());
+        co_await EndOfFrame();
+    }
+}
+
+bool RackGroup::RestoreProduct(const SerializableStashData& record)
+{
+    InteractableStash& shelf = *InteractableStashes[record.stashIndex];
+    const Ref<StoreProductObject> product = _storeProductSpawner->SpawnStoreProduct(record.stashProductId, shelf.node);
+    if (!product)
+        return false;
+    if (!shelf.CanPutProduct(*product))
+    {
+        Log::Warning("Shelf {} of {} has no room for the saved {}", record.stashIndex, RackStruct.id, product->ID);
+        product->node->Destroy();
+        return false;
+    }
+    shelf.ForceAddProductToStore(product);
+    return true;
+}
+
+void RackGroup::WrongProductTween()
+{
+    _flash.Kill();
+    _flash = Tweens::Between(rackMeshRenderer, Colors::Red, Colors::White, 1,
+                             [body = rackMeshRenderer](Color color) { body->tint = color; });
+}

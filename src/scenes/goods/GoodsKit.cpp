@@ -1,0 +1,50 @@
+#include "scenes/goods/GoodsKit.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/AddModel.h"
+#include "engine/widgets/kit/Kit.h"
+#include "floor/GameLayers.h"
+#include "floor/grid/Grid.h"
+#include "floor/placement/ObjectPlaceable.h"
+#include "floor/placement/ObjectTriggerZone.h"
+
+namespace goodskit
+{
+Grid& AddGrid(Node& anchor)
+{
+    auto& grid = anchor.Add<Grid>();
+    grid.gridSize = AnchorSize(anchor);
+    grid.useSpacingY = false;
+    return grid;
+}
+
+Image& AddPicture(Node& label)
+{
+    return *kit::Picture(kit::WorldPanel(label, AnchorSize(label))).Stretch().image;
+}
+
+static MeshRenderer& AddFootprint(Node& zone, const Bounds& room)
+{
+    Node& footprint = zone.Child("Footprint").SetLayer(zone.GetLayer());
+    footprint.SetLocalPosition({room.Center().x, room.min.y + 0.015f, room.Center().z});
+    footprint.SetLocalScale({room.Size().x, 1, room.Size().z});
+    return footprint.Add<MeshRenderer>(Mesh::Plane(),
+                                       Material::Create({.color = Colors::White.WithAlpha(0.35f), .unlit = true}));
+}
+
+ObjectPlaceable& MakePlaceable(Node& root, Bounds body, float aisle)
+{
+    const Bounds room{body.min, body.max + Axis::Forward * aisle};
+    Node& zoneNode = root.Child("TriggerZone").SetLayer(GameLayers::TriggerObject).SetActive(false);
+    zoneNode.Add<BoxCollider>(room.Size(), room.Center()).SetTrigger(true);
+    auto& zone = zoneNode.Add<ObjectTriggerZone>();
+    zone.body = body;
+    zone.placementGrid = AddFootprint(zoneNode, room);
+
+    auto& placeable = root.Add<ObjectPlaceable>();
+    placeable.previewMaterialPrefab = {.name = "Preview", .color = Colors::White.WithAlpha(0.5f)};
+    placeable._triggerZone = zone;
+    placeable.pivotHeight = -body.min.y;
+    return placeable;
+}
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/core/Geometry.h"
+
+namespace engine
+{
+class Image;
+}
+class Grid;
+class ObjectPlaceable;
+
+/// The parts that racks, boxes and the counter have in common.
+namespace goodskit
+{
+/// A grid of one layer on a model's grid anchor.
+Grid& AddGrid(Node& anchor);
+/// An empty picture that fills a model's label anchor.
+Image& AddPicture(Node& label);
+/// Lets the object be moved. It fills `body`, in its own space, and wants an aisle of that width in front.
+ObjectPlaceable& MakePlaceable(Node& root, Bounds body, float aisle = 0);
+}

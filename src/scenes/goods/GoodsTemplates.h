@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the template of every product and rack in the catalogue, under its model's path.
+void RegisterGoodsTemplates();

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "economy/products/StoreProductStruct.h"
+#include "engine/Engine.h"
+
+Template RackTemplate(const StoreProductStruct& record);

@@ -1,0 +1,100 @@
+#include "scenes/store/Premises.h"
+
+#include "app/audio/AudioDataConfig.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/AddModel.h"
+#include "floor/GameLayers.h"
+#include "floor/delivery/DeliveryShop.h"
+#include "floor/fixtures/InteractableGarbageBin.h"
+#include "floor/fixtures/OpenCloseObject.h"
+#include "floor/input/GameActions.h"
+#include "floor/placement/ObjectTriggerZone.h"
+#include "floor/placement/SceneObjectLoader.h"
+#include "floor/selection/ResponsiveSelectableObject.h"
+#include "floor/zones/AmbientSwitchTrigger.h"
+#include "scenes/kit/GameKit.h"
+
+namespace
+{
+const Bounds Grounds{{-22.3f, -0.3f, -6.5f}, {22.3f, 9, 11}};
+
+template <class T>
+T& AddFixture(Node& node)
+{
+    node.Add<ResponsiveSelectableObject>();
+    return node.Add<T>();
+}
+
+void AddTerminal(Node& store)
+{
+    auto& terminal = AddFixture<DeliveryShop>(store.Require("Terminal"));
+    terminal.deliveryPoint = store.Require("DeliveryPoint");
+    terminal.OpenShopAction = GameActions::Instance().openShop;
+}
+
+Node& LetterBoard(Node& sign, const std::string& state)
+{
+    for (const char* side : {"LabelFront", "LabelBack"})
+    {
+        Node& label = sign.Require(state + side);
+        gamekit::Localize(kit::WorldText(label, AnchorSize(label), {}, Palette::White).label, "Sign/" + state);
+    }
+    return sign.Require(state);
+}
+
+void AddOpenSign(Node& node)
+{
+    auto& sign = AddFixture<OpenCloseObject>(node);
+    sign.close = {node.LocalAngles(), LetterBoard(node, "Closed")};
+    sign.open = {node.LocalAngles() + Vec3(0, 180, 0), LetterBoard(node, "Open").SetActive(false)};
+}
+
+void AddAmbience(Node& zone)
+{
+    const auto loop = [&zone](const char* clip) -> AudioSource& {
+        auto& source = zone.Add<AudioSource>();
+        source.clip = AudioClip(clip);
+        source.mixer = AudioDataConfig::Instance().SoundMixer;
+        source.loop = source.playOnEnable = true;
+        return source;
+    };
+    auto& ambience = zone.SetLayer(Layers::IgnoreRays).Add<AmbientSwitchTrigger>();
+    ambience.insideAmbient = loop("sounds/ambienceInside.ogg");
+    ambience.outsideAmbient = loop("sounds/ambienceOutside.ogg");
+}
+
+void KeepRacksInTheHall(Node& store)
+{
+    Node& keepClear = store.Require("KeepClear").SetLayer(Layers::IgnoreRays);
+    keepClear.Add<NoRackZone>();
+    // The model marks the door, the queue and the terminal. These are the street and the alleys on either side.
+    for (const Bounds& outside : {Bounds{Grounds.min, {Grounds.max.x, 3, 0}}, Bounds{Grounds.min, {-8.1f, 3, 11}},
+                                  Bounds{{8.1f, 0, 0}, Grounds.max}})
+        keepClear.Add<BoxCollider>(outside.Size(), outside.Center()).SetTrigger(true);
+}
+}
+
+Node& AddPremises(Node& node)
+{
+    Node& store = AddModel(node, "models/store.glb");
+    store.Require("Floor").SetLayer(GameLayers::Floor);
+    store.Require("Pavement").SetLayer(GameLayers::Floor);
+    store.Require("Walls").SetLayer(GameLayers::Wall);
+    store.Add<NavMesh>();
+    KeepRacksInTheHall(store);
+    AddTerminal(store);
+    AddFixture<InteractableGarbageBin>(store.Require("GarbageBin"));
+    AddOpenSign(store.Require("OpenSign"));
+    AddAmbience(store.Require("IndoorZone"));
+    return store;
+}
+
+void AddFloorLoader(Node& node, Node& store)
+{
+    auto& loader = node.Add<SceneObjectLoader>();
+    loader.tutorialBoxTransform = store.Require("TutorialBox");
+    loader.tutorialRackTransform = store.Require("TutorialRack");
+    loader.grounds = Grounds;
+}
