@@ -9,6 +9,7 @@
 #include "floor/interaction/InteractableHandler.h"
 #include "floor/racks/InteractablePriceUI.h"
 #include "floor/racks/RackGroup.h"
+#include "ui/hud/UIPriceSetter.h"
 #include "ui/windows/HudManager.h"
 
 static constexpr float LandingSeconds = 0.3f;
@@ -141,6 +142,7 @@ void InteractableStash::PriceInteract()
 {
     if (IsEmpty() || _interactableHandlerRef->Value().IsHandBusy())
         return;
+    _hudManager->PriceSetter->ShowSetPricePanel(_config->GetStoreProduct(_storeProducts[0]->ID));
     _hudManager->SetNewState("UIPriceSetterState");
     _hudManager->AdaptivePlayerControl->SwitchState(AdaptiveUITypes::HideAll);
 }
