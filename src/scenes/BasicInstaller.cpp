@@ -11,6 +11,7 @@
 #include "app/services/RemoteConfigSystem.h"
 #include "app/settings/SettingsModule.h"
 #include "economy/currency/GoldModule.h"
+#include "economy/customization/CustomizationModule.h"
 #include "economy/day/DaysAndTimeModule.h"
 #include "economy/day/OpenCloseModule.h"
 #include "economy/delivery/BuyListModule.h"
@@ -26,6 +27,9 @@
 #include "floor/selection/SelectionSystemController.h"
 #include "floor/states/GameplayStateMachine.h"
 #include "scenes/goods/BoxTemplates.h"
+#include "scenes/hud/shop/ShopWindow.h"
+#include "ui/offers/AdsDonateHandler.h"
+#include "ui/shop/UIShopProductTemplate.h"
 #include "ui/windows/HudManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -57,6 +61,8 @@ void BasicInstaller::InstallBindings(Container& container)
     container.Bind<ObjectPlacerController>().Eager();
     BindBoxFactories(container);
 
+    container.Bind<UIShopProductTemplate::Factory>().From(hud::ProductCardTemplate());
+    container.Bind<AdsDonateHandler>().Eager();
     container.Bind<GameConfig>().Eager();
     container.Bind<BuyListModule>().Eager();
     container.Bind<GoldModule>().Eager();
@@ -67,4 +73,5 @@ void BasicInstaller::InstallBindings(Container& container)
     container.Bind<DailyQuestModule>().WithHooks().Eager();
     container.Bind<OpenCloseModule>().Eager();
     container.Bind<DaysAndTimeModule>().WithHooks().Eager();
+    container.Bind<CustomizationModule>().WithHooks().Eager();
 }

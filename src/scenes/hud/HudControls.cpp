@@ -26,7 +26,7 @@ void AddActionButtons(const kit::GroupPart& controls, AdaptivePlayerControl& ada
     GameActions& actions = GameActions::Instance();
     Pressing(actions.interactionButton, HudButton(controls, "pan_tool", "HUD/Use", "E", Palette::Accent, 124),
              "UseButton", Main);
-    Pressing(actions.JumpAction, HudButton(controls, "arrow_upward", "HUD/Jump", {}, Palette::Slate, 76), "JumpButton",
+    Pressing(actions.JumpAction, HudButton(controls, "arrow_upward", "HUD/Jump", "Space", Palette::Slate, 76), "JumpButton",
              Above);
     adaptive.enterPlacement =
         Pressing(actions.moveOrPlaceObject, HudButton(controls, "open_with", "HUD/Move", "F"), "MoveButton", Beside);
@@ -47,8 +47,9 @@ kit::ButtonPart HudButton(kit::Slot slot, std::string_view icon, std::string cap
     gamekit::Localize(button.label, std::move(captionKey));
     if (key.empty())
         return button;
-    const auto cap = kit::Shape(button, Palette::Cream, {.radius = 8, .lip = 3}).At(Anchor::TopRight).Size(26, 28);
-    kit::Text(cap, std::move(key), TextStyles::Heading.Sized(16).Centered()).Stretch({0, 0, 0, 3});
+    const auto cap = kit::Banner(button, {.padding = {7, 0, 7, 3}}, Palette::Cream).At(Anchor::TopRight).Height(28);
+    cap.image->style = {.radius = 8, .lip = 3};
+    kit::Text(cap, std::move(key), TextStyles::Heading.Sized(16));
     return button;
 }
 

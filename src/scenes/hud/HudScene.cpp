@@ -1,14 +1,26 @@
 #include "scenes/hud/HudScene.h"
 
-#include "floor/input/AdaptivePlayerControl.h"
-#include "scenes/hud/HudControls.h"
-#include "ui/windows/UIStatePanel.h"
+#include "scenes/hud/HudOverlays.h"
+#include "scenes/hud/HudWindows.h"
+#include "scenes/hud/shop/ShopWindow.h"
 
 void BuildHudScene(Node& root)
 {
+    using namespace hud;
     const auto screens = kit::Overlay(root, gamekit::Order::Hud).Named("Screens");
-    const auto hud = kit::Group(screens).Named("MainHud");
-    hud.node->Add<UIStatePanel>(UIStateType::UIHudState);
-    const auto controls = AddControls(hud);
-    controls.node->Require<AdaptivePlayerControl>().donateButton = kit::Area(controls).node;
+    const MainScreen screen = AddMainScreen(screens);
+
+    const auto windows = kit::Overlay(root, gamekit::Order::Window).Named("Windows");
+    AddShopWindow(windows);
+    AddQuestWindow(windows, screen.questBadge);
+    AddOfferWindow(windows);
+    AddDayEndWindow(windows);
+    AddSettingsWindow(windows);
+    AddQuitWindow(windows);
+
+    AddPriceSetter(root);
+    AddMovePanel(root);
+    AddLevelUpWindow(root);
+    AddRewardParticles(root, screen);
+    AddCurtain(root);
 }

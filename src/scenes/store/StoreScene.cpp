@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/AddModel.h"
 #include "scenes/store/Daylight.h"
+#include "scenes/store/NameSigns.h"
 #include "scenes/store/PlayerRig.h"
 #include "scenes/store/Premises.h"
 
@@ -34,5 +35,6 @@ void BuildStoreScene(Node& root)
     Node& store = AddPremises(root.Child("Store"));
     AddDaylight(root.Child("Daylight"), store);
     AddFloorLoader(root.Child("Floor objects"), store);
+    AddNameSigns(store);
     AddPlayer(root, store.Require("PlayerStart"));
 }

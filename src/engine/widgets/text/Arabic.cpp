@@ -17,9 +17,10 @@ namespace
 constexpr char32_t FirstStandIn = 0xF0000;
 constexpr char32_t ArabicIndicZero = 0x660;
 
+/// Without the lone hamza, which shaping leaves as it is.
 bool IsPlainLetter(char32_t character)
 {
-    return character >= 0x621 && character <= 0x64A && character != 0x640;
+    return character >= 0x622 && character <= 0x64A && character != 0x640;
 }
 
 bool IsDiacritic(char32_t character)

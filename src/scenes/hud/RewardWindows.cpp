@@ -1,0 +1,74 @@
+#include "scenes/hud/HudParts.h"
+#include "scenes/hud/HudWindows.h"
+#include "ui/offers/AdsDonateTemplate.h"
+#include "ui/offers/DonateUIManager.h"
+#include "ui/quests/QuestElement.h"
+#include "ui/quests/QuestUI.h"
+
+namespace hud
+{
+namespace
+{
+
+void BuildQuestRow(Node& root)
+{
+    const auto card = kit::CardRow(kit::On(root), {.gap = 16, .padding = {20, 11}});
+    auto& row = root.Add<QuestElement>();
+    const auto task = kit::Column(card, {.gap = 4}).Grow();
+    row.titleText = kit::Text(task, {}, TextStyles::Heading.Sized(24)).Height(36).label;
+    const auto bar = kit::ProgressBar(task, 0, Palette::Forest);
+    row.progressFillImage = Gauge(bar);
+    row.progressText = bar.label;
+    row.rewardText = kit::Chip(card, SoftIcon, {}).Width(104).label;
+    const auto claim = gamekit::PrimaryButton(card, "Quests/Claim").Width(170);
+    row.claimButton = claim.button;
+    row.CompletedMask = kit::Shape(card, Palette::Cream.WithAlpha(0.6f), {.radius = 20}).Stretch().node;
+    const auto done =
+        kit::Shape(card, Palette::Leaf, {.radius = 20}).At(Anchor::Right, {20, 0}).Size(170, kit::ThumbSize);
+    kit::Icon(done, "check", 52, Palette::White);
+    row.completionIcon = done.node;
+}
+
+void BuildOfferCard(Node& root)
+{
+    const auto card = kit::Card(kit::On(root), {.gap = 10, .padding = 14});
+    auto& offer = root.Add<AdsDonateTemplate>();
+    offer.itemImage = kit::Picture(kit::Shape(card, Palette::Ice).Height(176), {}, 156).image;
+    offer.localizationName = KeyedText(kit::Text(card, {}, TextStyles::Heading.Sized(24).Centered()).Height(36));
+    const auto rewards = kit::Row(card, {.gap = 4, .align = Align::Center});
+    offer.softCurrencyText = kit::Chip(rewards, SoftIcon, {}).label;
+    offer.hardCurrencyText = kit::Chip(rewards, HardIcon, {}).label;
+    offer.expCurrency = kit::Chip(rewards, ExperienceIcon, {}).label;
+    const auto select = gamekit::Clicking(kit::PrimaryButton(card, {}, "pictures/icons/video.png")).Named("TakeOffer");
+    offer.selectButton = select.button;
+    offer.priceText = select.label;
+}
+
+}
+
+void AddQuestWindow(kit::Slot windows, Ref<Node> readyBadge)
+{
+    const auto dialog = StateWindow(
+        windows, UIStateType::UIDailyQuestState,
+        {.title = "Quests/Title", .icon = "assignment", .width = 940, .height = 668, .color = Palette::Blue});
+    SoftBalance(dialog.header);
+    auto& list = dialog.node->Add<QuestUI>();
+    list.questsContainer = kit::ScrollList(dialog.body, 10).content.node;
+    list.questPrefab = {"QuestRow", BuildQuestRow};
+    list.readyBadge = readyBadge;
+}
+
+void AddOfferWindow(kit::Slot windows)
+{
+    const auto dialog =
+        StateWindow(windows, UIStateType::UIDonateState,
+                    {.title = "Offers/Title", .icon = "card_giftcard", .width = 1200, .color = Palette::Berry});
+    SoftBalance(dialog.header);
+    HardBalance(dialog.header);
+    gamekit::Text(dialog.body, "Offers/Hint", TextStyles::Body.Centered().Colored(Palette::Slate));
+    auto& offers = dialog.node->Add<DonateUIManager>();
+    offers.content = kit::Grid(dialog.body, {.size = {260, 380}, .columns = 4}).node;
+    offers.adsItemTemplate = {"OfferCard", BuildOfferCard};
+}
+
+}

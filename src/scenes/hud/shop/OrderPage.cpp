@@ -1,0 +1,110 @@
+#include "scenes/hud/HudParts.h"
+#include "scenes/hud/shop/ShopWindow.h"
+#include "ui/shop/BuyListViewer.h"
+#include "ui/shop/ShopProductSpawner.h"
+#include "ui/shop/UIBuyListTemplate.h"
+#include "ui/widgets/AdvancedToggleGroup.h"
+
+namespace hud
+{
+namespace
+{
+
+constexpr TextStyle Count = TextStyles::Heading.Sized(24).Centered();
+
+void BuildProductCard(Node& root)
+{
+    const auto card = kit::Card(kit::On(root), {.gap = 6, .padding = 10}).Hidden();
+    auto& product = root.Add<UIShopProductTemplate>();
+
+    const auto top = kit::Row(card, {.gap = 8}).Grow();
+    const auto stage = kit::Shape(top, Palette::Ice).Size(104, 112);
+    product.productIcon = kit::Picture(stage, {}, 100).At(Anchor::Center).image;
+    const auto facts = kit::Column(top, {.gap = 0}).Grow();
+    product.nameLocalizationText = KeyedText(kit::Text(facts, {}, TextStyles::Heading.Sized(21).Wrapped()).Height(54));
+    product.stashText = KeyedText(kit::Text(facts, {}, TextStyles::Caption.Sized(17)).Height(24));
+    const auto box = kit::Row(facts, {.gap = 3});
+    product.priceForOnce = kit::Text(box, {}, TextStyles::Heading.Sized(21).Colored(Palette::Forest)).Grow().label;
+    kit::Icon(box, "pictures/icons/box.png", 28);
+    product.countOnStack = kit::Text(box, {}, TextStyles::Heading.Sized(19).Colored(Palette::Slate)).label;
+
+    const auto bottom = kit::Row(card, {.gap = 2});
+    product.minusCountButton = StepButton(bottom, false).button;
+    product.currentCount = kit::Text(bottom, {}, Count).Width(32).label;
+    product.plusCountButton = StepButton(bottom, true).button;
+    kit::Spacer(bottom);
+    const auto collect = gamekit::Clicking(kit::TextButton(bottom, {}, "add_shopping_cart", Palette::Teal))
+                             .Named("AddToCart")
+                             .Size(120, 56);
+    product.collectToListButton = collect.button;
+    product.finalPrice = collect.label;
+}
+
+void BuildCartRow(Node& root)
+{
+    const auto card = kit::CardRow(kit::On(root), {.gap = 4, .padding = {8, 6}});
+    auto& row = root.Add<UIBuyListTemplate>();
+    row.productImage = kit::Picture(card, {}, 60).image;
+    row.minusButton = StepButton(card, false).button;
+    row.countText = kit::Text(card, {}, Count).Width(34).label;
+    row.plusButton = StepButton(card, true).button;
+    row.finalPriceText = kit::Text(card, {}, Count.Aligned(Align::End).Colored(Palette::Forest)).Grow().label;
+}
+
+Ref<Node> AddShelfOfCards(kit::Slot catalogue, const kit::TabBarPart& tabs, std::string key, std::string_view icon)
+{
+    const auto list = kit::ScrollList(catalogue);
+    const auto cards = kit::Grid(list.content, {.size = {260, 196}});
+    const auto more = kit::Row(list.content, {.gap = 6, .align = Align::Center}).Height(40);
+    kit::Icon(more, "lock", 24, Palette::Slate);
+    gamekit::Text(more, "Shop/MoreWithLicenses", TextStyles::Caption.Sized(20));
+
+    const auto tab = kit::Tab(tabs, {}, icon).Named(key);
+    gamekit::Localize(tab.label, std::move(key));
+    list.node->SetActive(tab.toggle->IsOn());
+    tabs.node->Require<AdvancedToggleGroup>().toggleParams.push_back({tab.toggle, list.node});
+    return cards.node;
+}
+
+void AddCart(kit::Slot page)
+{
+    const auto well = kit::Well(page, {.gap = 8, .padding = 12}).Named("Cart").Size(332, 556);
+    auto& cart = well.node->Add<BuyListViewer>();
+    const auto heading = kit::Row(well, {.padding = {8, 0, 0, 0}});
+    gamekit::Text(heading, "Shop/Cart", TextStyles::Heading).Grow();
+    cart.clearButton = gamekit::IconButton(heading, "delete", Palette::Tomato, 50).Named("ClearCart").button;
+
+    cart.content = kit::ScrollList(well, 8).content.node;
+    cart.buyListTemplate = {"CartRow", BuildCartRow};
+    const auto hint = kit::Column(well).At(Anchor::Center, {0, 40}).Width(290);
+    kit::Icon(hint, "shopping_cart", 84, Palette::Slate.WithAlpha(0.35f));
+    gamekit::Text(hint, "Shop/EmptyCart", TextStyles::Body.Centered().Colored(Palette::Slate));
+    cart.emptyHint = hint.node;
+
+    const auto total = kit::Row(well, {.gap = 6, .padding = {8, 0}});
+    gamekit::Text(total, "Shop/Total", TextStyles::Heading).Grow();
+    kit::Icon(total, SoftIcon, 40);
+    cart.totalPriceText = kit::Text(total, {}, TextStyles::Title).label;
+    cart.buyButton = gamekit::PrimaryButton(well, "Shop/Buy", "local_shipping").button;
+}
+
+}
+
+Template ProductCardTemplate()
+{
+    return {"ProductCard", BuildProductCard};
+}
+
+void BuildOrderPage(Node& page)
+{
+    const auto row = kit::Row(kit::On(page), {.gap = 8, .across = Across::Fill});
+    const auto catalogue = kit::Column(row, {.gap = 8}).Grow();
+    const auto tabs = kit::TabBar(catalogue).Height(62);
+    tabs.node->Add<AdvancedToggleGroup>();
+    auto& spawner = page.Add<ShopProductSpawner>();
+    spawner.contentPoint = AddShelfOfCards(catalogue, tabs, "Shop/Goods", "shopping_basket");
+    spawner.contentRocksGroupPoint = AddShelfOfCards(catalogue, tabs, "Shop/Racks", "kitchen");
+    AddCart(row);
+}
+
+}

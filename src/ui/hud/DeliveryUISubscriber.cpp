@@ -1,0 +1,50 @@
+#include "ui/hud/DeliveryUISubscriber.h"
+
+#include "app/config/GameConfig.h"
+#include "app/localization/Localization.h"
+#include "floor/delivery/DeliveryModule.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/text/Label.h"
+
+void DeliveryUISubscriber::Construct(GameConfig& gameConfig, DeliveryModule& deliveryModule)
+{
+    _gameConfig = &gameConfig;
+    _deliveryModule = deliveryModule;
+    deliveryModule.DeliveryCountdown.Subscribe(this, &DeliveryUISubscriber::ShowCountdown);
+    deliveryModule.PendingDeliveriesCount.Subscribe(this, &DeliveryUISubscriber::ShowQueue);
+    deliveryModule.DeliveryInProgress.Subscribe(this, &DeliveryUISubscriber::Initialize);
+    skipDelivery->OnClick.Subscribe(_deliveryModule, &DeliveryModule::TrySkipDeliveryAdRevard);
+    skipDeliveryByMoney->OnClick.Subscribe(_deliveryModule, &DeliveryModule::TrySkipDeliveryByMoney);
+}
+
+void DeliveryUISubscriber::Initialize()
+{
+    _deliveryModule->DeliveryInProgress.Value() ? Show() : Hide();
+}
+
+void DeliveryUISubscriber::Show()
+{
+    const GameConfigSO& config = _gameConfig->DataSO();
+    const StoreProductStruct& product = _deliveryModule->DeliveryList[0].productStruct;
+    deliverySkipCostMoneyText->SetText(std::to_string(config.deliverySkipCostMoney));
+    itemDeliveryImage->texture = Texture::Load(product.icon);
+    productsCountText->SetText(fmt::format("x{0}", product.countOnStack));
+    productsCountText->node->SetActive(product.countOnStack > 0);
+    // The countdown says nothing until its first second has passed.
+    ShowCountdown(config.DeliveryTime * _deliveryModule->ClampedValueDelivery());
+    activeObject->SetActive(true);
+}
+
+void DeliveryUISubscriber::ShowCountdown(float seconds)
+{
+    valueText->SetText(Localization::GetLangDataWithFormat(KeyLocalizationSeconds, std::max(int(seconds), 0)));
+    sliderBar->SetValue(_deliveryModule->ClampedValueDelivery());
+}
+
+void DeliveryUISubscriber::ShowQueue(int count)
+{
+    ordersInQueueCount->SetText(fmt::format("#{0}", count));
+    moreOrdersPanel->SetActive(count > 0);
+}

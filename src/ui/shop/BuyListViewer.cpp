@@ -1,0 +1,70 @@
+#include "ui/shop/BuyListViewer.h"
+
+#include "economy/currency/GoldModule.h"
+#include "economy/delivery/BuyListModule.h"
+#include "floor/delivery/DeliveryModule.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/kit/Palette.h"
+#include "engine/widgets/text/Label.h"
+#include "ui/shop/UIBuyListTemplate.h"
+#include "ui/widgets/Amounts.h"
+
+void BuyListViewer::Construct(BuyListModule& buyListModule, DeliveryModule& deliveryModule, GoldModule& goldModule)
+{
+    _buyListModule = buyListModule;
+    _deliveryModule = deliveryModule;
+    _goldModule = goldModule;
+    buyListModule.BuyList.OnAdded.Subscribe(this, &BuyListViewer::CreateProduct);
+    buyListModule.BuyList.OnRemoved.Subscribe(this, &BuyListViewer::RemoveProduct);
+    buyListModule.BuyList.OnReplaced.Subscribe(this, &BuyListViewer::ReplaceProduct);
+    goldModule.GetSoftCurrency().Subscribe(this, &BuyListViewer::UpdateTotalPrice);
+    clearButton->OnClick.Subscribe(this, &BuyListViewer::ClearBuyList);
+    buyButton->OnClick.Subscribe(this, &BuyListViewer::BuyAllItems);
+}
+
+void BuyListViewer::CreateProduct(const StoreProductStruct& product, int quantity)
+{
+    auto& row = Instantiate<UIBuyListTemplate>(buyListTemplate, {.parent = content});
+    row.Init(product, *_buyListModule);
+    buyLists[product.id] = row;
+    ReplaceProduct(product, quantity);
+}
+
+void BuyListViewer::ReplaceProduct(const StoreProductStruct& product, int quantity)
+{
+    const auto row = buyLists.at(product.id);
+    row->SetCountText(quantity);
+    row->SetFinalPrice(product.basicPrice() * quantity);
+    UpdateTotalPrice();
+}
+
+void BuyListViewer::RemoveProduct(const StoreProductStruct& product, int)
+{
+    buyLists.at(product.id)->node->Destroy();
+    buyLists.erase(product.id);
+    UpdateTotalPrice();
+}
+
+void BuyListViewer::ClearBuyList()
+{
+    _buyListModule->BuyList.Clear();
+    content->DestroyChildren();
+    buyLists.clear();
+    UpdateTotalPrice();
+}
+
+void BuyListViewer::UpdateTotalPrice()
+{
+    totalPrice = _buyListModule->TotalPrice();
+    totalPriceText->SetText(MoneyText(totalPrice));
+    totalPriceText->color = totalPrice > _goldModule->GetSoftCurrency().Value() ? Palette::Tomato : Palette::Ink;
+    emptyHint->SetActive(buyLists.empty());
+}
+
+void BuyListViewer::BuyAllItems()
+{
+    if (!_goldModule->SpendSoft(totalPrice))
+        return Log::Info("No money to buy");
+    _deliveryModule->AddBuyListToDelivery();
+    ClearBuyList();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "economy/products/StoreProductStruct.h"
+#include "engine/Engine.h"
+
+namespace engine
+{
+class Button;
+class Label;
+}
+
+class BuyListModule;
+class DeliveryModule;
+class GoldModule;
+class UIBuyListTemplate;
+
+/// Shows the cart, and pays for it.
+class BuyListViewer : public Behaviour
+{
+public:
+    void Construct(BuyListModule& buyListModule, DeliveryModule& deliveryModule, GoldModule& goldModule);
+    Ref<Button> GetBuyButton() const { return buyButton; }
+    void CreateProduct(const StoreProductStruct& product, int quantity);
+    void ReplaceProduct(const StoreProductStruct& product, int quantity);
+    void RemoveProduct(const StoreProductStruct& product, int quantity);
+    void ClearBuyList();
+    void UpdateTotalPrice();
+    void BuyAllItems();
+
+    Template buyListTemplate;
+    Ref<Node> content;
+    /// Shown while the cart is empty.
+    Ref<Node> emptyHint;
+    /// Red while the balance does not cover it.
+    Ref<Label> totalPriceText;
+    Ref<Button> clearButton;
+    Ref<Button> buyButton;
+    /// By product id.
+    std::map<std::string, Ref<UIBuyListTemplate>> buyLists;
+    Decimal totalPrice;
+
+private:
+    Ref<BuyListModule> _buyListModule;
+    Ref<DeliveryModule> _deliveryModule;
+    Ref<GoldModule> _goldModule;
+};

@@ -1,0 +1,174 @@
+#include "economy/day/DaysAndTimeModule.h"
+#include "engine/scene/Screen.h"
+#include "economy/products/StoreProductConfigs.h"
+#include "economy/quests/DailyQuestModule.h"
+#include "floor/input/AdaptivePlayerControl.h"
+#include "ui/HudTest.h"
+#include "ui/hud/DayNightSubscriber.h"
+#include "ui/hud/UIPriceSetter.h"
+#include "ui/milestones/BackstageCurtain.h"
+#include "ui/milestones/NewLevelWindow.h"
+#include "ui/milestones/RewardItemTemplate.h"
+#include "ui/quests/QuestElement.h"
+#include "ui/quests/QuestUI.h"
+#include "ui/settings/SettingPanel.h"
+#include "ui/settings/UICustomSlider.h"
+#include "ui/windows/HudManager.h"
+#include "ui/windows/UIManager.h"
+
+class HudWindowsTest : public HudTest
+{
+protected:
+    HudWindowsTest()
+    {
+        Boot();
+        Step(2);
+    }
+
+    static void OpenPriceSetter(const StoreProductStruct& product)
+    {
+        HudManager& hud = Service<HudManager>();
+        hud.PriceSetter->ShowSetPricePanel(product);
+        hud.SetNewState("UIPriceSetterState");
+        hud.AdaptivePlayerControl->SwitchState(AdaptiveUITypes::HideAll);
+        RunFor(0.5);
+    }
+    static bool HasControls()
+    {
+        const Ref<Widget> middle = Widgets::At(Screen::Center());
+        return middle && middle->node->name == "LookArea";
+    }
+    static void LeaveLevelUp()
+    {
+        RunFor(1.5);
+        Click("LevelUp/Continue");
+        RunFor(0.1);
+        if (Scenes::FindNode("AdCard"))
+            Click("CloseAd");
+        RunFor(0.7);
+    }
+};
+
+TEST_F(HudWindowsTest, ThePriceRangeLiesAroundTheUsualPrice)
+{
+    for (const auto& [usual, lowest, highest, start] : {std::array{3.0f, 1.0f, 8.0f, 3.0f}, {1.5f, 0.1f, 6.5f, 1.5f}, {0.05f, 0.1f, 5.05f, 0.1f}})
+    {
+        StoreProductStruct product = StoreProductConfigs::StoreProducts().front();
+        product._editorPrice = usual;
+        OpenPriceSetter(product);
+        const Slider& slider = *Find<UIPriceSetter>().slider;
+        EXPECT_EQ(Vec3(slider.Min(), slider.Max(), slider.Value()), Vec3(lowest, highest, start));
+    }
+}
+
+TEST_F(HudWindowsTest, OnlyConfirmingChangesThePriceButEitherWayOutGivesTheControlsBack)
+{
+    const StoreProductStruct& cereal = StoreProductConfigs::StoreProducts().front();
+    for (const auto& [way, price] : {std::pair{"Close", 6.0f}, {"Price/Confirm", 7.3f}})
+    {
+        OpenPriceSetter(cereal);
+        for (int i = 0; i < 13; ++i)
+            Click("+0.1");
+        Click(way);
+        RunFor(0.5);
+        EXPECT_EQ(Service<StoreProductConfigs>().PriceProperty().At(cereal.id), Decimal(price));
+        EXPECT_TRUE(HasControls()) << way;
+    }
+}
+
+TEST_F(HudWindowsTest, SeveralLevelsAtOnceListOnlyTheLastOnesLicences)
+{
+    EXPECT_FALSE(Scenes::FindNode("LevelUpWindow"));
+    ReachLevel(3);
+    RunFor(2);
+    std::vector<std::string> names;
+    for (const auto& item : Scenes::FindAll<RewardItemTemplate>())
+        names.push_back(item->textInfo->Text());
+    EXPECT_EQ(names, (std::vector<std::string>{"Fresh produce", "Candy stripes"}));
+    LeaveLevelUp();
+    EXPECT_TRUE(HasControls());
+    EXPECT_FALSE(Service<HudManager>().IsIn("UINewLevelState"));
+}
+
+TEST_F(HudWindowsTest, ALevelUpReturnsToThePanelThatThePlayerNeeds)
+{
+    HudManager& hud = Service<HudManager>();
+    OpenPriceSetter(StoreProductConfigs::StoreProducts().front());
+    ReachLevel(2);
+    LeaveLevelUp();
+    EXPECT_TRUE(hud.IsIn("UIPriceSetterState"));
+
+    ReachLevel(3);
+    hud.SetNewState("UIMoveState");
+    LeaveLevelUp();
+    EXPECT_TRUE(hud.IsIn("UIMoveState"));
+}
+
+TEST_F(HudWindowsTest, ALevelUpDuringTheLastOnesExitStaysOpen)
+{
+    ReachLevel(2);
+    RunFor(1);
+    Find<NewLevelWindow>().Hide();
+    ReachLevel(3);
+    LeaveLevelUp();
+    EXPECT_TRUE(HasControls());
+}
+
+TEST_F(HudWindowsTest, TheDayEndsOnceBehindTheCurtain)
+{
+    auto& days = Service<DaysAndTimeModule>();
+    const auto& clock = Find<DayNightSubscriber>();
+    days.CurtainedNextDay();
+    RunFor(0.3);
+    EXPECT_EQ(BackstageCurtain::Instance().canvasGroup->alpha, 0);
+    EXPECT_FALSE(clock.endDayButton->node->IsActive());
+
+    ASSERT_TRUE(RunUntil([&] { return days.DayFinished.Value(); }, 170));
+    EXPECT_EQ(clock.timeText->Text(), "08:00 PM");
+    Click("HUD/EndDay");
+    Click("DayEnd/Next");
+    RunFor(0.7);
+    days.CurtainedNextDay();
+    EXPECT_FALSE(HasControls());
+    RunFor(1.2);
+    EXPECT_EQ(clock.dayText->Text(), "2");
+    EXPECT_FALSE(clock.endDayButton->node->IsActive());
+    EXPECT_TRUE(HasControls());
+}
+
+TEST_F(HudWindowsTest, QuestsStandReadyThenOpenThenClaimed)
+{
+    auto& module = Service<DailyQuestModule>();
+    const auto quests = module.GetActiveQuests();
+    for (const int done : {1, 2, 4})
+        module.NotifyQuestProgress(quests[done]->Type, 1000);
+    const auto& list = Find<QuestUI>();
+    EXPECT_TRUE(list.readyBadge->IsActive());
+
+    Click("QuestsButton");
+    Click(list.questUIElements[1]->claimButton);
+    EXPECT_EQ(Money(), 1000 + quests[2]->MoneyReward);
+    for (int row = 0; const int quest : {1, 4, 0, 3, 2})
+        EXPECT_EQ(list.questUIElements[row++]->currentQuest, quests[quest]);
+    EXPECT_TRUE(list.questUIElements.back()->completionIcon->IsActive());
+}
+
+TEST_F(HudWindowsTest, WindowsAndSelectorsIgnorePressesWhileTheyMove)
+{
+    Click("SettingsButton");
+    Click("Close");
+    RunFor(1);
+    ASSERT_TRUE(Service<UIManager>().IsIn("UISettingState"));
+
+    const UICustomSlider& frameRate = *Find<SettingPanel>().fpsSettingSlider;
+    Click(frameRate.rightButton);
+    Step(2);
+    Click(frameRate.leftButton);
+    RunFor(0.3);
+    EXPECT_EQ(Saved(SaveKey::Settings).intContainer.GetValue("TargetFPS"), 2);
+    EXPECT_EQ(frameRate.trigger->node->LocalPosition(), frameRate.rightButton->node->LocalPosition());
+
+    Click("Close");
+    RunFor(0.5);
+    EXPECT_TRUE(HasControls());
+}

@@ -1,0 +1,136 @@
+#include "app/localization/Localization.h"
+#include "economy/customization/CustomizationModule.h"
+#include "floor/delivery/DeliveryModule.h"
+#include "economy/products/StoreProductConfigs.h"
+#include "engine/render/Model.h"
+#include "ui/HudTest.h"
+#include "ui/customization/CustomizationItemTemplate.h"
+#include "ui/customization/CustomizationNameReciver.h"
+#include "ui/hud/DeliveryUISubscriber.h"
+#include "ui/shop/BuyListViewer.h"
+#include "ui/shop/UIBuyListTemplate.h"
+#include "ui/shop/UIShop.h"
+#include "ui/shop/UIShopProductTemplate.h"
+#include "ui/windows/UIManager.h"
+
+class ShopTest : public HudTest
+{
+protected:
+    static void OpenShop(std::string_view page)
+    {
+        Boot();
+        RunFor(2.1);
+        Service<UIManager>().SetNewState("UIShopState");
+        Click(Find<UIShop>().GetWindowByAlies(page)->openButton);
+    }
+    static UIShopProductTemplate& Card(std::string_view name)
+    {
+        return FindWhere<UIShopProductTemplate>([&](const auto& card) { return card.Product().localizeKey == name; });
+    }
+    static UILicenseItemTemplate& Row(std::string_view id)
+    {
+        return FindWhere<UILicenseItemTemplate>([&](const auto& row) { return row.LicenseItem.id == id; });
+    }
+    static std::string Says(std::string_view id) { return Row(id).buttonStateLocalizedText->GetLangData(); }
+    static std::string FloorSkin() { return Model::Load("models/store.glb")->FindMaterial("FloorSkin")->texture->Name(); }
+};
+
+TEST_F(ShopTest, TheCartAddsUpAndIsPaidOnlyWhenTheMoneyCoversIt)
+{
+    OpenShop("Shop");
+    auto& pasta = Card("Pasta");
+    auto& cart = Find<BuyListViewer>();
+    Click(pasta.minusCountButton);
+    Click(pasta.collectToListButton);
+    Click(pasta.plusCountButton);
+    Click(pasta.collectToListButton);
+    Click(Card("Cereal").collectToListButton);
+    ASSERT_EQ(cart.buyLists.size(), 2u);
+    EXPECT_EQ(cart.buyLists.at(pasta.Product().id)->countText->Text(), "3");
+    EXPECT_EQ(cart.totalPriceText->Text(), "19.5");
+
+    Click(cart.buyLists.at(Card("Cereal").Product().id)->minusButton);
+    EXPECT_EQ(cart.totalPriceText->Text(), "13.5");
+
+    SetMoney(13);
+    Click(cart.buyButton);
+    EXPECT_EQ(Money(), 13);
+    EXPECT_EQ(cart.buyLists.size(), 1u);
+
+    SetMoney(14);
+    Click(cart.buyButton);
+    Step();
+    EXPECT_EQ(Money(), Decimal(0.5f));
+    EXPECT_EQ(cart.content->ChildCount(), 0);
+    const auto& panel = Find<DeliveryUISubscriber>();
+    EXPECT_TRUE(panel.activeObject->IsActive());
+    EXPECT_EQ(panel.productsCountText->Text(), "x12");
+    EXPECT_EQ(panel.ordersInQueueCount->Text(), "#1");
+    EXPECT_TRUE(RunUntil([&] { return !panel.activeObject->IsActive(); }, 20));
+}
+
+TEST_F(ShopTest, ALicenceNeedsItsLevelItsForerunnerAndItsPrice)
+{
+    OpenShop("Licenses");
+    auto& dairy = Row("License_Dairy");
+    EXPECT_EQ(dairy.lockText->Text(), "Reach level 2");
+    ReachLevel(2);
+    EXPECT_EQ(dairy.lockText->Text(), "Buy first: Snacks");
+    EXPECT_FALSE(dairy.buyButton->interactable);
+
+    SetMoney(99);
+    Click(Row("License_Snacks").buyButton);
+    EXPECT_FALSE(Card("Chips").node->IsActive());
+
+    SetMoney(100);
+    Click(Row("License_Snacks").buyButton);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_TRUE(Card("Chips").node->IsActive());
+    EXPECT_FALSE(Card("Milk").node->IsActive());
+    EXPECT_TRUE(dairy.buyButton->interactable);
+
+    Restart();
+    OpenShop("Licenses");
+    EXPECT_EQ(Says("License_Snacks"), "Owned");
+    EXPECT_TRUE(Card("Chips").node->IsActive());
+}
+
+TEST_F(ShopTest, ASkinKeepsItsLockIsPaidOnceAndCanAlwaysBeChosenAgain)
+{
+    OpenShop("Style");
+    EXPECT_FALSE(Row("Skin_FloorOak").buyButton->interactable);
+    ReachLevel(2);
+    Click(Row("Skin_FloorOak").buyButton);
+    EXPECT_EQ(FloorSkin(), "pictures/skins/floor_oak.png");
+    EXPECT_EQ(Says("Skin_FloorCream"), "Choose");
+
+    Click(Row("Skin_FloorCream").buyButton);
+    EXPECT_EQ(FloorSkin(), "pictures/skins/floor_cream.png");
+    ReachLevel(3);
+    Click(Row("Skin_FloorOak").buyButton);
+    EXPECT_EQ(Says("Skin_FloorOak"), "In use");
+    EXPECT_EQ(Money(), 1000 - 150);
+
+    Restart();
+    Boot();
+    EXPECT_EQ(FloorSkin(), "pictures/skins/floor_oak.png");
+}
+
+TEST_F(ShopTest, ARenameIsPaidForAndLimitedInLength)
+{
+    OpenShop("Style");
+    const auto& panel = Find<CustomizationNameReciver>();
+    const auto& name = CustomizationConfigurationSO::Instance().customizationName.Name;
+    EXPECT_FALSE(panel.saveButton->interactable);
+    panel.nameInputField->SetText(std::string(100, 'a'));
+
+    SetMoney(99);
+    Click(panel.saveButton);
+    EXPECT_EQ(name.Value(), "Velmora");
+
+    SetMoney(250);
+    Click(panel.saveButton);
+    Click(panel.saveButton);
+    EXPECT_EQ(name.Value(), std::string(18, 'a'));
+    EXPECT_EQ(Money(), 150);
+}

@@ -1,0 +1,284 @@
+#include "app/localization/Localization.h"
+#include "app/localization/LocalizationSystem.h"
+#include "app/save/SaveLoadService.h"
+#include "app/settings/SettingsModule.h"
+#include "economy/currency/GoldModule.h"
+#include "economy/customization/CustomizationModule.h"
+#include "economy/day/DaysAndTimeModule.h"
+#include "economy/level/LevelModule.h"
+#include "economy/licenses/LicenseModule.h"
+#include "economy/quests/DailyQuestModule.h"
+#include "engine/injection/Container.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "engine/storage/Preferences.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/kit/Kit.h"
+#include "playtest/harness/Hands.h"
+#include "playtest/harness/Scenario.h"
+#include "playtest/velmora/Entrance.h"
+#include "playtest/velmora/WindowChores.h"
+#include "ui/customization/CustomizationItemTemplate.h"
+#include "ui/customization/CustomizationNameSubscriber.h"
+#include "ui/offers/AdsDonateTemplate.h"
+#include "ui/quests/QuestElement.h"
+#include "ui/settings/SettingPanel.h"
+#include "ui/settings/UICustomOnOffToggle.h"
+#include "ui/settings/UICustomSlider.h"
+#include "ui/windows/UIManager.h"
+
+namespace playtest::velmora
+{
+namespace
+{
+
+constexpr const char* NewName = "<b>Ada's</b> {0}";
+constexpr const char* NewSkin = "Skin_FloorOak";
+
+void GoShopping(Playtest& test)
+{
+    test.Wait(2);
+    Service<UIManager>().SetNewState("UIShopState");
+    test.Wait(0.5); // TMP
+}
+
+Decimal Money()
+{
+    return Service<GoldModule>().GetSoftCurrency().Value();
+}
+
+/// Fails on a text of the screen that sticks out, or had to shrink until it is hard to read.
+void Inspect(Playtest& test, std::string_view name, bool keepsShot = true)
+{
+    constexpr float SmallestReadable = 13;
+    if (keepsShot)
+        test.Shot(name);
+    for (const Ref<Label>& label : Widgets::VisibleLabels())
+        if (label->node->GetScene().Name() == "HUD")
+            test.Expect(!label->Overflows() && label->FittedSize() >= SmallestReadable &&
+                            !label->Text().starts_with("ERROR"),
+                        "\"{}\" fits in {} (size {})", label->Text(), name, label->FittedSize());
+    if (const Ref<Node> frame = Scenes::FindNode("Frame"))
+    {
+        const Rect rect = frame->Require<Widget>().ScreenRect();
+        test.Expect(rect.min == glm::max(rect.min, Vec2(0)) && rect.max == glm::min(rect.max, Screen::Size()),
+                    "{} fits the screen", name);
+    }
+}
+
+/// The day's quests are drawn by chance; the saved set is given one that can be done in the shop.
+void StartWithLicenseQuest(Playtest& test)
+{
+    if (std::ranges::count(Service<DailyQuestModule>().GetActiveQuests(), QuestType::BuyUpgrade, &Quest::Type) > 0)
+        return;
+    Preferences::SetString("Quest_0_Type", "BuyUpgradeQuest");
+    Preferences::Save();
+    test.Restart();
+    test.Wait(0.25);
+}
+
+void TakeOffer(Playtest& test, int index)
+{
+    const Ref<Button> button = Scenes::FindAll<AdsDonateTemplate>().at(index)->selectButton;
+    test.Wait(1); // The next ad loads.
+    Hands(test).Tap(*button->widget);
+    test.Until("the ad is shown", [] { return bool(Scenes::FindNode("AdCard")); });
+    test.Until("the ad is over", [] { return !Scenes::FindNode("AdCard")->Require("Ring").IsActive(); }, 60);
+    TapNamed(test, "CloseAd");
+    test.Wait(0.4);
+}
+
+void TakeOffers(Playtest& test)
+{
+    const Decimal before = Money();
+    OpenWindow(test, "OffersButton", "UIDonateState");
+    TakeOffer(test, 0);
+    test.Expect(Money() == before + 150, "the first offer pays 150");
+    Inspect(test, "offer-taken");
+
+    TakeOffer(test, 2);
+    test.Expect(Service<LevelModule>().GetBrolickLevel() == 2, "the crash course leads to level 2");
+    test.Wait(1.5);
+    Inspect(test, "level-up");
+    test.Expect(DismissPopUps(test), "the level-up window was shown");
+    CloseWindow(test);
+}
+
+void Redecorate(Playtest& test)
+{
+    const Decimal before = Money();
+    OpenShopPage(test, "Style");
+    Hands hands(test);
+    for (const auto& row : Scenes::FindAll<CustomizationItemTemplate>())
+        if (row->LicenseItem.id == NewSkin)
+            hands.Tap(*row->buyButton->widget);
+    TapNamed(test, "Field");
+    hands.Type(NewName);
+    hands.Press(Key::Enter);
+    TapNamed(test, "Shop/Customization/Rename");
+    test.Expect(Money() == before - 150 - 100, "the skin and the name are paid for");
+}
+
+void Shop(Playtest& test)
+{
+    GoShopping(test);
+    BuyLicense(test, "License_Snacks");
+    Redecorate(test);
+    for (const char* product : {"product25", "rackShelvingSmall"})
+        AddToCart(test, product, 2);
+    Inspect(test, "cart");
+    PayForCart(test);
+    CloseWindow(test);
+    test.Wait(1.5);
+    Inspect(test, "delivery");
+}
+
+int ClaimedQuests()
+{
+    return int(std::ranges::count_if(Service<DailyQuestModule>().GetActiveQuests(), &Quest::IsClaimed));
+}
+
+void ClaimQuest(Playtest& test)
+{
+    OpenWindow(test, "QuestsButton", "UIDailyQuestState");
+    const Ref<QuestElement> row = Scenes::FindFirst<QuestElement>();
+    test.Expect(row->currentQuest->IsCompleted, "a quest is ready, and comes first");
+    const Decimal expected = Money() + std::stoi(row->rewardText->Text());
+    Hands(test).Tap(*row->claimButton->widget);
+    test.Expect(Money() == expected && ClaimedQuests() == 1, "the claim pays what it shows");
+    test.Wait(0.5);
+    Inspect(test, "quest-claimed");
+    DismissPopUps(test);
+    CloseWindow(test);
+}
+
+void ChangeSettings(Playtest& test)
+{
+    OpenWindow(test, "SettingsButton", "UISettingState");
+    const SettingPanel& panel = *Scenes::FindFirst<SettingPanel>();
+    Hands hands(test);
+    for (const auto& slider : {panel.musicSlider, panel.soundSlider, panel.cameraSensitivitySlider})
+        hands.Tap(*slider->widget);
+    for (const auto& toggle : {panel.musicToggle, panel.soundToggle, panel.vibrationToggle})
+        hands.Tap(toggle->node->Require<Widget>());
+    hands.Tap(*panel.customSettingsSlider->leftButton->widget);
+    hands.Tap(*panel.fpsSettingSlider->rightButton->widget);
+
+    const Scope listening;
+    bool wasRated = false;
+    Device::OnOpenUrl().Subscribe(listening, [&] { wasRated = true; });
+    TapNamed(test, "Settings/Rate");
+    test.Expect(wasRated, "the rate button opens the store page");
+    TapNamed(test, "Next");
+    CloseWindow(test);
+}
+
+void ExpectAllKept(Playtest& test, const std::string& language)
+{
+    test.Expect(Localization::GetLangData("LanguageName") == language, "the language is kept");
+    test.Expect(ClaimedQuests() == 1, "the claimed quest is kept");
+    test.Expect(Model::Load("models/store.glb")->FindMaterial("FloorSkin")->texture->Name().ends_with("floor_oak.png"),
+                "the floor keeps its skin");
+    const auto signs = Scenes::FindAll<CustomizationNameSubscriber>();
+    test.Expect(signs.size() == 2 && signs[0]->nameText->Text() == NewName, "the name is on the signs");
+
+    OpenWindow(test, "SettingsButton", "UISettingState");
+    const SettingPanel& panel = *Scenes::FindFirst<SettingPanel>();
+    for (const auto& slider : {panel.musicSlider, panel.soundSlider, panel.cameraSensitivitySlider})
+        test.Expect(std::abs(InverseLerp(slider->Min(), slider->Max(), slider->Value()) - 0.5f) < 0.02f, "{} is kept",
+                    slider->DebugName());
+    for (const auto& toggle : {panel.musicToggle, panel.soundToggle, panel.vibrationToggle})
+        test.Expect(!toggle->isOn.Value(), "{} is kept", toggle->DebugName());
+    test.Expect(panel.customSettingsSlider->ReactCurrentValue().Value() == 0, "the quality is kept");
+    CloseWindow(test);
+}
+
+/// Opens every window, and leaves the next language chosen.
+void Tour(Playtest& test, bool keepsShots)
+{
+    const auto inspect = [&](std::string_view name) { Inspect(test, name, keepsShots); };
+    inspect("hud");
+    GoShopping(test);
+    inspect("shop");
+    for (const char* page : {"Shop", "Licenses", "Style"})
+    {
+        OpenShopPage(test, page);
+        inspect(page);
+    }
+    CloseWindow(test);
+    for (const auto& [button, state] :
+         {std::pair{"QuestsButton", "UIDailyQuestState"}, {"OffersButton", "UIDonateState"}})
+    {
+        OpenWindow(test, button, state);
+        inspect(state);
+        CloseWindow(test);
+    }
+    if (CanEndDay())
+    {
+        OpenWindow(test, "HUD/EndDay", "UIEndDayResultState");
+        inspect("day-end");
+        CloseWindow(test);
+    }
+    OpenWindow(test, "SettingsButton", "UISettingState");
+    inspect("settings");
+    OpenWindow(test, "Settings/Quit", "UIQuitHudState");
+    inspect("quit");
+    OpenWindow(test, "Quit/Stay", "UISettingState");
+    TapNamed(test, "Next");
+    CloseWindow(test);
+}
+
+void TourEveryLanguageAndScreen(Playtest& test)
+{
+    test.Until("closing time", CanEndDay, 200);
+    const std::size_t languages = LocalizationSystem::LocalizationFileNames().size();
+    const std::array<Vec2, 3> sizes{{{1280, 720}, {1024, 768}, {2400, 1080}}};
+    for (std::size_t size = 0; size < sizes.size(); ++size)
+    {
+        test.Resize(sizes[size]);
+        for (std::size_t language = 0; language < languages; ++language)
+            Tour(test, language == std::array{4u, 3u, 0u}[size]);
+    }
+    test.Resize(sizes[0]);
+    EndDay(test);
+}
+
+void LogOutAndQuit(Playtest& test)
+{
+    OpenWindow(test, "SettingsButton", "UISettingState");
+    TapNamed(test, "Settings/Logout");
+    test.Wait(0.25);
+    EnterOffline(test);
+    OpenWindow(test, "SettingsButton", "UISettingState");
+    OpenWindow(test, "Settings/Quit", "UIQuitHudState");
+    TapNamed(test, "Settings/Quit");
+    test.Expect(!test.IsRunning(), "the quit button ends the game");
+}
+
+void PlayMenus(Playtest& test)
+{
+    Launch(test);
+    StartWithLicenseQuest(test);
+    EnterOffline(test);
+    TakeOffers(test);
+    Shop(test);
+    ClaimQuest(test);
+    ChangeSettings(test);
+
+    const std::string language = Localization::GetLangData("LanguageName");
+    test.Expect(language != "English", "the language has changed");
+    test.Restart();
+    test.Wait(0.25);
+    EnterOffline(test);
+    ExpectAllKept(test, language);
+    TourEveryLanguageAndScreen(test);
+    LogOutAndQuit(test);
+}
+
+const Scenario menus("menus", "Works every window, restarts, and reads them all in each language on three screens",
+                     PlayMenus);
+
+}
+}
