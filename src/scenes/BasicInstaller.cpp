@@ -12,6 +12,7 @@
 #include "app/settings/SettingsModule.h"
 #include "economy/currency/GoldModule.h"
 #include "economy/customization/CustomizationModule.h"
+#include "economy/day/CounterModule.h"
 #include "economy/day/DaysAndTimeModule.h"
 #include "economy/day/OpenCloseModule.h"
 #include "economy/delivery/BuyListModule.h"
@@ -73,5 +74,6 @@ void BasicInstaller::InstallBindings(Container& container)
     container.Bind<DailyQuestModule>().WithHooks().Eager();
     container.Bind<OpenCloseModule>().Eager();
     container.Bind<DaysAndTimeModule>().WithHooks().Eager();
+    container.Bind<CounterModule>().WithHooks().Eager();
     container.Bind<CustomizationModule>().WithHooks().Eager();
 }

@@ -1,7 +1,7 @@
 #include "economy/day/DaysAndTimeModule.h"
-#include "engine/scene/Screen.h"
 #include "economy/products/StoreProductConfigs.h"
 #include "economy/quests/DailyQuestModule.h"
+#include "engine/scene/Screen.h"
 #include "floor/input/AdaptivePlayerControl.h"
 #include "ui/HudTest.h"
 #include "ui/hud/DayNightSubscriber.h"
@@ -51,7 +51,8 @@ protected:
 
 TEST_F(HudWindowsTest, ThePriceRangeLiesAroundTheUsualPrice)
 {
-    for (const auto& [usual, lowest, highest, start] : {std::array{3.0f, 1.0f, 8.0f, 3.0f}, {1.5f, 0.1f, 6.5f, 1.5f}, {0.05f, 0.1f, 5.05f, 0.1f}})
+    for (const auto& [usual, lowest, highest, start] :
+         {std::array{3.0f, 1.0f, 8.0f, 3.0f}, {1.5f, 0.1f, 6.5f, 1.5f}, {0.05f, 0.1f, 5.05f, 0.1f}})
     {
         StoreProductStruct product = StoreProductConfigs::StoreProducts().front();
         product._editorPrice = usual;

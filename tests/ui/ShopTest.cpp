@@ -1,8 +1,8 @@
 #include "app/localization/Localization.h"
 #include "economy/customization/CustomizationModule.h"
-#include "floor/delivery/DeliveryModule.h"
 #include "economy/products/StoreProductConfigs.h"
 #include "engine/render/Model.h"
+#include "floor/delivery/DeliveryModule.h"
 #include "ui/HudTest.h"
 #include "ui/customization/CustomizationItemTemplate.h"
 #include "ui/customization/CustomizationNameReciver.h"
@@ -32,7 +32,10 @@ protected:
         return FindWhere<UILicenseItemTemplate>([&](const auto& row) { return row.LicenseItem.id == id; });
     }
     static std::string Says(std::string_view id) { return Row(id).buttonStateLocalizedText->GetLangData(); }
-    static std::string FloorSkin() { return Model::Load("models/store.glb")->FindMaterial("FloorSkin")->texture->Name(); }
+    static std::string FloorSkin()
+    {
+        return Model::Load("models/store.glb")->FindMaterial("FloorSkin")->texture->Name();
+    }
 };
 
 TEST_F(ShopTest, TheCartAddsUpAndIsPaidOnlyWhenTheMoneyCoversIt)

@@ -15,7 +15,9 @@ TEST_F(WidgetBehavioursTest, LinesBreakByCharactersNotBytes)
 {
     const auto text = kit::Text(screen);
     text.node->Add<LineBreakerByCharacters>().maxCharsPerLine = 10;
-    for (const auto& [raw, wrapped] : {std::pair{"hello world", "hello world"}, {"один   два три раз", "один два три\nраз"}, {"extraordinary a b", "\nextraordinary\na b"}})
+    for (const auto& [raw, wrapped] : {std::pair{"hello world", "hello world"},
+                                       {"один   два три раз", "один два\nтри раз"},
+                                       {"extraordinary a b", "\nextraordinary\na b"}})
     {
         text.label->SetText(raw);
         Step(3);

@@ -10,9 +10,10 @@ void ButtonRevertGameplayState::Construct(GameplayStateMachine& gameplayStateMac
     _gameplayStateMachine = gameplayStateMachine;
 }
 
-void ButtonRevertGameplayState::OnEnable()
+void ButtonRevertGameplayState::OnCreate()
 {
-    node->Require<Button>().OnClick.Subscribe(WhileEnabled(), [this] { OnButtonClicked(); });
+    // Not only while enabled: an earlier handler of the same click may have hidden the window already.
+    node->Require<Button>().OnClick.Subscribe(this, &ButtonRevertGameplayState::OnButtonClicked);
 }
 
 void ButtonRevertGameplayState::OnButtonClicked()

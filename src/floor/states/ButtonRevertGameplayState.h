@@ -12,7 +12,7 @@ public:
     void OnButtonClicked();
 
 private:
-    void OnEnable() override;
+    void OnCreate() override;
 
     Ref<GameplayStateMachine> _gameplayStateMachine;
 };

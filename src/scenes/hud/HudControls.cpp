@@ -26,8 +26,10 @@ void AddActionButtons(const kit::GroupPart& controls, AdaptivePlayerControl& ada
     GameActions& actions = GameActions::Instance();
     Pressing(actions.interactionButton, HudButton(controls, "pan_tool", "HUD/Use", "E", Palette::Accent, 124),
              "UseButton", Main);
-    Pressing(actions.JumpAction, HudButton(controls, "arrow_upward", "HUD/Jump", "Space", Palette::Slate, 76), "JumpButton",
-             Above);
+    Pressing(actions.JumpAction, HudButton(controls, "arrow_upward", "HUD/Jump", "Space", Palette::Slate, 76),
+             "JumpButton", Above);
+    const auto shop = HudButton(controls, "shopping_cart", "Shop/Order", "B", Palette::Blue, 76);
+    shop.Named("ShopButton").At(Anchor::BottomLeft, {40, 300}).button->action = actions.openShop;
     adaptive.enterPlacement =
         Pressing(actions.moveOrPlaceObject, HudButton(controls, "open_with", "HUD/Move", "F"), "MoveButton", Beside);
     adaptive.confirmPlacement = Pressing(actions.moveOrPlaceObject, HudButton(controls, "check", "HUD/Place", "F"),

@@ -81,8 +81,11 @@ void AddMovePanel(Node& root)
                   TextStyles::Light.Sized(20));
 
     const auto row = kit::Row(overlay, {.gap = 32}).At(Anchor::Bottom, {0, 44});
-    const auto button = [&](std::string name, std::string_view icon, std::string caption, std::string key, Color color) {
-        return gamekit::Clicking(HudButton(row, icon, std::move(caption), std::move(key), color)).Named(std::move(name)).button;
+    const auto button = [&](std::string name, std::string_view icon, std::string caption, std::string key,
+                            Color color) {
+        return gamekit::Clicking(HudButton(row, icon, std::move(caption), std::move(key), color))
+            .Named(std::move(name))
+            .button;
     };
     panel._sellButton = button("SellButton", "attach_money", "HUD/Sell", "Del", Palette::Tomato);
     panel._rotateLeft = button("RotateLeftButton", "rotate_left", "HUD/TurnLeft", "Z", Palette::Teal);

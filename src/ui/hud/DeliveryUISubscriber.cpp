@@ -2,11 +2,11 @@
 
 #include "app/config/GameConfig.h"
 #include "app/localization/Localization.h"
-#include "floor/delivery/DeliveryModule.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/text/Label.h"
+#include "floor/delivery/DeliveryModule.h"
 
 void DeliveryUISubscriber::Construct(GameConfig& gameConfig, DeliveryModule& deliveryModule)
 {

@@ -2,10 +2,10 @@
 
 #include "economy/currency/GoldModule.h"
 #include "economy/delivery/BuyListModule.h"
-#include "floor/delivery/DeliveryModule.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/kit/Palette.h"
 #include "engine/widgets/text/Label.h"
+#include "floor/delivery/DeliveryModule.h"
 #include "ui/shop/UIBuyListTemplate.h"
 #include "ui/widgets/Amounts.h"
 

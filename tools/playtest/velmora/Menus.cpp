@@ -27,7 +27,6 @@
 #include "ui/settings/SettingPanel.h"
 #include "ui/settings/UICustomOnOffToggle.h"
 #include "ui/settings/UICustomSlider.h"
-#include "ui/windows/UIManager.h"
 
 namespace playtest::velmora
 {
@@ -36,13 +35,6 @@ namespace
 
 constexpr const char* NewName = "<b>Ada's</b> {0}";
 constexpr const char* NewSkin = "Skin_FloorOak";
-
-void GoShopping(Playtest& test)
-{
-    test.Wait(2);
-    Service<UIManager>().SetNewState("UIShopState");
-    test.Wait(0.5); // TMP
-}
 
 Decimal Money()
 {
@@ -123,7 +115,7 @@ void Redecorate(Playtest& test)
 
 void Shop(Playtest& test)
 {
-    GoShopping(test);
+    OpenWindow(test, "ShopButton", "UIShopState");
     BuyLicense(test, "License_Snacks");
     Redecorate(test);
     for (const char* product : {"product25", "rackShelvingSmall"})
@@ -200,7 +192,7 @@ void Tour(Playtest& test, bool keepsShots)
 {
     const auto inspect = [&](std::string_view name) { Inspect(test, name, keepsShots); };
     inspect("hud");
-    GoShopping(test);
+    OpenWindow(test, "ShopButton", "UIShopState");
     inspect("shop");
     for (const char* page : {"Shop", "Licenses", "Style"})
     {
