@@ -1,6 +1,7 @@
 #include "floor/input/FixedTouchField.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Frame.h"
 #include "engine/widgets/PointerTarget.h"
 
 static constexpr float LeastTravel = 0.01f;
@@ -19,7 +20,13 @@ void FixedTouchField::OnPointerDown(const PointerEvent& event)
     TouchDist = Vec2(0);
 }
 
-void FixedTouchField::OnUpdate()
+void FixedTouchField::OnEnable()
+{
+    // Ahead of the per-frame hooks, so that the view turns in the frame in which the finger moves.
+    Frame::On(Phase::Pointers).Subscribe(WhileEnabled(), [this] { FollowFinger(); });
+}
+
+void FixedTouchField::FollowFinger()
 {
     const auto& touches = Input::Touches();
     const auto touch = std::ranges::find_if(

@@ -18,9 +18,10 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUpdate() override;
+    void OnEnable() override;
     void OnDisable() override { Release(); }
     void OnPointerDown(const PointerEvent& event);
+    void FollowFinger();
     void Release();
 
     std::optional<int> _activeFingerId;

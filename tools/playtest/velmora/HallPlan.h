@@ -16,7 +16,8 @@ struct RackSpot
 inline std::vector<RackSpot> HallPlan()
 {
     std::vector<RackSpot> spots;
-    for (const auto& [z, yaw] : {Vec2(7, 180), Vec2(10.5f, 180), Vec2(7.95f, 0), Vec2(4.95f, 0), Vec2(4, 180)})
+    const std::pair<float, float> rows[] = {{7, 180}, {10.5f, 180}, {7.95f, 0}, {4.95f, 0}, {4, 180}};
+    for (const auto& [z, yaw] : rows)
         for (const float x : {-2.0f, 2.0f, -4.0f, 4.0f, -6.0f, 6.0f})
             spots.push_back({{x, 0, z}, yaw});
     spots.push_back({{0, 0, 10.5f}});

@@ -49,12 +49,13 @@ SavedStore SavedStore::Full()
 SavedStore& SavedStore::AddRack(const std::string& rackId, const std::vector<std::string>& productIds)
 {
     const RackSpot spot = HallPlan().at(racks.size());
-    RackLoaderData& rack = racks.emplace_back(SerializableVector3::From(spot.position),
-                                              SerializableVector3{0, spot.yaw, 0}, rackId);
+    RackLoaderData& rack =
+        racks.emplace_back(SerializableVector3::From(spot.position), SerializableVector3{0, spot.yaw, 0}, rackId);
     const Vec3 room = AnchorSize(StoreProductConfigs::GetStoreProduct(rackId).rackPrefab, "Grid");
     for (const std::string& id : productIds)
     {
-        const Vec3i cells = Grid::CellsIn(room, StoreProductSpawner::UnitSize(StoreProductConfigs::GetStoreProduct(id)));
+        const Vec3i cells =
+            Grid::CellsIn(room, StoreProductSpawner::UnitSize(StoreProductConfigs::GetStoreProduct(id)));
         rack.stashes.push_back({int(rack.stashes.size()), id, cells.x * cells.y * cells.z});
     }
     return *this;

@@ -18,7 +18,7 @@ std::vector<Ref<InteractableBox>> LooseBoxes()
 {
     auto boxes = Scenes::FindAll<InteractableBox>();
     std::erase_if(boxes, [](const auto& box) { return box->IsTaken || box->node->IsDoomed(); });
-    std::ranges::stable_sort(boxes, std::greater(), [](const auto& box) { return box->node->Position().y; });
+    std::ranges::sort(boxes, std::greater(), [](const auto& box) { return box->node->Position().y; });
     return boxes;
 }
 
@@ -26,7 +26,7 @@ std::vector<Ref<InteractableBox>> LooseBoxes()
 Ref<InteractableBox> BoxInTheWayOf(const InteractableBox& buried)
 {
     auto boxes = LooseBoxes();
-    std::ranges::stable_sort(boxes, {}, [&](const auto& box) { return box->node->DistanceTo(*buried.node); });
+    std::ranges::sort(boxes, {}, [&](const auto& box) { return box->node->DistanceTo(*buried.node); });
     for (const Ref<InteractableBox>& box : boxes)
         if (box.Get() != &buried && !Walker::SpotsToUse(*box->node).empty())
             return box;

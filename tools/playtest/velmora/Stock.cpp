@@ -285,7 +285,8 @@ void PlayAisles(Playtest& test)
 
 const Scenario stock("stock", "Orders, places racks, shelves, prices, restarts and finds it all again", PlayStock);
 const Scenario stockAtDesk("stock-desk", "The same chores with the keys and the mouse", PlayStockAtDesk);
-const Scenario aisles("aisles", "Walks a full store and selects the shelves and tags of every kind of rack", PlayAisles);
+const Scenario aisles("aisles", "Walks a full store and selects the shelves and tags of every kind of rack",
+                      PlayAisles);
 
 }
 }

@@ -138,7 +138,8 @@ void Walker::LookAt(Vec3 point)
 {
     const auto isOnIt = [point] {
         const Ray view = Camera::Main()->CenterRay();
-        return glm::distance(view.direction, Normalized(point - view.origin)) < 0.004f && glm::length(Velocity()) < 0.05f;
+        return glm::distance(view.direction, Normalized(point - view.origin)) < 0.004f &&
+               glm::length(Velocity()) < 0.05f;
     };
     // Being jostled may keep the view from ever quite resting.
     for (int frame = 0; frame < 180 && !isOnIt(); ++frame, _test.Step())
