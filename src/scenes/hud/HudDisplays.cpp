@@ -50,7 +50,8 @@ void AddClock(const kit::GroupPart& screen, const kit::GroupPart& controls)
                            .Named("Clock")
                            .At(Anchor::Top, {0, Margin})
                            .Height(52);
-    clock.image->style.radius = ImageStyle::Round;
+    clock.image->color = Palette::Ink;
+    clock.image->style = {.radius = ImageStyle::Round, .shadow = 7};
     auto& display = clock.node->Add<DayNightSubscriber>();
     const TextStyle day = TextStyles::Light.Sized(23).Colored(Palette::Lemon);
     gamekit::Text(clock, "HUD/Day", day);
