@@ -49,7 +49,8 @@ kit::ButtonPart HudButton(kit::Slot slot, std::string_view icon, std::string cap
     gamekit::Localize(button.label, std::move(captionKey));
     if (key.empty())
         return button;
-    const auto cap = kit::Banner(button, {.padding = {7, 0, 7, 3}}, Palette::Cream).At(Anchor::TopRight, {-6, -10}).Height(28);
+    const auto cap =
+        kit::Banner(button, {.padding = {7, 0, 7, 3}}, Palette::Cream).At(Anchor::TopRight, {-6, -10}).Height(28);
     cap.image->style = {.radius = 8, .lip = 3};
     kit::Text(cap, std::move(key), TextStyles::Heading.Sized(16));
     return button;

@@ -14,11 +14,14 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/storage/Preferences.h"
-#include "engine/widgets/Widgets.h"
 #include "engine/widgets/kit/Kit.h"
+#include "floor/racks/InteractablePriceUI.h"
+#include "floor/racks/InteractableStash.h"
+#include "floor/racks/RackGroup.h"
 #include "playtest/harness/Hands.h"
 #include "playtest/harness/Scenario.h"
 #include "playtest/velmora/Entrance.h"
+#include "playtest/velmora/Shopkeeper.h"
 #include "playtest/velmora/WindowChores.h"
 #include "ui/customization/CustomizationItemTemplate.h"
 #include "ui/customization/CustomizationNameSubscriber.h"
@@ -34,6 +37,9 @@ namespace
 {
 
 constexpr const char* NewName = "<b>Ada's</b> {0}";
+constexpr const char* Cereal = "product25";
+constexpr const char* Shelving = "rackShelvingSmall";
+constexpr int CrashCourse = 2;
 constexpr const char* NewSkin = "Skin_FloorOak";
 
 Decimal Money()
@@ -41,14 +47,14 @@ Decimal Money()
     return Service<GoldModule>().GetSoftCurrency().Value();
 }
 
-/// Fails on a text of the screen that sticks out, or had to shrink until it is hard to read.
+/// Fails on a text, scrolled into view or not, that sticks out, or had to shrink until it is hard to read.
 void Inspect(Playtest& test, std::string_view name, bool keepsShot = true)
 {
     constexpr float SmallestReadable = 13;
     if (keepsShot)
         test.Shot(name);
-    for (const Ref<Label>& label : Widgets::VisibleLabels())
-        if (label->node->GetScene().Name() == "HUD")
+    for (const Ref<Label>& label : Scenes::Find("HUD")->Root().GetAllInTree<Label>())
+        if (!label->Text().empty())
             test.Expect(!label->Overflows() && label->FittedSize() >= SmallestReadable &&
                             !label->Text().starts_with("ERROR"),
                         "\"{}\" fits in {} (size {})", label->Text(), name, label->FittedSize());
@@ -90,10 +96,9 @@ void TakeOffers(Playtest& test)
     test.Expect(Money() == before + 150, "the first offer pays 150");
     Inspect(test, "offer-taken");
 
-    TakeOffer(test, 2);
+    TakeOffer(test, CrashCourse);
     test.Expect(Service<LevelModule>().GetBrolickLevel() == 2, "the crash course leads to level 2");
     test.Wait(1.5);
-    Inspect(test, "level-up");
     test.Expect(DismissPopUps(test), "the level-up window was shown");
     CloseWindow(test);
 }
@@ -115,16 +120,21 @@ void Redecorate(Playtest& test)
 
 void Shop(Playtest& test)
 {
-    OpenWindow(test, "ShopButton", "UIShopState");
+    Shopkeeper bot(test);
+    bot.OpenShop();
     BuyLicense(test, "License_Snacks");
     Redecorate(test);
-    for (const char* product : {"product25", "rackShelvingSmall"})
-        AddToCart(test, product, 2);
+    for (const char* product : {Cereal, Shelving})
+        AddToCart(test, product);
     Inspect(test, "cart");
     PayForCart(test);
     CloseWindow(test);
     test.Wait(1.5);
     Inspect(test, "delivery");
+    bot.WaitForDeliveries();
+    bot.Unpack(Shelving);
+    bot.PlaceRack();
+    bot.Stock(Cereal);
 }
 
 int ClaimedQuests()
@@ -191,7 +201,16 @@ void ExpectAllKept(Playtest& test, const std::string& language)
 void Tour(Playtest& test, bool keepsShots)
 {
     const auto inspect = [&](std::string_view name) { Inspect(test, name, keepsShots); };
-    inspect("hud");
+    Shopkeeper bot(test);
+    const Ref<InteractableStash> shelf = bot.ShelfHolding(Cereal);
+    bot.Use(shelf->interactablePriceUI->node);
+    test.Wait(0.4);
+    inspect("price");
+    CloseWindow(test);
+    bot.Lift(shelf->Rack());
+    inspect("move");
+    bot.PlaceRack();
+
     OpenWindow(test, "ShopButton", "UIShopState");
     inspect("shop");
     for (const char* page : {"Shop", "Licenses", "Style"})
@@ -199,20 +218,27 @@ void Tour(Playtest& test, bool keepsShots)
         OpenShopPage(test, page);
         inspect(page);
     }
+    AddToCart(test, Cereal);
+    PayForCart(test);
     CloseWindow(test);
-    for (const auto& [button, state] :
-         {std::pair{"QuestsButton", "UIDailyQuestState"}, {"OffersButton", "UIDonateState"}})
+    test.Wait(0.3);
+    inspect("hud");
+    for (const auto& [button, state] : {std::pair{"QuestsButton", "UIDailyQuestState"},
+                                        {"OffersButton", "UIDonateState"},
+                                        {"HUD/EndDay", "UIEndDayResultState"}})
     {
         OpenWindow(test, button, state);
         inspect(state);
         CloseWindow(test);
     }
-    if (CanEndDay())
-    {
-        OpenWindow(test, "HUD/EndDay", "UIEndDayResultState");
-        inspect("day-end");
-        CloseWindow(test);
-    }
+    OpenWindow(test, "OffersButton", "UIDonateState");
+    while (!IsPopUpShown())
+        TakeOffer(test, CrashCourse);
+    test.Wait(2);
+    inspect("level-up");
+    DismissPopUps(test);
+    CloseWindow(test);
+
     OpenWindow(test, "SettingsButton", "UISettingState");
     inspect("settings");
     OpenWindow(test, "Settings/Quit", "UIQuitHudState");

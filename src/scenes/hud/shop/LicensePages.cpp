@@ -49,11 +49,13 @@ void BuildLicenseRow(Node& root)
     const auto card = kit::CardRow(kit::On(root), {.gap = 14, .padding = 14});
     auto& row = root.Add<UILicenseItemTemplate>();
     AddIcon(card, row, 116);
-    const auto facts = kit::Column(card, {.gap = 0}).Grow();
+    const auto details = kit::Column(card, {.gap = 4}).Grow();
+    const auto offer = kit::Row(details);
+    const auto facts = kit::Column(offer, {.gap = 0}).Grow();
     row.nameLocalizedText = KeyedText(kit::Text(facts, {}, TextStyles::Heading.Sized(25)));
     row.descriptionLocalizedText = KeyedText(kit::Text(facts, {}, TextStyles::Caption.Wrapped()).Height(52));
-    AddLock(facts, row, Align::Start);
-    AddBuyButton(card, row).Width(156);
+    AddBuyButton(offer, row).Width(156);
+    AddLock(details, row, Align::Start);
 }
 
 void BuildSkinCard(Node& root, const std::string& surface)
