@@ -8,6 +8,8 @@
 #include "scenes/goods/GoodsTemplates.h"
 #include "scenes/hud/HudScene.h"
 #include "scenes/store/StoreScene.h"
+#include "scenes/checkout/Counter.h"
+#include "scenes/people/CharacterTemplates.h"
 
 static void RegisterScenes()
 {
@@ -20,7 +22,10 @@ static void RegisterScenes()
 static void RegisterTemplates()
 {
     Templates::Register("AudioController", AudioControllerTemplate());
+    Templates::Register("BasketProducts", BasketTemplate());
+    Templates::Register("PaymentObject", PaymentTemplate());
     RegisterGoodsTemplates();
+    RegisterAvatarTemplates();
 }
 
 void StartGame(const std::string& firstScene)

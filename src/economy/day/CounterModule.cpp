@@ -1,24 +1,29 @@
 #include "economy/day/CounterModule.h"
 
+#include "characters/customers/NPCClient.h"
 #include "economy/currency/GoldModule.h"
 #include "economy/day/DaysAndTimeModule.h"
 
-void CounterModule::Initialize()
+void CounterModule::InDay::Init()
 {
-    _daysAndTimeModule.CurrentDay.Subscribe(this, [this] { InDayCounter.ClearData(); });
-    WatchBalance();
+    NPCClient::OnServiceRatingMood->Subscribe(this, &InDay::MoodHandler);
+    _daysAndTimeModule.CurrentDay.Subscribe(this, &InDay::ClearData);
+    _previousBalance = _goldModule.GetSoftCurrency().Value();
+    _goldModule.GetSoftCurrency().OnChanged.Subscribe(this, &InDay::CountBalance);
 }
 
-Task<> CounterModule::WatchBalance()
+void CounterModule::InDay::MoodHandler(ClientMood mood)
 {
-    // Loading the saved balance is neither income nor expense.
-    co_await WaitUntil([this] { return _goldModule.IsInited; });
-    _lastBalance = _goldModule.GetSoftCurrency().Value();
-    _goldModule.GetSoftCurrency().OnChanged.Subscribe(this, &CounterModule::CountChange);
+    if (mood != ClientMood::Happy && mood != ClientMood::Angry)
+        throw std::out_of_range("mood");
+    ++(mood == ClientMood::Happy ? HappyClients : AngryClients);
 }
 
-void CounterModule::CountChange(Decimal balance)
+void CounterModule::InDay::CountBalance(Decimal balance)
 {
-    const int change = (balance - std::exchange(_lastBalance, balance)).ToInt();
-    (change > 0 ? InDayCounter.IncomeMoney : InDayCounter.PayedMoney) += std::abs(change);
+    const int change = (balance - std::exchange(_previousBalance, balance)).ToInt();
+    // The saved balance taking the place of the starting one is neither earned nor spent.
+    if (!_goldModule.IsInited)
+        return;
+    (change > 0 ? IncomeMoney : PayedMoney) += std::abs(change);
 }

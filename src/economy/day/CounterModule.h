@@ -5,38 +5,46 @@
 
 class DaysAndTimeModule;
 class GoldModule;
+enum class ClientMood;
 
-/// The figures of the present day, for its result window.
+/// The figures of the present day, for the window that ends it. They are not saved.
 class CounterModule : public Object
 {
 public:
-    struct InDay
+    class InDay : public Object
     {
+    public:
+        InDay(DaysAndTimeModule& daysAndTimeModule, GoldModule& goldModule)
+            : _daysAndTimeModule(daysAndTimeModule), _goldModule(goldModule)
+        {
+        }
+
+        void Init();
+        void MoodHandler(ClientMood mood);
+        void ClearData() { AngryClients = HappyClients = IncomeMoney = PayedMoney = 0; }
+
         int TotalClients() const { return AngryClients + HappyClients; }
         int TotalProfit() const { return IncomeMoney - PayedMoney; }
-        void ClearData() { *this = {}; }
 
         int AngryClients = 0;
         int HappyClients = 0;
-        /// Each change of the balance counts without its fraction.
         int IncomeMoney = 0;
         int PayedMoney = 0;
+
+    private:
+        void CountBalance(Decimal balance);
+
+        DaysAndTimeModule& _daysAndTimeModule;
+        GoldModule& _goldModule;
+        Decimal _previousBalance;
     };
 
     CounterModule(DaysAndTimeModule& daysAndTimeModule, GoldModule& goldModule)
-        : _daysAndTimeModule(daysAndTimeModule), _goldModule(goldModule)
+        : InDayCounter(daysAndTimeModule, goldModule)
     {
     }
 
-    void Initialize();
+    void Initialize() { InDayCounter.Init(); }
 
     InDay InDayCounter;
-
-private:
-    Task<> WatchBalance();
-    void CountChange(Decimal balance);
-
-    DaysAndTimeModule& _daysAndTimeModule;
-    GoldModule& _goldModule;
-    Decimal _lastBalance;
 };

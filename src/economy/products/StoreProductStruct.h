@@ -47,6 +47,9 @@ struct StoreProductStruct
     /// The cost of one box, and the selling price of one unit until the player sets another.
     engine::Decimal basicPrice() const { return engine::Decimal(_editorPrice); }
 
+    bool IsDrink() const { return StorageType == ::StorageType::Type_6; }
+    bool IsFood() const { return !IsDrink() && licenseIdForUnlock != "License_Household"; }
+
     /// Equal records share a line of the cart.
     bool operator==(const StoreProductStruct& other) const
     {

@@ -11,6 +11,8 @@
 #include "floor/states/GameplayStateMachine.h"
 #include "floor/states/PlayerControlState.h"
 #include "ui/windows/HudManager.h"
+#include "characters/ragdoll/RagdollController.h"
+#include "floor/weapon/WeaponController.h"
 
 static constexpr float ShakeSeconds = 0.15f;
 
@@ -55,9 +57,13 @@ void InteractionSystemController::OnInteract()
 {
     if (!AcceptsInput() || _hudManager->IsIn("UIMoveState"))
         return;
+    if (grabSystem.IsCarrying())
+        return grabSystem.Release(true);
     const Ref<ISelectable> selection = _selectionSystem->CurrentSelectable;
     if (!selection)
         return OnEmptyInteract();
+    if (const Ref<RagdollController> ragdoll = GetOn<RagdollController>(selection))
+        GrabOrHit(*ragdoll);
     const Ref<IInteractable> interactable = GetOn<IInteractable>(selection);
     if (!interactable)
         return;
@@ -65,6 +71,14 @@ void InteractionSystemController::OnInteract()
     interactable->Interact();
     if (!_shakeInProgress)
         Shake(selection->Transform());
+}
+
+void InteractionSystemController::GrabOrHit(RagdollController& ragdoll)
+{
+    if (ragdoll.ragdollEnabled)
+        grabSystem.TryGrab(ragdoll);
+    else
+        WeaponController::Instance().PerformAttack();
 }
 
 void InteractionSystemController::OnInteractReleased()

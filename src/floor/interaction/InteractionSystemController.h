@@ -1,6 +1,7 @@
 #pragma once
 
 #include "floor/interaction/IInteractable.h"
+#include "floor/interaction/GrabRagdoll.h"
 
 class GameplayStateMachine;
 class HudManager;
@@ -26,10 +27,13 @@ public:
     Event<> OnOpenBoxPerformed;
 
     float interactionShakeStrength = 0.1f;
+    GrabRagdoll grabSystem;
     bool IsInited = false;
 
 private:
+    void OnPhysicsStep() override { grabSystem.UpdateCarry(); }
     void OnInteract();
+    void GrabOrHit(RagdollController& ragdoll);
     void OnInteractReleased();
     Task<> Shake(Ref<Node> target);
 

@@ -10,6 +10,8 @@ public:
 
     /// The node that also carries its collider and its IInteractable.
     virtual Ref<Node> Transform() const = 0;
+    /// The point that must be near and in sight.
+    virtual Vec3 Focus() const { return Transform()->Position(); }
 };
 
 /// A behaviour that reacts when its own node is selected.

@@ -6,11 +6,11 @@
 #include "floor/selection/RayProvider.h"
 #include "floor/selection/SelectionSystemConfig.h"
 
-static bool IsInSight(const Ref<Node>& target, Vec3 eye)
+static bool IsInSight(const ISelectable& target, Vec3 eye)
 {
-    const Vec3 way = target->Position() - eye;
+    const Vec3 way = target.Focus() - eye;
     const std::optional<RayHit> hit = Physics::Raycast({eye, Normalized(way)}, glm::length(way));
-    return !hit || hit->node == target;
+    return !hit || hit->node->IsInside(*target.Transform());
 }
 
 SelectionSystemController::SelectionSystemController()
@@ -46,8 +46,8 @@ Ref<ISelectable> SelectionSystemController::FindClosest()
         const Ref<ISelectable> candidate = selector->GetSelectable();
         if (!candidate)
             continue;
-        const float distance = glm::distance(ray.origin, candidate->Transform()->Position());
-        if (distance > reach || distance >= closestDistance || !IsInSight(candidate->Transform(), ray.origin))
+        const float distance = glm::distance(ray.origin, candidate->Focus());
+        if (distance > reach || distance >= closestDistance || !IsInSight(*candidate, ray.origin))
             continue;
         closest = candidate;
         closestDistance = distance;

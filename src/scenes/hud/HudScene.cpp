@@ -3,6 +3,7 @@
 #include "scenes/hud/HudOverlays.h"
 #include "scenes/hud/HudWindows.h"
 #include "scenes/hud/shop/ShopWindow.h"
+#include "scenes/checkout/CheckoutHud.h"
 
 void BuildHudScene(Node& root)
 {
@@ -20,6 +21,7 @@ void BuildHudScene(Node& root)
 
     AddPriceSetter(root);
     AddMovePanel(root);
+    AddCheckoutHud(root);
     AddLevelUpWindow(root);
     AddRewardParticles(root, screen);
     AddCurtain(root);

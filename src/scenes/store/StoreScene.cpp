@@ -9,6 +9,8 @@
 #include "scenes/store/NameSigns.h"
 #include "scenes/store/PlayerRig.h"
 #include "scenes/store/Premises.h"
+#include "scenes/checkout/Counter.h"
+#include "scenes/people/People.h"
 
 static void AddAutomaticQuality(Node& node)
 {
@@ -33,8 +35,10 @@ void BuildStoreScene(Node& root)
     AddAutomaticQuality(root.Child("AutomaticQuality"));
     AddMusic(root.Child("Music"));
     Node& store = AddPremises(root.Child("Store"));
+    AddCounter(store.Require("Checkout"));
     AddDaylight(root.Child("Daylight"), store);
     AddFloorLoader(root.Child("Floor objects"), store);
     AddNameSigns(store);
     AddPlayer(root, store.Require("PlayerStart"));
+    AddPeople(root, store);
 }

@@ -5,6 +5,8 @@
 #include "engine/core/DateTime.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/text/Label.h"
+#include "characters/customers/NPCOrderQueue.h"
+#include "floor/checkout/BoxOfficeMiniGame.h"
 
 void DayNightSubscriber::Construct(BoxOfficeMiniGameRef& boxOfficeMiniGameRef, DaysAndTimeModule& daysAndTimeModule)
 {
@@ -21,13 +23,14 @@ void DayNightSubscriber::Initialize()
 
 Task<> DayNightSubscriber::FollowQueue()
 {
-    co_await NextFrame();
+    co_await _boxOfficeMiniGameRef->WhenInitialized();
     _daysAndTimeModule->DayFinished.Subscribe(this, &DayNightSubscriber::UpdateEndDayButtonWithHaveClients);
+    _boxOfficeMiniGameRef->Value().NpcOrderQueue->NpcGetOrderStates.OnRemoved.Subscribe(this, &DayNightSubscriber::UpdateEndDayButtonWithDayFinished);
 }
 
 bool DayNightSubscriber::HaveClientsInQueue() const
 {
-    return false;
+    return _boxOfficeMiniGameRef->Value().NpcOrderQueue->HaveNpcInQueue();
 }
 
 void DayNightSubscriber::SetDay(int day)

@@ -1,0 +1,67 @@
+#include "characters/customers/NPCClientsController.h"
+
+#include "app/refs/BoxOfficeMiniGameRef.h"
+#include "characters/avatars/CharacterAvatar.h"
+#include "characters/customers/NPCClient.h"
+#include "characters/customers/NPCClientConfiguration.h"
+#include "characters/customers/NPCOrderQueue.h"
+#include "characters/way_points/AILocationWayPoints.h"
+#include "economy/day/OpenCloseModule.h"
+#include "floor/racks/RacksModule.h"
+#include "engine/tasks/Timers.h"
+#include "floor/checkout/BasketProducts.h"
+#include "floor/checkout/BoxOfficeMiniGame.h"
+
+template <class T>
+static T& CreateObjectAtBone(Animator& animator, std::string_view addressableKey, std::string_view bodyBone)
+{
+    return Instantiate<T>(Templates::Find(addressableKey), {.parent = animator.Bone(bodyBone)});
+}
+
+void NPCClientsController::Construct(RacksModule& racksModule, OpenCloseModule& openCloseModule,
+                                     BoxOfficeMiniGameRef& boxOfficeMiniGameRef)
+{
+    _racksModule = &racksModule;
+    _openCloseModule = openCloseModule;
+    _boxOfficeMiniGameRef = &boxOfficeMiniGameRef;
+}
+
+void NPCClientsController::OnStart()
+{
+    Every(this, CheckSeconds, [this] {
+        if (CanCreateNpc())
+            CreateNpc();
+    });
+}
+
+bool NPCClientsController::CanCreateNpc() const
+{
+    if (!_openCloseModule->IsOpen.Value())
+        return false;
+    if (std::ssize(_createdNpcClients) >= _boxOfficeMiniGameRef->Value().NpcOrderQueue->PointsCount())
+        return false;
+    return _racksModule->FindNotEmptyRackStash() || _createdNpcClients.empty();
+}
+
+void NPCClientsController::CreateNpc()
+{
+    (*OnClientCreated)();
+    const int count = NPCClientConfiguration::Instance().GetRandomTakeProducts();
+    AIPoint& start = AILocationWayPoints::Instance().GetRandomPoint(AIPoint::WayPointType::StartEndCharacters);
+    NPCStateMachine& character = InstantiateNpcStateMachine(start.Position());
+
+    Animator& animator = character.CharacterAvatar().Animator();
+    auto& basket = CreateObjectAtBone<BasketProducts>(animator, _basketProducts, "BasketPoint");
+    auto& payment = CreateObjectAtBone<PaymentObject>(animator, _paymentObject, "PaymentPoint");
+    payment.SetPaymentType(Random::Chance(0.5f) ? PaymentType::Cash : PaymentType::Card);
+
+    character.Init(std::make_shared<NPCClient>(character, animator, start, count, *_racksModule, basket,
+                                               *_boxOfficeMiniGameRef, payment));
+    _createdNpcClients.push_back(character);
+    character.OnDestroyAction.Subscribe(this, &NPCClientsController::ActionOnDestroyClient);
+}
+
+void NPCClientsController::ActionOnDestroyClient(const Ref<NPCStateMachine>& npcStateMachine)
+{
+    std::erase(_createdNpcClients, npcStateMachine);
+}

@@ -1,0 +1,76 @@
+#include "characters/customers/PayProductsState.h"
+
+#include "app/refs/BoxOfficeMiniGameRef.h"
+#include "characters/customers/NPCClient.h"
+#include "characters/customers/NPCOrderQueue.h"
+#include "characters/motion/NavMeshAgentController.h"
+#include "characters/states/GoAwayAndDestroySelfState.h"
+#include "engine/animation/Animator.h"
+#include "floor/checkout/BasketProducts.h"
+#include "floor/checkout/BoxOfficeMiniGame.h"
+#include "floor/products/StoreProductObject.h"
+
+PayProductsState::PayProductsState(NPCClient& npcClient, BoxOfficeMiniGameRef& boxOfficeMiniGameRef,
+                                   PaymentObject& paymentObject)
+    : _boxOfficeMiniGameRef(boxOfficeMiniGameRef), _npcClient(npcClient), _paymentObject(paymentObject)
+{
+}
+
+Task<> PayProductsState::Run()
+{
+    Log::Info("TEST: {0} Enter", "PayProductsState");
+    if (!_queuePos)
+        _queuePos = _boxOfficeMiniGameRef.Value().NpcOrderQueue->EnterQueue(*this);
+    return TakePlace();
+}
+
+void PayProductsState::Exit()
+{
+    Log::Info("TEST: {0} Exit", "PayProductsState");
+    NpcState::Exit();
+}
+
+void PayProductsState::MoveToOrderPoint(Ref<Node> point)
+{
+    StopTasks();
+    _queuePos = point;
+    TakePlace();
+}
+
+Task<> PayProductsState::TakePlace()
+{
+    co_await _npcClient.Motion().WalkTo(_queuePos->Position(), _stoppingDistance);
+    co_await _npcClient.Motion().TurnTo(_queuePos->Rotation());
+    if (_boxOfficeMiniGameRef.Value().NpcOrderQueue->IsFirstInQueue(_queuePos))
+        co_await PlaceProductsAtCheckout();
+}
+
+Task<> PayProductsState::PlaceProductsAtCheckout()
+{
+    BoxOfficeMiniGame& counter = _boxOfficeMiniGameRef.Value();
+    while (_npcClient.BasketProducts->Count() > 0)
+    {
+        _unloaded.push_back(_npcClient.BasketProducts->Out(counter.FreePositionBeforeScanning(), *counter.node));
+        co_await Seconds(0.15);
+    }
+    if (!_unloaded.empty())
+        counter.SetProductList(std::exchange(_unloaded, {}));
+}
+
+void PayProductsState::GiveMoney()
+{
+    _npcClient.Animator->SetBool("HoldingOnHand", true);
+    _paymentObject->Show();
+}
+
+void PayProductsState::OnMoneyTook()
+{
+    _npcClient.Animator->SetBool("HoldingOnHand", false);
+    _paymentObject->Hide();
+}
+
+void PayProductsState::OnFinished()
+{
+    _npcClient.InvokeServiceMood();
+    _npcClient.SetState<GoAwayAndDestroySelfState>();
+}

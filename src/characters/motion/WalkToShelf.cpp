@@ -1,0 +1,16 @@
+#include "characters/motion/WalkToShelf.h"
+
+#include "floor/racks/InteractableStash.h"
+
+Task<bool> WalkToShelf(Ref<Object>, Ref<NavMeshAgentController> motion, Ref<InteractableStash> shelf)
+{
+    constexpr float StoppingDistance = 0.1f, MovedDistance = 0.5f;
+    const Vec3 position = shelf->node->Position();
+    const auto isInPlace = [&] { return shelf && glm::distance(shelf->node->Position(), position) < MovedDistance; };
+
+    motion->MoveTo(motion->FreeSpotAt(shelf->standPoint->Position(), shelf->node->Forward()), {}, {}, StoppingDistance);
+    co_await WaitUntil([&] { return motion->HasArrived() || !isInPlace(); });
+    if (isInPlace())
+        co_await motion->LookAt(position);
+    co_return isInPlace();
+}

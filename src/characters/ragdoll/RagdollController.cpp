@@ -1,0 +1,140 @@
+#include "characters/ragdoll/RagdollController.h"
+
+#include "app/config/GameConfig.h"
+#include "characters/avatars/CharacterAvatar.h"
+#include "characters/framework/NPCStateMachine.h"
+#include "characters/motion/NavMeshAgentController.h"
+#include "characters/ragdoll/SelectableCharacter.h"
+#include "economy/quests/DailyQuestModule.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Ragdoll.h"
+#include "engine/render/Camera.h"
+#include "floor/camera/CameraShake.h"
+
+void RagdollController::Construct(GameConfig& gameConfig, DailyQuestModule& dailyQuestModule)
+{
+    _gameConfig = &gameConfig;
+    _dailyQuestModule = dailyQuestModule;
+}
+
+void RagdollController::OnCreate()
+{
+    animator = node->Require<Animator>();
+    _capsuleCollider = node->Require<CapsuleCollider>();
+    _hipsBone = animator->Bone("Hips");
+    _ragdollRigidbodies = node->GetAllInTree<RigidBody>();
+    if (!_parent)
+        InitParent(node->Parent());
+}
+
+void RagdollController::OnAttack()
+{
+    constexpr float Lift = 50;
+    CameraShake::Instance().OnShake(0.15f, 0.15f);
+    ToggleRagdoll(true);
+    mainRigidbody->AddImpulse(Axis::Up * Lift);
+    mainRigidbody->AddImpulse(Camera::Main()->node->Forward() * _gameConfig->DataSO().NpcRagdollWeaponHitForce);
+    NpcCanTryToStand();
+    _dailyQuestModule->NotifyQuestProgress(QuestType::HitNpc, 1);
+}
+
+void RagdollController::ToggleRagdoll(bool state)
+{
+    CancelStandUp();
+    ragdollEnabled = state;
+    _parent->Require<NavMeshAgentController>().SetKnockedDown(true);
+    if (const auto character = _parent->Get<NPCStateMachine>())
+        character->InterruptState();
+
+    animator->SetEnabled(!state);
+    _capsuleCollider->SetEnabled(!state);
+    node->Require<SelectableCharacter>().SetEnabled(state);
+    node->Require<CharacterContainer>().NpcIndicator->node->SetActive(!state);
+    ToggleColliders(state);
+    if (!state)
+        _standUpCoroutine = StandUp();
+}
+
+void RagdollController::ToggleColliders(bool state)
+{
+    SetRagdollLimp(*node, state);
+}
+
+void RagdollController::NpcCanTryToStand()
+{
+    if (ragdollEnabled && !_isBeingCarried && !_tryStandCoroutine.IsRunning())
+        _tryStandCoroutine = TryToStand();
+}
+
+void RagdollController::CancelStandUp()
+{
+    StopRoutines();
+    _standUpCoroutine = _tryStandCoroutine = {};
+}
+
+void RagdollController::SetIsBeingCarried(bool isBeingCarried)
+{
+    _isBeingCarried = isBeingCarried;
+    if (isBeingCarried)
+        CancelStandUp();
+    else
+        NpcCanTryToStand();
+}
+
+Routine RagdollController::TryToStand()
+{
+    constexpr float GroundReach = 4;
+    // The navigation mesh may run a little under the floor.
+    constexpr float Clearance = 0.2f;
+    for (float elapsed = 0; elapsed < SecondsLying; co_await NextPhysicsStep())
+    {
+        const Ray down{_parent->Position() + Axis::Up * Clearance, Axis::Down};
+        elapsed = Physics::Raycast(down, GroundReach) ? elapsed + Time::PhysicsStep() : 0;
+    }
+    ToggleRagdoll(false);
+}
+
+Routine RagdollController::StandUp()
+{
+    const Vec3 hipsPosition = _hipsBone->Position();
+    const Quat hipsRotation = _hipsBone->Rotation();
+    MoveParentUnderHips();
+    animator->SetTrigger("StandUpFromGround");
+    BlendFromFallenPose(hipsPosition, hipsRotation);
+    co_await Seconds(SecondsStandingUp);
+
+    _parent->Require<NavMeshAgentController>().SetKnockedDown(false);
+    if (const auto character = _parent->Get<NPCStateMachine>())
+        character->ResetState();
+    OnStandUpCompleated();
+}
+
+// Only to where it could have walked, so that a body thrown over a wall is not lost.
+void RagdollController::MoveParentUnderHips()
+{
+    const Vec3 hips = _hipsBone->Position();
+    const Vec3 towardsFeet = Flat(hips - animator->Bone("Head").Position());
+    if (NavPath path; NavMesh::CalculatePath(_parent->Position(), Flat(hips), path))
+        _parent->Require<NavAgent>().Warp(path.corners.back());
+    _parent->SetRotation(LookRotation(Normalized(towardsFeet)));
+}
+
+// The clip begins flat on the back, however the body has landed.
+Routine RagdollController::BlendFromFallenPose(Vec3 hipsPosition, Quat hipsRotation)
+{
+    constexpr float BlendSeconds = 0.4f;
+    _hipsBone->SetPose(hipsPosition, hipsRotation);
+    std::vector<std::pair<Ref<Node>, Quat>> fallen;
+    for (const Ref<RigidBody>& body : _ragdollRigidbodies)
+        fallen.emplace_back(body->node, body->node->LocalRotation());
+
+    for (float t = 0; t < 1; t += Time::Delta() / BlendSeconds)
+    {
+        co_await EndOfFrame();
+        for (const auto& [bone, rotation] : fallen)
+            bone->SetLocalRotation(Slerp(rotation, bone->LocalRotation(), t));
+        _hipsBone->SetPosition(Lerp(hipsPosition, _hipsBone->Position(), t));
+    }
+}

@@ -1,0 +1,113 @@
+#include "characters/staff/MerchandiserStates.h"
+
+#include "app/refs/InteractableGarbageBinRef.h"
+#include "characters/avatars/CharacterAvatar.h"
+#include "characters/motion/WalkToShelf.h"
+#include "floor/delivery/DeliveryModule.h"
+#include "floor/racks/RacksModule.h"
+#include "engine/tween/Tweens.h"
+#include "floor/fixtures/InteractableGarbageBin.h"
+#include "floor/boxes/InteractableProductsBox.h"
+#include "floor/racks/InteractableStash.h"
+#include "floor/selection/SelectionSystemConfig.h"
+
+void MerchandiserState::Enter()
+{
+    Log::Info("TEST NPC: ENTER - {0}", DebugName());
+    NpcState::Enter();
+}
+
+void MerchandiserState::Exit()
+{
+    Log::Info("TEST NPC: EXIT - {0}", DebugName());
+    NpcState::Exit();
+}
+
+Task<> FindProductsBoxState::Run()
+{
+    _npcMerchandiser.Animator->SetBool("CarryOnHands", false);
+    co_await WaitWhile([this] { return _deliveryModule.ProductBoxesInScene.IsEmpty(); });
+    SetTargetProductBox(_deliveryModule.ProductBoxesInScene[0]);
+    _npcMerchandiser.SetState<TakeProductsBoxState>();
+}
+
+bool TakeProductsBoxState::IsBoxFree() const
+{
+    return Box() && !Box()->IsTaken;
+}
+
+/// False when the box is no longer where the walk has led.
+Task<bool> TakeProductsBoxState::WalkToBox()
+{
+    constexpr float StoppingDistance = 0.6f, MovedDistance = 1;
+    const Vec3 position = Flat(Box()->node->Position());
+    co_await _npcMerchandiser.Motion().WalkTo(position, StoppingDistance);
+    if (Box())
+        co_await _npcMerchandiser.Motion().LookAt(Box()->node->Position());
+    co_await Seconds(0.2);
+    co_return Box() && glm::distance(Flat(Box()->node->Position()), position) < MovedDistance;
+}
+
+Task<> TakeProductsBoxState::Run()
+{
+    co_await Seconds(1);
+    if (!Box() || !co_await WalkToBox() || !IsBoxFree())
+    {
+        Log::Info("Someone has already taken the box.");
+        co_return _npcMerchandiser.SetState<FindProductsBoxState>();
+    }
+
+    const float snapTime = SelectionSystemConfig::Instance().ObjectSnapTime;
+    _npcMerchandiser.Animator->SetBool("CarryOnHands", true);
+    Box()->OnTake();
+    Box()->node->SetParent(_npcMerchandiser.Container().CarryHandsPoint);
+    Tweens::RotateLocalAngles(Box()->node, {}, snapTime);
+    co_await Tweens::MoveLocal(Box()->node, {}, snapTime);
+    _npcMerchandiser.CarryOn();
+}
+
+Task<> FindShelfForProductState::Run()
+{
+    NpcIndicator& indicator = *_npcMerchandiser.Container().NpcIndicator;
+    while (Box() && !Box()->IsEmpty())
+    {
+        _npcMerchandiser.TargetInteractableStash = _racksModule.FindFreeRackStash(*Box()->ProductObjects[0]);
+        if (_npcMerchandiser.TargetInteractableStash)
+        {
+            indicator.SetSprite(nullptr);
+            co_return _npcMerchandiser.SetState<PutProductsOnTheShelfState>();
+        }
+        Log::Info("No shelf for this products");
+        indicator.SetSprite(IndicatorType::EmotionSadness);
+        co_await Seconds(0.5);
+    }
+    indicator.SetSprite(nullptr);
+    _npcMerchandiser.CarryOn();
+}
+
+Task<> PutProductsOnTheShelfState::Run()
+{
+    const Ref<InteractableStash> shelf = _npcMerchandiser.TargetInteractableStash;
+    if (co_await WalkToShelf(this, _npcMerchandiser.Motion(), shelf) && Box())
+    {
+        Box()->isOpen.Set(true);
+        // Not awaited itself: it ends with the shelf, and would take this task with it.
+        const Task<> filling = shelf->SetInteractableBox(Box());
+        co_await WaitUntil([&filling] { return filling.IsDone(); });
+    }
+    co_await NextFrame();
+    _npcMerchandiser.CarryOn();
+}
+
+Task<> ThrowEmptyBoxInTrashState::Run()
+{
+    constexpr float StoppingDistance = 0.3f, ArmsLength = 0.7f;
+    InteractableGarbageBin& bin = _interactableGarbageBinRef.Value();
+    co_await _npcMerchandiser.Motion().WalkTo(Flat(bin.node->ToWorld(Axis::Forward * ArmsLength)), StoppingDistance);
+    co_await _npcMerchandiser.Motion().LookAt(bin.node->Position());
+    _npcMerchandiser.Animator->SetBool("CarryOnHands", false);
+    if (Box())
+        bin.DestroyProductBox(Box());
+    co_await Seconds(0.5);
+    _npcMerchandiser.SetState<FindProductsBoxState>();
+}

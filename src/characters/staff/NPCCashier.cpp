@@ -1,0 +1,18 @@
+#include "characters/staff/NPCCashier.h"
+
+#include "characters/staff/CashierStates.h"
+
+NPCCashier::NPCCashier(NPCStateMachine& npcStateMachine, engine::Animator& animator, AIPoint& startWayPoint,
+                       BoxOfficeMiniGameRef& boxOfficeMiniGameRef)
+    : NpcBehaviour(npcStateMachine, animator, startWayPoint)
+{
+    BindState(std::make_shared<StandBehindCashRegisterState>(*this, boxOfficeMiniGameRef));
+    BindState(std::make_shared<IdleClientState>(*this, boxOfficeMiniGameRef));
+    BindState(std::make_shared<ServeCustomerState>(*this, boxOfficeMiniGameRef));
+    PlayBehaviour();
+}
+
+StateQueue NPCCashier::CreateQueueStateMachine()
+{
+    return {GetState<StandBehindCashRegisterState>(), GetState<IdleClientState>()};
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "characters/framework/NpcBehaviour.h"
+
+class BoxOfficeMiniGameRef;
+
+/// Takes the register for good and serves the queue in the player's place.
+class NPCCashier : public NpcBehaviour
+{
+public:
+    NPCCashier(NPCStateMachine& npcStateMachine, engine::Animator& animator, AIPoint& startWayPoint,
+               BoxOfficeMiniGameRef& boxOfficeMiniGameRef);
+
+private:
+    StateQueue CreateQueueStateMachine() override;
+};

@@ -1,0 +1,32 @@
+#include "characters/staff/NPCMerchandiser.h"
+
+#include "characters/staff/MerchandiserStates.h"
+#include "floor/boxes/InteractableProductsBox.h"
+
+NPCMerchandiser::NPCMerchandiser(DeliveryModule& deliveryModule, NPCStateMachine& npcStateMachine,
+                                 engine::Animator& animator, AIPoint& startWayPoint, RacksModule& racksModule,
+                                 InteractableGarbageBinRef& interactableGarbageBinRef)
+    : NpcBehaviour(npcStateMachine, animator, startWayPoint)
+{
+    BindState(std::make_shared<FindProductsBoxState>(*this, deliveryModule));
+    BindState(std::make_shared<TakeProductsBoxState>(*this));
+    BindState(std::make_shared<FindShelfForProductState>(*this, racksModule));
+    BindState(std::make_shared<PutProductsOnTheShelfState>(*this));
+    BindState(std::make_shared<ThrowEmptyBoxInTrashState>(*this, interactableGarbageBinRef));
+    PlayBehaviour();
+}
+
+StateQueue NPCMerchandiser::CreateQueueStateMachine()
+{
+    return {GetState<FindProductsBoxState>()};
+}
+
+void NPCMerchandiser::CarryOn()
+{
+    if (!TargetInteractableBox)
+        SetState<FindProductsBoxState>();
+    else if (TargetInteractableBox->IsEmpty())
+        SetState<ThrowEmptyBoxInTrashState>();
+    else
+        SetState<FindShelfForProductState>();
+}

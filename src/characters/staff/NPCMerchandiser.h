@@ -1,0 +1,27 @@
+#pragma once
+
+#include "characters/framework/NpcBehaviour.h"
+
+class DeliveryModule;
+class InteractableGarbageBinRef;
+class InteractableProductsBox;
+class InteractableStash;
+class RacksModule;
+
+/// Carries the boxes of goods to the shelves, one at a time, and the empty ones to the bin.
+class NPCMerchandiser : public NpcBehaviour
+{
+public:
+    NPCMerchandiser(DeliveryModule& deliveryModule, NPCStateMachine& npcStateMachine, engine::Animator& animator,
+                    AIPoint& startWayPoint, RacksModule& racksModule,
+                    InteractableGarbageBinRef& interactableGarbageBinRef);
+
+    /// Switches to whatever the box in the hands calls for: a shelf, the bin or, if it is gone, another box.
+    void CarryOn();
+
+    Ref<InteractableProductsBox> TargetInteractableBox;
+    Ref<InteractableStash> TargetInteractableStash;
+
+private:
+    StateQueue CreateQueueStateMachine() override;
+};

@@ -1,0 +1,81 @@
+#include "floor/checkout/CashUI.h"
+
+#include "app/config/GameConfig.h"
+#include "floor/checkout/BoxOfficeMiniGame.h"
+#include "floor/checkout/BoxOfficeUI.h"
+#include "ui/windows/HudManager.h"
+
+#include <numeric>
+
+void CashUI::Construct(HudManager& hudManager, GameConfig& gameConfig)
+{
+    _hudManager = hudManager;
+    _gameConfig = &gameConfig;
+}
+
+void CashUI::Init()
+{
+    for (const Denomination& money : denominations)
+        money.button->OnClick.Subscribe(this, [this, amount = money.amount] { AddCash(amount); });
+    backButton->OnClick.Subscribe(this, &CashUI::RemoveLastCash);
+    cancelButton->OnClick.Subscribe(this, &CashUI::ClearCash);
+    okButton->OnClick.Subscribe(this, &CashUI::ConfirmBuy);
+}
+
+void CashUI::AddCash(Decimal count)
+{
+    if (Counter().isClearCashAnimationInProgress)
+        return;
+    _cashList.push_back(count);
+    UpdateUI();
+    if (const auto money = std::ranges::find(denominations, count, &Denomination::amount); money != denominations.end())
+        Counter().AddCashObject(money->moneyObject);
+}
+
+void CashUI::RemoveLastCash()
+{
+    if (_cashList.empty())
+        return;
+    _cashList.pop_back();
+    Counter().ClearLastCashObject();
+    UpdateUI();
+}
+
+void CashUI::ClearCash()
+{
+    if (_cashList.empty())
+        return;
+    _cashList.clear();
+    Counter().ClearCashObjects(false);
+    UpdateUI();
+}
+
+void CashUI::ConfirmBuy()
+{
+    const Decimal received = Counter().GetCurrentCurrentCashForProducts();
+    const Decimal due = received - Counter().GetCurrentTotalPriceForProducts();
+    if (ChangeGiven() < due)
+        return Log::Info("Not enough cash");
+    if (ChangeGiven() > due + _gameConfig->DataSO().MaxExtraChange)
+        return Log::Info("To much change");
+
+    Counter().AddCurrencyForProducts(received - ChangeGiven());
+    Log::Info("Success");
+    _cashList.clear();
+    UpdateUI();
+}
+
+void CashUI::UpdateUI()
+{
+    _hudManager->BoxOfficeUI->SetGivingChangeCash(ChangeGiven());
+}
+
+Decimal CashUI::ChangeGiven() const
+{
+    return std::accumulate(_cashList.begin(), _cashList.end(), Decimal());
+}
+
+BoxOfficeMiniGame& CashUI::Counter() const
+{
+    return *_hudManager->BoxOfficeMiniGame;
+}

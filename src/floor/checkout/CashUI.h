@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/core/Decimal.h"
+#include "engine/widgets/controls/Button.h"
+
+class BoxOfficeMiniGame;
+class GameConfig;
+class HudManager;
+
+/// The panel on which the player counts out the change.
+class CashUI : public Behaviour
+{
+public:
+    /// A note or coin: its button, and what is laid on the counter for it.
+    struct Denomination
+    {
+        Decimal amount;
+        Ref<Button> button;
+        Template moneyObject;
+    };
+
+    void Construct(HudManager& hudManager, GameConfig& gameConfig);
+
+    void AddCash(Decimal count);
+    void RemoveLastCash();
+    void ClearCash();
+    /// Credits the sale when the change is exact, or only a little too much.
+    void ConfirmBuy();
+
+    std::vector<Denomination> denominations;
+    Ref<Button> backButton;
+    Ref<Button> okButton;
+    Ref<Button> cancelButton;
+
+private:
+    void OnCreate() override { Init(); }
+    void OnStart() override { UpdateUI(); }
+    void Init();
+    void UpdateUI();
+    Decimal ChangeGiven() const;
+    BoxOfficeMiniGame& Counter() const;
+
+    Ref<HudManager> _hudManager;
+    GameConfig* _gameConfig = nullptr;
+    std::vector<Decimal> _cashList;
+};

@@ -1,0 +1,98 @@
+#include "scenes/checkout/CheckoutHud.h"
+
+#include "engine/render/AddModel.h"
+#include "floor/checkout/BoxOfficeUI.h"
+#include "floor/checkout/CashUI.h"
+#include "floor/checkout/CreditCardUI.h"
+#include "scenes/checkout/RegisterScreen.h"
+#include "scenes/kit/GameKit.h"
+#include "ui/windows/UIStatePanel.h"
+
+namespace
+{
+
+constexpr float Gap = 8;
+
+/// At the right, where it hides neither the customer nor the register's screen.
+kit::ImagePart PaymentPanel(kit::Slot overlay, std::string_view icon, std::string titleKey, float width)
+{
+    const auto panel =
+        kit::Card(overlay, {.gap = Gap, .padding = 14}, Palette::Cream).At(Anchor::BottomRight, {20, 20}).Width(width);
+    const auto title = kit::Row(panel, {.gap = Gap, .align = Align::Center}).Height(40);
+    kit::Icon(title, icon, 32, Palette::Teal);
+    gamekit::Text(title, std::move(titleKey), TextStyles::Heading.Sized(24));
+    return panel;
+}
+
+CashUI::Denomination MoneyButton(kit::Slot grid, const std::string& name, Decimal amount, std::string text)
+{
+    const auto button = gamekit::Clicking(kit::TextButton(grid, std::move(text), {}, Palette::White)).Named(name);
+    kit::Picture(button, "pictures/money/" + name + ".png", 66).node->SetSiblingIndex(0);
+    button.label->widget->SetWidth(54);
+    const auto lay = [name](Node& money) { AddModel(money, "models/money/" + name + ".glb"); };
+    return {amount, button.button, {name, lay}};
+}
+
+CashUI& AddCashPanel(kit::Slot overlay)
+{
+    const auto panel = PaymentPanel(overlay, "payments", "Checkout/CountChange", 372).Named("CashPanel");
+    auto& cash = panel.node->Add<CashUI>();
+
+    const auto drawer = kit::Grid(panel, {.size = {160, kit::ThumbSize}, .columns = 2, .gap = Gap});
+    for (const auto [dollars, cents] : {std::pair{50, 50}, {20, 25}, {10, 10}, {5, 5}, {1, 1}})
+    {
+        cash.denominations.push_back(
+            MoneyButton(drawer, fmt::format("dollar{}", dollars), dollars, fmt::format("{}$", dollars)));
+        cash.denominations.push_back(
+            MoneyButton(drawer, fmt::format("cent{}", cents), Decimal(cents) / 100, fmt::format("{}¢", cents)));
+    }
+
+    const auto actions = kit::Row(panel, {.gap = Gap});
+    cash.cancelButton = gamekit::IconButton(actions, "close", Palette::Tomato).Named("CancelChange").button;
+    cash.backButton = gamekit::IconButton(actions, "undo", Palette::Slate).Named("TakeBack").button;
+    cash.okButton = gamekit::PrimaryButton(actions, "Checkout/Ok", "check").Grow().button;
+    return cash;
+}
+
+Ref<Button> Key(kit::Slot keypad, std::string text)
+{
+    const auto key = gamekit::Clicking(kit::TextButton(keypad, text, {}, Palette::White)).Named("Key" + text);
+    key.label->SetStyle(TextStyles::Title.Centered());
+    return key.button;
+}
+
+CreditCardUI& AddCardPanel(kit::Slot overlay)
+{
+    const auto panel = PaymentPanel(overlay, "credit_card", "Checkout/TypeTotal", 372).Named("CardPanel");
+    auto& card = panel.node->Add<CreditCardUI>();
+
+    const auto display = kit::Shape(panel, Palette::Deep).Height(kit::ThumbSize);
+    const TextStyle figures = TextStyles::Display.Sized(44).Colored(Palette::Mint).Aligned(Align::End);
+    card.currentPriceText = kit::Text(display, "0", figures).Stretch({16, 0, 56, 0}).label;
+    kit::Text(display, "$", figures.Colored(Palette::Teal)).At(Anchor::Right, {18, 0});
+
+    const auto keypad = kit::Grid(panel, {.size = {96, kit::ThumbSize}, .columns = 3, .gap = Gap});
+    for (int digit = 1; digit <= 9; ++digit)
+        card.digits[digit] = Key(keypad, std::to_string(digit));
+    card._dot = Key(keypad, ",");
+    card.digits[0] = Key(keypad, "0");
+    card._back = gamekit::IconButton(keypad, "backspace", Palette::Slate).Named("Backspace").button;
+
+    const auto actions = kit::Row(panel, {.gap = Gap});
+    card._clear = gamekit::IconButton(actions, "close", Palette::Tomato).Width(109).Named("ClearAmount").button;
+    card._ok = gamekit::PrimaryButton(actions, "Checkout/Ok", "check").Grow().button;
+    return card;
+}
+
+}
+
+void AddCheckoutHud(Node& root)
+{
+    const auto overlay = kit::Overlay(root, gamekit::Order::Hud).Named("CheckoutHud");
+    auto& ui = overlay.node->Add<BoxOfficeUI>();
+    ui.boxOfficeScreenUI = AddRegisterScreen(root);
+    ui.cashInputPanel = AddCashPanel(overlay);
+    ui.cardInputPanel = AddCardPanel(overlay);
+    ui.buttonExit = gamekit::SecondaryButton(overlay, "Checkout/Leave", "logout").At(Anchor::BottomLeft, {24, 24}).button;
+    overlay.node->Add<UIStatePanel>(UIStateType::UIBoxOfficeState);
+}
