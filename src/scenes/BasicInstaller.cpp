@@ -36,13 +36,12 @@
 
 static Template InteractionControllerTemplate()
 {
-    return {"InteractionController",
-            [](Node& root) {
- auto& controller = root.Add<InteractionSystemController>();
- controller.interactionShakeStrength = 0.04f;
- controller.grabSystem.throwForce = 150;
- controller.grabSystem.positionOffset = {0, -0.15f, 1.7f};
- }};
+    return {"InteractionController", [](Node& root) {
+                auto& controller = root.Add<InteractionSystemController>();
+                controller.interactionShakeStrength = 0.04f;
+                controller.grabSystem.throwForce = 150;
+                controller.grabSystem.positionOffset = {0, -0.15f, 1.7f};
+            }};
 }
 
 void BasicInstaller::InstallBindings(Container& container)

@@ -5,11 +5,11 @@
 #include "engine/scene/Scenes.h"
 #include "scenes/bootstrap/AudioControllerTemplate.h"
 #include "scenes/bootstrap/BootstrapScene.h"
+#include "scenes/checkout/Counter.h"
 #include "scenes/goods/GoodsTemplates.h"
 #include "scenes/hud/HudScene.h"
-#include "scenes/store/StoreScene.h"
-#include "scenes/checkout/Counter.h"
 #include "scenes/people/CharacterTemplates.h"
+#include "scenes/store/StoreScene.h"
 
 static void RegisterScenes()
 {

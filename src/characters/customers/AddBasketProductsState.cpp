@@ -4,11 +4,11 @@
 #include "characters/customers/NoProductState.h"
 #include "characters/customers/PayProductsState.h"
 #include "characters/motion/WalkToShelf.h"
-#include "floor/racks/RacksModule.h"
 #include "engine/animation/Animator.h"
 #include "floor/checkout/BasketProducts.h"
 #include "floor/products/StoreProductObject.h"
 #include "floor/racks/InteractableStash.h"
+#include "floor/racks/RacksModule.h"
 
 Task<> AddBasketProductsState::Run()
 {

@@ -7,10 +7,10 @@
 #include "characters/customers/NPCOrderQueue.h"
 #include "characters/way_points/AILocationWayPoints.h"
 #include "economy/day/OpenCloseModule.h"
-#include "floor/racks/RacksModule.h"
 #include "engine/tasks/Timers.h"
 #include "floor/checkout/BasketProducts.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
+#include "floor/racks/RacksModule.h"
 
 template <class T>
 static T& CreateObjectAtBone(Animator& animator, std::string_view addressableKey, std::string_view bodyBone)

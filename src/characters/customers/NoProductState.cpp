@@ -6,8 +6,8 @@
 #include "characters/customers/NPCClient.h"
 #include "characters/motion/NavMeshAgentController.h"
 #include "characters/states/GoAwayAndDestroySelfState.h"
-#include "floor/racks/RacksModule.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
+#include "floor/racks/RacksModule.h"
 
 Task<> NoProductState::Run()
 {

@@ -64,10 +64,10 @@ Tween NavMeshAgentController::LookAt(Vec3 position, float duration, Callback onF
 Vec3 NavMeshAgentController::FreeSpotAt(Vec3 wanted, Vec3 facing) const
 {
     constexpr float Elbowroom = 0.65f, MeshTolerance = 0.1f;
-    static const Vec3 Steps[] = {{0, 0, 0},        {0.7f, 0, 0},      {-0.7f, 0, 0}, {0.35f, 0, -0.6f},
+    static const Vec3 Steps[] = {{0, 0, 0},          {0.7f, 0, 0},      {-0.7f, 0, 0},     {0.35f, 0, -0.6f},
                                  {-0.35f, 0, -0.6f}, {1.05f, 0, -0.6f}, {-1.05f, 0, -0.6f}};
 
-    for (const Vec3 step : Steps)
+    for (const Vec3& step : Steps)
     {
         const Vec3 spot = wanted + LookRotation(Flat(facing)) * step;
         const auto isClaimedBy = [&](const Ref<NavMeshAgentController>& other) {

@@ -27,8 +27,8 @@ Task<> StandBehindCashRegisterState::Run()
     {
         if (counter.HaveSeller)
         {
-            motion.MoveTo(seat->ToWorld(aside), {}, [&motion, seat] { motion.LookAt(seat->Position()); },
-                          StoppingDistance);
+            motion.MoveTo(
+                seat->ToWorld(aside), {}, [&motion, seat] { motion.LookAt(seat->Position()); }, StoppingDistance);
             co_await WaitWhile([&counter] { return counter.HaveSeller; });
         }
         co_await motion.WalkTo(seat->Position(), StoppingDistance);

@@ -3,12 +3,12 @@
 #include "app/refs/InteractableGarbageBinRef.h"
 #include "characters/avatars/CharacterAvatar.h"
 #include "characters/motion/WalkToShelf.h"
-#include "floor/delivery/DeliveryModule.h"
-#include "floor/racks/RacksModule.h"
 #include "engine/tween/Tweens.h"
-#include "floor/fixtures/InteractableGarbageBin.h"
 #include "floor/boxes/InteractableProductsBox.h"
+#include "floor/delivery/DeliveryModule.h"
+#include "floor/fixtures/InteractableGarbageBin.h"
 #include "floor/racks/InteractableStash.h"
+#include "floor/racks/RacksModule.h"
 #include "floor/selection/SelectionSystemConfig.h"
 
 void MerchandiserState::Enter()

@@ -6,8 +6,8 @@
 #include "characters/staff/NPCCashier.h"
 #include "characters/staff/NPCMerchandiser.h"
 #include "characters/way_points/AILocationWayPoints.h"
-#include "floor/delivery/DeliveryModule.h"
 #include "economy/licenses/LicenseModule.h"
+#include "floor/delivery/DeliveryModule.h"
 
 /// Of the licence, and of the character.
 static std::string NameOf(NPCStaffType type)

@@ -105,8 +105,9 @@ void BoxOfficeMiniGame::AddProductToSnap(StoreProductObject& product)
 {
     product.node->Add<BoxOfficeCatchedProduct>().currentStoreProduct = product;
     product.node->GetOrAdd<Outline>().SetEnabled(true);
+    product.SetTappable(true);
     // Roomier than the product, so that a thin one is easy to tap.
-    product.node->Add<BoxCollider>(product.GridObject()->Size() + Vec3(0.04f, 0, 0)).SetTrigger(true);
+    product.node->Require<BoxCollider>().SetSize(product.GridObject()->Size() + Vec3(0.04f, 0, 0)).SetTrigger(true);
 }
 
 Task<> BoxOfficeMiniGame::CheckProduct(Ref<BoxOfficeCatchedProduct> marker)
@@ -119,8 +120,10 @@ Task<> BoxOfficeMiniGame::CheckProduct(Ref<BoxOfficeCatchedProduct> marker)
     CurrentStashProducts.push_back(product);
     const Vec3 target = gridProductsAfterScanning->Add(product->GridObject(), false);
     gridProductsBeforeScanning->Remove(product->GridObject());
-    AudioController::CreateSoundBuilder().WithVolume(0.25f).WithPosition(node->Position()).Play(
-        AudioDataConfig::Instance().BeepProductInOfficeBox, SoundConfiguration::Effect3D);
+    AudioController::CreateSoundBuilder()
+        .WithVolume(0.25f)
+        .WithPosition(node->Position())
+        .Play(AudioDataConfig::Instance().BeepProductInOfficeBox, SoundConfiguration::Effect3D);
 
     ++_scansInFlight;
     Tweens::KillAll(product->node);
@@ -147,7 +150,8 @@ void BoxOfficeMiniGame::SetMoneyFromClient(PaymentType offerType)
     if (_stage != Stage::PaymentOffered)
         return;
     _stage = Stage::PaymentTaken;
-    _howMuchNpcGiveCash = offerType == PaymentType::Card ? 0 : GetCurrentTotalPriceForProducts() + Random::Below(0, 100);
+    _howMuchNpcGiveCash =
+        offerType == PaymentType::Card ? 0 : GetCurrentTotalPriceForProducts() + Random::Below(0, 100);
     NpcOrderQueue->FirstNpcInOrder().OnMoneyTook();
     SetChangeAndOpenUI();
 }
@@ -217,9 +221,10 @@ Vec3 BoxOfficeMiniGame::SellersHand() const
 void BoxOfficeMiniGame::AddCashObject(const Template& cashObjectPrefab)
 {
     constexpr float Scatter = 0.02f;
-    Node& money = Instantiate(cashObjectPrefab, {.parent = cashPoint,
-                                                 .position = cameraHandler->Position() + Axis::Down * _distanceBetweenCash,
-                                                 .rotation = NoRotation});
+    Node& money =
+        Instantiate(cashObjectPrefab, {.parent = cashPoint,
+                                       .position = cameraHandler->Position() + Axis::Down * _distanceBetweenCash,
+                                       .rotation = NoRotation});
     const Vec3 offset{Random::Between(-Scatter, Scatter), _distanceBetweenCash * float(_cashObjects.size()),
                       Random::Between(-Scatter, Scatter)};
     Tweens::Move(money, cashPoint->Position() + offset, CashSeconds);

@@ -31,7 +31,7 @@ void CreditCardUI::AddChar(char digit)
 
 void CreditCardUI::AddDot()
 {
-    if (Contains(_inputBuilder, ","))
+    if (Strings::Contains(_inputBuilder, ","))
         return;
     _inputBuilder += _inputBuilder.empty() ? "0," : ",";
     UpdateUIPrice();
@@ -53,7 +53,7 @@ void CreditCardUI::ClearPrice()
 
 void CreditCardUI::CheckPrice()
 {
-    const std::optional<Decimal> entered = Decimal::Parse(Replace(currentPriceText->Text(), ",", "."));
+    const std::optional<Decimal> entered = Decimal::Parse(Strings::Replace(currentPriceText->Text(), ",", "."));
     if (!entered)
         return Log::Info("Invalid input");
     BoxOfficeMiniGame& counter = *_hudManager->BoxOfficeMiniGame;

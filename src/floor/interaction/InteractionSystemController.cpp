@@ -1,6 +1,7 @@
 #include "floor/interaction/InteractionSystemController.h"
 
 #include "app/pause/GamePause.h"
+#include "characters/ragdoll/RagdollController.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Widget.h"
@@ -10,9 +11,8 @@
 #include "floor/selection/SelectionSystemController.h"
 #include "floor/states/GameplayStateMachine.h"
 #include "floor/states/PlayerControlState.h"
-#include "ui/windows/HudManager.h"
-#include "characters/ragdoll/RagdollController.h"
 #include "floor/weapon/WeaponController.h"
+#include "ui/windows/HudManager.h"
 
 static constexpr float ShakeSeconds = 0.15f;
 

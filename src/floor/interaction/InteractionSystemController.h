@@ -1,7 +1,7 @@
 #pragma once
 
-#include "floor/interaction/IInteractable.h"
 #include "floor/interaction/GrabRagdoll.h"
+#include "floor/interaction/IInteractable.h"
 
 class GameplayStateMachine;
 class HudManager;

@@ -93,6 +93,7 @@ void AddCheckoutHud(Node& root)
     ui.boxOfficeScreenUI = AddRegisterScreen(root);
     ui.cashInputPanel = AddCashPanel(overlay);
     ui.cardInputPanel = AddCardPanel(overlay);
-    ui.buttonExit = gamekit::SecondaryButton(overlay, "Checkout/Leave", "logout").At(Anchor::BottomLeft, {24, 24}).button;
+    ui.buttonExit =
+        gamekit::SecondaryButton(overlay, "Checkout/Leave", "logout").At(Anchor::BottomLeft, {24, 24}).button;
     overlay.node->Add<UIStatePanel>(UIStateType::UIBoxOfficeState);
 }

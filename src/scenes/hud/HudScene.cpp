@@ -1,9 +1,9 @@
 #include "scenes/hud/HudScene.h"
 
+#include "scenes/checkout/CheckoutHud.h"
 #include "scenes/hud/HudOverlays.h"
 #include "scenes/hud/HudWindows.h"
 #include "scenes/hud/shop/ShopWindow.h"
-#include "scenes/checkout/CheckoutHud.h"
 
 void BuildHudScene(Node& root)
 {

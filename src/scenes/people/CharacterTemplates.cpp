@@ -59,7 +59,8 @@ NpcIndicator& AddIndicator(Node& node)
 void MakeHittable(Node& body)
 {
     // Only the player bumps into people; they would kick the delivered boxes down the street.
-    body.Add<CapsuleCollider>(0.22f, 1.62f, Vec3(0, 0.81f, 0)).SetIgnoredLayers(LayerMask::AllBut({GameLayers::Player}));
+    body.Add<CapsuleCollider>(0.22f, 1.62f, Vec3(0, 0.81f, 0))
+        .SetIgnoredLayers(LayerMask::AllBut({GameLayers::Player}));
     body.Add<RagdollController>().mainRigidbody = BuildRagdoll(body);
     auto& selectable = body.Add<SelectableCharacter>();
     selectable.chest = body.Require("Chest");
@@ -74,7 +75,8 @@ void RegisterAvatar(const std::string& model, AvatarType type)
         body.Add<Animator>("models/people/clips.glb", AnimatorLayers(type));
         auto& container = body.Add<CharacterContainer>();
         container.NpcIndicator = AddIndicator(body.Child("Indicator"));
-        container.CarryHandsPoint = body.Require("CarryHandsPoint").Child("Box").SetLocalPosition({0, HalfBoxHeight, 0});
+        container.CarryHandsPoint =
+            body.Require("CarryHandsPoint").Child("Box").SetLocalPosition({0, HalfBoxHeight, 0});
         if (type == AvatarType::Regular || type == AvatarType::Drunker)
             MakeHittable(body);
     };

@@ -5,12 +5,12 @@
 #include "app/settings/AutoQualitySettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/AddModel.h"
+#include "scenes/checkout/Counter.h"
+#include "scenes/people/People.h"
 #include "scenes/store/Daylight.h"
 #include "scenes/store/NameSigns.h"
 #include "scenes/store/PlayerRig.h"
 #include "scenes/store/Premises.h"
-#include "scenes/checkout/Counter.h"
-#include "scenes/people/People.h"
 
 static void AddAutomaticQuality(Node& node)
 {

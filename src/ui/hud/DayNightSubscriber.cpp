@@ -1,11 +1,11 @@
 #include "ui/hud/DayNightSubscriber.h"
 
 #include "app/refs/BoxOfficeMiniGameRef.h"
+#include "characters/customers/NPCOrderQueue.h"
 #include "economy/day/DaysAndTimeModule.h"
 #include "engine/core/DateTime.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/text/Label.h"
-#include "characters/customers/NPCOrderQueue.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
 
 void DayNightSubscriber::Construct(BoxOfficeMiniGameRef& boxOfficeMiniGameRef, DaysAndTimeModule& daysAndTimeModule)
@@ -25,7 +25,8 @@ Task<> DayNightSubscriber::FollowQueue()
 {
     co_await _boxOfficeMiniGameRef->WhenInitialized();
     _daysAndTimeModule->DayFinished.Subscribe(this, &DayNightSubscriber::UpdateEndDayButtonWithHaveClients);
-    _boxOfficeMiniGameRef->Value().NpcOrderQueue->NpcGetOrderStates.OnRemoved.Subscribe(this, &DayNightSubscriber::UpdateEndDayButtonWithDayFinished);
+    _boxOfficeMiniGameRef->Value().NpcOrderQueue->NpcGetOrderStates.OnRemoved.Subscribe(
+        this, &DayNightSubscriber::UpdateEndDayButtonWithDayFinished);
 }
 
 bool DayNightSubscriber::HaveClientsInQueue() const

@@ -1,0 +1,105 @@
+#include "characters/TradeTest.h"
+#include "characters/avatars/CharacterAvatar.h"
+#include "characters/customers/AddBasketProductsState.h"
+#include "characters/customers/NoProductState.h"
+#include "characters/states/GoAwayAndDestroySelfState.h"
+#include "economy/day/CounterModule.h"
+#include "economy/day/OpenCloseModule.h"
+
+using Customers = TradeTest;
+
+TEST_F(Customers, TakeWhatThereIsPayAndLeave)
+{
+    AddRack(2);
+    const auto customer = SendCustomer(3);
+    Sell();
+    EXPECT_EQ(Money(), 1012);
+    EXPECT_EQ(Service<CounterModule>().InDayCounter.HappyClients, 1);
+    EXPECT_EQ(Service<CounterModule>().InDayCounter.IncomeMoney, 12);
+    EXPECT_TRUE(RunUntil([&] { return !customer; }, 40));
+    EXPECT_TRUE(Find<NPCClientsController>().Clients().empty());
+}
+
+TEST_F(Customers, ComeOnlyWhileOpenAndWithinTheQueuesRoom)
+{
+    const auto& living = Find<NPCClientsController>().Clients();
+    RunFor(11);
+    EXPECT_EQ(living.size(), 0u);
+
+    Service<OpenCloseModule>().SwitchOpenState();
+    RunFor(16);
+    EXPECT_EQ(living.size(), 1u) << "without stock, one at a time";
+
+    NPCClientConfiguration::Instance().TakeProducts = {{1, 2}};
+    AddRack(12);
+    float nearest = 1e9f;
+    RunUntil(
+        [&] {
+            for (const auto& a : living)
+                for (const auto& b : living)
+                    if (a != b)
+                        nearest = std::min(nearest, a->node->DistanceTo(*b->node));
+            return false;
+        },
+        70);
+    EXPECT_EQ(living.size(), 6u);
+    EXPECT_EQ(Queue().FreePlacesInQueueCount(), 0);
+    EXPECT_GT(nearest, 0.35f) << "two stood inside each other";
+}
+
+TEST_F(Customers, WaitAMinuteForStock)
+{
+    const auto patient = SendCustomer(1);
+    ASSERT_TRUE(RunUntilIn<NoProductState>(patient));
+    RunFor(15);
+    EXPECT_TRUE(patient->CharacterAvatar().CharacterContainer().NpcIndicator->indicator->IsActive());
+    AddRack(1);
+    ASSERT_TRUE(RunUntilIn<PayProductsState>(patient));
+
+    const auto unlucky = SendCustomer(1);
+    ASSERT_TRUE(RunUntilIn<NoProductState>(unlucky));
+    EXPECT_FALSE(RunUntilIn<GoAwayAndDestroySelfState>(unlucky, 59));
+    EXPECT_TRUE(RunUntilIn<GoAwayAndDestroySelfState>(unlucky, 10));
+}
+
+TEST_F(Customers, FollowAMovedRackAndGetOverASoldOne)
+{
+    RackGroup& first = AddRack(5);
+    RackGroup& second = AddRack(5, {-5, 0, 8});
+    const auto customer = SendCustomer(2);
+    const BasketProducts& basket = *customer->node->GetInTree<BasketProducts>(Search::All);
+    ASSERT_TRUE(RunUntilIn<AddBasketProductsState>(customer));
+    RunFor(0.5);
+    first.node->SetPosition({3, 0, 9});
+    ASSERT_TRUE(RunUntil([&] { return basket.Count() == 1; }, 20));
+    EXPECT_LT(customer->node->DistanceTo(*first.node), 1.5f);
+
+    first.node->Destroy();
+    Sell();
+    EXPECT_EQ(Money(), 1012);
+    EXPECT_EQ(second.InteractableStashes.front()->GetCountProductInStash(), 4);
+}
+
+TEST_F(Customers, PayOnceWhenTheQueueIsKnockedOver)
+{
+    AddRack(8);
+    int lists = 0;
+    Counter().AddProducts.Subscribe(&Counter(), [&lists] { ++lists; });
+    const auto first = SendCustomer(4);
+    ASSERT_TRUE(RunUntilIn<PayProductsState>(first));
+    const BasketProducts& basket = *first->node->GetInTree<BasketProducts>(Search::All);
+    ASSERT_TRUE(RunUntil([&] { return basket.Count() == 2; }, 20));
+    RagdollOf(first).OnAttack(); // In the middle of unloading.
+
+    const auto second = SendCustomer(3);
+    ASSERT_TRUE(RunUntilIn<PayProductsState>(second));
+    RunFor(10);
+    RagdollOf(first).OnAttack();
+    RagdollOf(second).OnAttack();
+    Sell(); // The queue moves while both are lying.
+    EXPECT_EQ(Money(), 1024);
+    Sell();
+    EXPECT_EQ(Money(), 1042);
+    EXPECT_EQ(lists, 2);
+    EXPECT_TRUE(RunUntil([&] { return !first && !second; }, 60));
+}

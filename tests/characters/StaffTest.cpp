@@ -1,0 +1,97 @@
+#include "characters/TradeTest.h"
+#include "characters/staff/MerchandiserStates.h"
+#include "economy/licenses/LicenseModule.h"
+#include "engine/scene/Scenes.h"
+#include "floor/checkout/BoxOfficeUI.h"
+#include "floor/delivery/DeliveryModule.h"
+
+namespace
+{
+
+class Staff : public TradeTest
+{
+protected:
+    static Ref<NPCStateMachine> Hire(const std::string& license)
+    {
+        Service<LicenseModule>().BuyItemById(license);
+        return Scenes::FindNode(license)->Get<NPCStateMachine>();
+    }
+
+    static const auto& Boxes() { return Service<DeliveryModule>().ProductBoxesInScene; }
+
+    static Ref<InteractableProductsBox> Deliver()
+    {
+        return Service<DeliveryModule>().DeliveryProductBox(StoreProductConfigs::GetStoreProduct(Cereal), {}, {});
+    }
+
+    static int UnitsOn(const RackGroup& rack)
+    {
+        int units = 0;
+        for (const auto& shelf : rack.InteractableStashes)
+            units += shelf->GetCountProductInStash();
+        return units;
+    }
+};
+
+class CashierTakingOver : public Staff, public testing::WithParamInterface<BoxOfficeMiniGame::Stage>
+{
+};
+
+TEST_P(CashierTakingOver, FinishesThePlayersSaleAndServesOn)
+{
+    AddRack(5);
+    SendCustomer(3);
+    Counter().Interact();
+    const auto cashier = Hire("NPC_Cashier");
+    if (GetParam() == Stage::Scanning)
+    {
+        ASSERT_TRUE(RunUntilStage(Stage::Scanning));
+        Scan(Counter().CurrentActiveProducts.back());
+    }
+    else
+        ScanAll();
+    if (GetParam() == Stage::PaymentTaken)
+        Counter().SetMoneyFromClient(PaymentType::Cash);
+    RunFor(5);
+    EXPECT_EQ(Money(), 1000);
+    EXPECT_GT(cashier->node->DistanceTo(*Counter().BehindCashRegisterPoint), 1) << "she blocks the player's view";
+
+    Find<BoxOfficeUI>().ExitMiniGame();
+    ASSERT_TRUE(RunUntilStage(Stage::Empty));
+    EXPECT_EQ(Money(), 1018);
+    SendCustomer(2);
+    EXPECT_TRUE(RunUntil([] { return Money() == 1030; }, 60));
+}
+
+INSTANTIATE_TEST_SUITE_P(At, CashierTakingOver,
+                         testing::Values(BoxOfficeMiniGame::Stage::Scanning, BoxOfficeMiniGame::Stage::PaymentOffered,
+                                         BoxOfficeMiniGame::Stage::PaymentTaken));
+
+TEST_F(Staff, MerchandiserGetsOverLostBoxesAndShelves)
+{
+    for (const auto& box : std::vector(Boxes().Items()))
+        box->Discard();
+    const auto merchandiser = Hire("NPC_Merchandiser");
+    Service<LicenseModule>().BuyItemById("License_Snacks");
+    EXPECT_EQ(merchandiser->node->Parent()->ChildCount(), 1);
+
+    const auto binned = Deliver();
+    const auto box = Deliver();
+    RunFor(1.5);
+    binned->Discard();
+    ASSERT_TRUE(RunUntilIn<FindShelfForProductState>(merchandiser));
+    EXPECT_TRUE(WasLogged("No shelf for this products"));
+
+    RackGroup& sold = AddRack(0);
+    ASSERT_TRUE(RunUntil([&] { return UnitsOn(sold) == 3; }, 30));
+    sold.node->Destroy();
+    RunFor(2);
+    EXPECT_EQ(box->Count(), 9);
+
+    const RackGroup& rack = AddRack(0, {3, 0, 9});
+    EXPECT_TRUE(RunUntil([] { return Boxes().IsEmpty(); }, 60));
+    EXPECT_EQ(UnitsOn(rack), 9);
+    EXPECT_TRUE(RunUntilIn<FindProductsBoxState>(merchandiser, 1));
+}
+
+}

@@ -1,0 +1,108 @@
+#include "characters/TradeTest.h"
+#include "characters/cars/CityCars.h"
+#include "characters/motion/NavMeshAgentController.h"
+#include "characters/street/NPCPatroleController.h"
+#include "characters/street/NpcDrunkardController.h"
+#include "economy/day/OpenCloseModule.h"
+#include "floor/interaction/GrabRagdoll.h"
+
+namespace
+{
+
+class Street : public TradeTest
+{
+protected:
+    using Type = AIPoint::WayPointType;
+
+    static Ref<NPCStateMachine> OpenForADrunkard()
+    {
+        Service<OpenCloseModule>().SwitchOpenState();
+        RunFor(20);
+        return NpcDrunkardController::Instance().node->GetInTree<NPCStateMachine>();
+    }
+};
+
+TEST_F(Street, KeepsItsPassersByAndCarsGoing)
+{
+    const Node& walkers = *Find<NPCPatroleController>().node;
+    const int count = walkers.ChildCount();
+    const Ref<Node> first = walkers.ChildAt(0);
+    EXPECT_EQ(first->name, "NPC 1");
+    RunFor(60);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(walkers.ChildCount(), count);
+
+    const auto cars = Scenes::FindAll<AICar>();
+    ASSERT_EQ(cars.size(), 7u);
+    const Vec3 before = cars[0]->node->Position();
+    RunFor(0.2);
+    EXPECT_NEAR(glm::distance(before, cars[0]->node->Position()), 1, 0.1);
+}
+
+TEST_F(Street, APasserByWithoutAWayIsNotReplaced)
+{
+    for (const auto& end : AILocationWayPoints::Instance().GetWayPoints(Type::StartEndCharacters))
+        end->ConnectorPoints.clear();
+    const Node& walkers = *Find<NPCPatroleController>().node;
+    EXPECT_TRUE(RunUntil([&] { return walkers.ChildCount() == 0; }, 60));
+    EXPECT_TRUE(WasLogged("No path found from"));
+}
+
+TEST_F(Street, PathsAreShortestAndAvoidPointsThatAreOff)
+{
+    Node& graph = NewNode("Graph");
+    AILocationWayPoints::Points p;
+    for (int i = 0; i < 5; ++i)
+        p.push_back(graph.Child("Point").Add<AIPoint>());
+    p[0]->ConnectorPoints = {p[1], p[3]};
+    p[1]->ConnectorPoints = {p[2]};
+    p[4]->ConnectorPoints = {p[2], p[3]};
+    p[4]->MakeLinksTwoWay();
+
+    const auto& wayPoints = AILocationWayPoints::Instance();
+    EXPECT_TRUE((wayPoints.FindPath(*p[0], *p[0]) == std::vector{p[0]}));
+    EXPECT_TRUE((wayPoints.FindPath(*p[0], *p[4]) == std::vector{p[0], p[3], p[4]}));
+    p[3]->node->SetActive(false);
+    EXPECT_TRUE((wayPoints.FindPath(*p[0], *p[4]) == std::vector{p[0], p[1], p[2], p[4]}));
+    EXPECT_THROW(wayPoints.GetRandomPoint(Type::None), InvalidOperation);
+}
+
+TEST_F(Street, TheDrunkardLeavesOnlyAfterStandingUp)
+{
+    const auto drunkard = OpenForADrunkard();
+    RunFor(60);
+    int standUps = 0;
+    RagdollController& ragdoll = RagdollOf(drunkard);
+    ragdoll.OnStandUpCompleated.Subscribe(drunkard, [&standUps] { ++standUps; });
+
+    ragdoll.OnAttack();
+    RunFor(3.5);
+    EXPECT_FALSE(ragdoll.ragdollEnabled);
+    ragdoll.OnAttack(); // While he is getting up.
+    RunFor(4.2);
+    EXPECT_EQ(standUps, 0);
+    RunFor(0.5);
+    EXPECT_EQ(standUps, 1);
+    EXPECT_TRUE(RunUntil([&] { return !drunkard; }, 60));
+}
+
+TEST_F(Street, ACarriedBodyStaysLimpAndOneThrownOutOfTheWorldComesBack)
+{
+    const auto drunkard = OpenForADrunkard();
+    RagdollController& ragdoll = RagdollOf(drunkard);
+    GrabRagdoll hands;
+    EXPECT_FALSE(hands.TryGrab(nullptr));
+    ragdoll.OnAttack();
+    hands.TryGrab(ragdoll);
+    RunFor(10);
+    EXPECT_TRUE(ragdoll.ragdollEnabled);
+
+    hands.Release(true);
+    ragdoll.MainRigidbody().SetVelocity({0, 400, 400});
+    RunFor(4.7);
+    EXPECT_TRUE(drunkard->NavMeshAgentController().Agent->IsEnabled());
+    EXPECT_LT(ragdoll.MainRigidbody().node->DistanceTo(*drunkard->node), 1.2f);
+    EXPECT_TRUE(RunUntil([&] { return !drunkard; }, 60));
+}
+
+}
