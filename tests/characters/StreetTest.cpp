@@ -4,6 +4,7 @@
 #include "characters/street/NPCPatroleController.h"
 #include "characters/street/NpcDrunkardController.h"
 #include "economy/day/OpenCloseModule.h"
+#include "engine/physics/RigidBody.h"
 #include "floor/interaction/GrabRagdoll.h"
 
 namespace
