@@ -24,7 +24,7 @@ BoxProductPresent& AddLabel(Node& anchor)
     facing.offsetAngles = {0, 180, 0};
     anchor.Add<LookAtMainCamera>().constraint = facing;
 
-    const auto panel = kit::WorldPanel(anchor, {0.5f, 0.15f});
+    const auto panel = kit::WorldPanel(anchor, {0.62f, 0.19f});
     kit::Shape(panel, Palette::White, {.radius = 24, .border = 4, .borderColor = Palette::Lemon}).Stretch();
     const auto row = kit::Row(panel, {.padding = {16, 8}}).Stretch();
     auto& label = anchor.Add<BoxProductPresent>();

@@ -1,6 +1,7 @@
 #include "scenes/goods/RackTemplate.h"
 
 #include "engine/navigation/NavObstacle.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/AddModel.h"
 #include "floor/grid/Grid.h"
 #include "floor/placement/ObjectPlaceable.h"
@@ -41,6 +42,11 @@ Node& AddHighlight(Node& gridAnchor)
 
 InteractableStash& AddShelf(Node& node)
 {
+    // Up to the board above, so that the view finds a shelf wherever it falls on the rack.
+    constexpr float Headroom = 0.05f;
+    auto& room = node.Require<BoxCollider>();
+    room.SetSize(room.Size() + Axis::Up * Headroom).SetCenter(room.Center() + Axis::Up * Headroom / 2.0f);
+
     auto& shelf = node.Add<InteractableStash>();
     shelf.grid = goodskit::AddGrid(node.Require("Grid"));
     shelf.interactablePriceUI = AddPriceTag(node.Require("PriceTag"));

@@ -74,7 +74,8 @@ Node& AddPlayer(Node& root, const Node& start)
     const float half = height / 2;
     Node& body = root.Child("Player").SetLayer(GameLayers::Player).SetPosition(start.Position() + Axis::Up * half);
     body.Add<CapsuleCollider>(BodyRadius, height);
-    body.Add<RigidBody>();
+    // Light, against a strong drag: the player starts and stops within a step.
+    body.Add<RigidBody>().mass = 0.6f;
     Node& head = body.Child("Head").SetLocalPosition({0, EyeHeight - half, 0});
     Node& eye = head.Child("CameraHandler");
 

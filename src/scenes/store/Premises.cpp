@@ -47,6 +47,7 @@ Node& LetterBoard(Node& sign, const std::string& state)
 void AddOpenSign(Node& node)
 {
     auto& sign = AddFixture<OpenCloseObject>(node);
+    node.SetLocalAngles({0, -25, 0}); // To be read both from the door and from the hall.
     sign.close = {node.LocalAngles(), LetterBoard(node, "Closed")};
     sign.open = {node.LocalAngles() + Vec3(0, 180, 0), LetterBoard(node, "Open").SetActive(false)};
 }

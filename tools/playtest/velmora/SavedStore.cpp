@@ -65,7 +65,7 @@ SavedStore& SavedStore::AddBox(const std::string& productId)
 {
     constexpr int PerRow = 6;
     const int column = int(boxes.size()) % PerRow, row = int(boxes.size()) / PerRow;
-    const SerializableVector3 position{-2.5f - 1.2f * float(column), 0.17f, -1.8f - 0.8f * float(row)};
+    const SerializableVector3 position{2.5f + 1.2f * float(column), 0.17f, -1.8f - 0.8f * float(row)};
     boxes.push_back({position, {}, productId, StoreProductConfigs::GetStoreProduct(productId).countOnStack});
     return *this;
 }

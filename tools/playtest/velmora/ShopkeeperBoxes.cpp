@@ -109,7 +109,7 @@ void Shopkeeper::Drop()
 
 void Shopkeeper::PutAside()
 {
-    const Vec3 spot(_test.random.Between(1.5f, 7), 0, _test.random.Between(-3.8f, -3));
+    const Vec3 spot(_test.random.Between(1.5f, 9), 0, _test.random.Between(-3.8f, -3));
     WalkTo(spot, spot + Vec3(0, 1, -3));
     Drop();
 }

@@ -107,7 +107,7 @@ void OrderTheOpeningStock(Playtest& test, Shopkeeper& bot)
 
     test.Wait(2);
     test.Expect(Service<DeliveryModule>().DeliveryCountdown.Value() > 0, "the countdown runs");
-    View(test, bot, "countdown", {1.5f, 0, -4.5f}, {4.6f, 1, -1});
+    View(test, bot, "countdown", {-1.5f, 0, -4.8f}, {-5, 0.9f, -1.5f});
     bot.WaitForDeliveries();
     test.Expect(std::ssize(bot.BoxesOf(Cereal)) == cerealBoxes, "{} boxes of cereal", cerealBoxes);
     test.Shot("delivered");
@@ -121,7 +121,7 @@ void SetUpRacks(Playtest& test, Shopkeeper& bot)
         bot.HoldRackAt(at);
         test.Expect(!rack->node->Require<ObjectPlaceable>().CanPlaced(), "no rack fits {}", where);
     };
-    expectNoRoom(shelving, "on the street", {{-3, 0, -3}, 90});
+    expectNoRoom(shelving, "on the street", {{3, 0, -3}, 270});
     expectNoRoom(shelving, "behind the door", {{0, 0, 2}, 0});
     test.Shot("no-room");
     bot.HoldRackAt(spot);
@@ -179,12 +179,6 @@ void FillShelves(Playtest& test, Shopkeeper& bot)
 
 void TurnTheSign(Playtest& test, Shopkeeper& bot)
 {
-    const auto& days = Service<DaysAndTimeModule>();
-    if (days.ClampedTime.Value() > 0.5f)
-    {
-        test.Until("the day ends", [&] { return days.DayFinished.Value(); }, 200);
-        EndDay(test);
-    }
     for (const bool opens : {true, false})
     {
         bot.FlipSign();
@@ -217,8 +211,9 @@ void PlayStock(Playtest& test)
 
     const auto& days = Service<DaysAndTimeModule>();
     View(test, bot, "hall", {0.5f, 0, 2.5f}, {0, 1.2f, 8});
-    View(test, bot, "noon", {-6, 0, -4.8f}, {6, 3, -1});
-    test.Until("sunset", [&] { return days.ClampedTime.Value() > 0.86f; }, 200);
+    test.Until("noon", [&] { return days.ClampedTime.Value() > 0.3f; }, 200);
+    View(test, bot, "noon", {3, 0, -4.6f}, {-8, 2.6f, -2});
+    test.Until("sunset", [&] { return days.ClampedTime.Value() > 0.8f; }, 200);
     test.Shot("sunset");
     test.Until("dusk", [&] { return days.DayFinished.Value(); }, 60);
     test.Shot("dusk");

@@ -1,0 +1,119 @@
+#include "floor/FloorTest.h"
+
+#include "app/refs/PlayerRef.h"
+#include "engine/widgets/controls/Button.h"
+#include "floor/fixtures/InteractableGarbageBin.h"
+#include "floor/input/AdaptivePlayerControl.h"
+#include "floor/placement/MoveObjectUI.h"
+#include "floor/placement/ObjectTriggerZone.h"
+#include "floor/player/Player.h"
+
+namespace
+{
+class PlacementTest : public FloorTest
+{
+protected:
+    PlacementTest() { Boot(); }
+
+    static void Hold(InteractableObject& box)
+    {
+        Hands().CatchObject(box);
+        RunFor(0.5);
+    }
+
+    static void Move(Node& object) { Placer().SetObjectForPlacement(object.Require<ObjectPlaceable>()); }
+};
+
+TEST_F(PlacementTest, ARackNeedsFreeFloorInTheHallAndAnAisle)
+{
+    AddRack({4, 0, 8});
+    Node& rack = *AddRack({-4, 0, 8}).node;
+    Move(rack);
+    const struct
+    {
+        const char* where;
+        Vec3 position;
+        float yaw;
+        bool isFree;
+    } spots[] = {{"mid-hall", {-3, 0, 6}, 90, true},
+                 {"side by side", {5.05f, 0, 8}, 180, true},
+                 {"across a shared aisle", {4, 0, 6.5f}, 0, true},
+                 {"back to the wall", {0, 0, 10.7f}, 180, true},
+                 {"face to the wall", {0, 0, 10.7f}, 0, false},
+                 {"in another", {4.5f, 0, 8}, 180, false},
+                 {"in another's aisle", {4, 0, 7.2f}, 180, false},
+                 {"on the street", {3, 0, -3}, 0, false},
+                 {"in an alley", {10.3f, 0, 2}, 0, false},
+                 {"behind the door", {0, 0, 1}, 0, false},
+                 {"in the queue", {6, 0, 3}, 0, false},
+                 {"at the terminal", {-3.7f, 0, 1.6f}, 0, false}};
+    const auto& zone = *rack.Require<ObjectPlaceable>()._triggerZone;
+    for (const auto& [where, position, yaw, isFree] : spots)
+        EXPECT_EQ(zone.IsFreeAt(position, Euler(0, yaw, 0)), isFree) << where;
+
+    Placer().OnMoveOrPlace();
+    EXPECT_TRUE(Placer().CurrentPlaceableObject) << "the player looks at no floor";
+    EXPECT_FALSE(Find<MoveObjectUI>()._placeButton->interactable);
+}
+
+TEST_F(PlacementTest, QuittingInMidMoveKeepsTheOldSpot)
+{
+    Move(*AddRack({4, 0, 8}).node);
+    Step(5);
+    Reboot();
+    EXPECT_EQ(Racks().at(0)->node->Position(), Vec3(4, 0, 8));
+}
+
+TEST_F(PlacementTest, ARackBoxOpensOnceAndStaysABoxUntilTheRackIsPutDown)
+{
+    Delivery().DeliveryRackBox(Record(Shelving), {}, {});
+    Hold(*Delivery().RackFactoryInScene[0]);
+    for (int frame = 0; frame < 30; ++frame, Step())
+        Hands().OpenBox();
+    EXPECT_EQ(Racks().size(), 1u);
+    EXPECT_TRUE(Racks().at(0)->IsBeingMoved());
+    EXPECT_FALSE(Hands().IsHandBusy());
+
+    Reboot();
+    EXPECT_TRUE(Racks().empty());
+    EXPECT_EQ(Delivery().RackFactoryInScene.Count(), 1);
+}
+
+TEST_F(PlacementTest, ASoldBoxEarnsNothingAndLeavesEveryList)
+{
+    const Decimal start = Money();
+    Move(*AddOpenBox(Cereal)->node);
+    Find<MoveObjectUI>().SellObject();
+    EXPECT_EQ(Money(), start);
+    EXPECT_TRUE(Delivery().ProductBoxesInScene.IsEmpty());
+    EXPECT_EQ(Saved(SaveKey::PlacementObjectData).stringContainer.GetValue("BoxLoaderData"), "[]");
+}
+
+TEST_F(PlacementTest, TheBinTakesOnlyAnEmptyBox)
+{
+    const auto box = AddOpenBox(Cereal, 1);
+    Hold(*box);
+    Find<InteractableGarbageBin>().Interact();
+    ASSERT_TRUE(Hands().IsHandBusy());
+
+    box->GetProductObject();
+    Placer().SavePlaceableObject();
+    Find<InteractableGarbageBin>().Interact();
+    RunFor(1.1);
+    EXPECT_FALSE(box);
+    EXPECT_TRUE(Find<AdaptivePlayerControl>().enterPlacement->IsActive());
+    EXPECT_TRUE(SavedRecords<BoxLoaderData>().empty());
+}
+
+TEST_F(PlacementTest, ABoxDroppedAtAWallStaysInTheHall)
+{
+    Service<PlayerRef>().Value().node->SetPosition({0, 0.85f, 10.65f});
+    const auto box = AddOpenBox(Cereal);
+    Hold(*box);
+    ASSERT_GT(box->node->Position().z, 11.3f);
+    Hands().DropCurrentObject();
+    RunFor(2);
+    EXPECT_LT(box->node->Position().z, 11);
+    EXPECT_NEAR(box->node->Position().y, 0.16f, 0.05f);
+}
+}
