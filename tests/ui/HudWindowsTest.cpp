@@ -2,6 +2,7 @@
 #include "economy/products/StoreProductConfigs.h"
 #include "economy/quests/DailyQuestModule.h"
 #include "engine/scene/Screen.h"
+#include "floor/checkout/BoxOfficeMiniGame.h"
 #include "floor/input/AdaptivePlayerControl.h"
 #include "ui/HudTest.h"
 #include "ui/hud/DayNightSubscriber.h"
@@ -103,6 +104,22 @@ TEST_F(HudWindowsTest, ALevelUpReturnsToThePanelThatThePlayerNeeds)
     hud.SetNewState("UIMoveState");
     LeaveLevelUp();
     EXPECT_TRUE(hud.IsIn("UIMoveState"));
+}
+
+TEST_F(HudWindowsTest, ALevelUpAtTheRegisterLeavesTheWayOut)
+{
+    Find<BoxOfficeMiniGame>().Interact();
+    ReachLevel(2);
+    LeaveLevelUp();
+    Click("Checkout/Leave");
+    RunFor(0.5);
+    EXPECT_TRUE(HasControls());
+
+    Click("SettingsButton");
+    RunFor(0.5);
+    Click("Close");
+    RunFor(0.5);
+    EXPECT_TRUE(HasControls());
 }
 
 TEST_F(HudWindowsTest, ALevelUpDuringTheLastOnesExitStaysOpen)

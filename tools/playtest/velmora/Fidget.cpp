@@ -3,6 +3,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Button.h"
+#include "floor/checkout/BoxOfficeMiniGame.h"
 #include "floor/racks/InteractablePriceUI.h"
 #include "floor/racks/InteractableStash.h"
 #include "floor/racks/RackGroup.h"
@@ -90,6 +91,7 @@ void PlayFidget(Playtest& test)
         [&] { bot.Use(bot.ShelfHolding(Cereal)->interactablePriceUI->node); },
         [&] { bot.Lift(rack); },
         [&] { bot.OpenShop(); },
+        [&] { bot.Use(Scenes::FindFirst<BoxOfficeMiniGame>()->node); },
         [&] { TapNamed(test, "OffersButton"); },
     };
     for (std::size_t round = 0; round < 40; ++round)
