@@ -57,6 +57,11 @@ Task<> PayProductsState::PlaceProductsAtCheckout()
         counter.SetProductList(std::exchange(_unloaded, {}));
 }
 
+bool PayProductsState::IsInPlace() const
+{
+    return _npcClient.Motion().Agent->IsEnabled() && _npcClient.Motion().HasArrived();
+}
+
 void PayProductsState::GiveMoney()
 {
     _npcClient.Animator->SetBool("HoldingOnHand", true);

@@ -20,6 +20,8 @@ public:
     void OnMoneyTook();
     void OnFinished();
 
+    /// Whether the customer stands at its place in the queue.
+    bool IsInPlace() const;
     NPCClient& Client() const { return _npcClient; }
     PaymentObject& Payment() const { return *_paymentObject; }
 

@@ -2,13 +2,15 @@
 
 #include "floor/racks/InteractableStash.h"
 
-Task<bool> WalkToShelf(Ref<Object>, Ref<NavMeshAgentController> motion, Ref<InteractableStash> shelf)
+Task<bool> WalkToShelf(Ref<Object>, Ref<NavMeshAgentController> motion, Ref<InteractableStash> shelf, float stepBack)
 {
     constexpr float StoppingDistance = 0.1f, MovedDistance = 0.5f;
     const Vec3 position = shelf->node->Position();
+    const Vec3 intoRack = shelf->node->Forward();
     const auto isInPlace = [&] { return shelf && glm::distance(shelf->node->Position(), position) < MovedDistance; };
 
-    motion->MoveTo(motion->FreeSpotAt(shelf->standPoint->Position(), shelf->node->Forward()), {}, {}, StoppingDistance);
+    motion->MoveTo(motion->FreeSpotAt(shelf->standPoint->Position() - intoRack * stepBack, intoRack), {}, {},
+                   StoppingDistance);
     co_await WaitUntil([&] { return motion->HasArrived() || !isInPlace(); });
     if (isInPlace())
         co_await motion->LookAt(position);

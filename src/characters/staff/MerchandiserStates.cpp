@@ -39,7 +39,7 @@ bool TakeProductsBoxState::IsBoxFree() const
 /// False when the box is no longer where the walk has led.
 Task<bool> TakeProductsBoxState::WalkToBox()
 {
-    constexpr float StoppingDistance = 0.6f, MovedDistance = 1;
+    constexpr float StoppingDistance = 0.85f, MovedDistance = 1;
     const Vec3 position = Flat(Box()->node->Position());
     co_await _npcMerchandiser.Motion().WalkTo(position, StoppingDistance);
     if (Box())
@@ -87,8 +87,9 @@ Task<> FindShelfForProductState::Run()
 
 Task<> PutProductsOnTheShelfState::Run()
 {
+    constexpr float RoomForBox = 0.35f;
     const Ref<InteractableStash> shelf = _npcMerchandiser.TargetInteractableStash;
-    if (co_await WalkToShelf(this, _npcMerchandiser.Motion(), shelf) && Box())
+    if (co_await WalkToShelf(this, _npcMerchandiser.Motion(), shelf, RoomForBox) && Box())
     {
         Box()->isOpen.Set(true);
         // Not awaited itself: it ends with the shelf, and would take this task with it.

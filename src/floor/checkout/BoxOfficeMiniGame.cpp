@@ -20,6 +20,7 @@
 #include "floor/input/AdaptivePlayerControl.h"
 #include "floor/interaction/InteractableHandler.h"
 #include "floor/products/StoreProductObject.h"
+#include "floor/selection/ResponsiveSelectableObject.h"
 #include "floor/states/GameplayStateMachine.h"
 #include "floor/states/MiniGameState.h"
 #include "ui/windows/HudManager.h"
@@ -68,6 +69,7 @@ void BoxOfficeMiniGame::Interact()
 
 void BoxOfficeMiniGame::OnEnterRegister()
 {
+    node->Require<ResponsiveSelectableObject>().SetEnabled(false); // Or it would stay outlined.
     _interactableHandlerRef->Value().DropCurrentObject();
     _hudManager->SetNewState("UIBoxOfficeState");
     _hudManager->AdaptivePlayerControl->SwitchState(AdaptiveUITypes::HideAll);
@@ -75,6 +77,7 @@ void BoxOfficeMiniGame::OnEnterRegister()
 
 void BoxOfficeMiniGame::OnLeaveRegister()
 {
+    node->Require<ResponsiveSelectableObject>().SetEnabled(true);
     // A box that was still flying into the hands could not be put down.
     const bool holdsBox = _interactableHandlerRef->Value().IsHandBusy();
     _hudManager->AdaptivePlayerControl->SwitchState(holdsBox ? AdaptiveUITypes::CatchBox : AdaptiveUITypes::Default);

@@ -1,5 +1,6 @@
 #include "floor/interaction/InteractableObject.h"
 
+#include "engine/navigation/NavBystander.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "floor/selection/ResponsiveSelectableObject.h"
@@ -18,6 +19,7 @@ void InteractableObject::OnRelease()
 
 void InteractableObject::EnableCollision(bool value)
 {
+    node->Require<NavBystander>().SetEnabled(value);
     node->Require<Collider>().SetEnabled(value);
     node->Require<RigidBody>().SetKinematic(!value);
     node->Require<ResponsiveSelectableObject>().SetEnabled(value);

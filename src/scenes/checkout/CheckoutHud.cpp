@@ -11,40 +11,38 @@
 namespace
 {
 
-constexpr float Gap = 8;
+constexpr float Gap = 8, PanelWidth = 372;
 
 /// At the right, where it hides neither the customer nor the register's screen.
-kit::ImagePart PaymentPanel(kit::Slot overlay, std::string_view icon, std::string titleKey, float width)
+kit::ImagePart PaymentPanel(kit::Slot overlay, std::string_view icon, std::string titleKey)
 {
-    const auto panel =
-        kit::Card(overlay, {.gap = Gap, .padding = 14}, Palette::Cream).At(Anchor::BottomRight, {20, 20}).Width(width);
+    const auto panel = kit::Card(overlay, {.gap = Gap, .padding = 14}, Palette::Cream)
+                           .At(Anchor::BottomRight, {20, 20})
+                           .Width(PanelWidth);
     const auto title = kit::Row(panel, {.gap = Gap, .align = Align::Center}).Height(40);
     kit::Icon(title, icon, 32, Palette::Teal);
     gamekit::Text(title, std::move(titleKey), TextStyles::Heading.Sized(24));
     return panel;
 }
 
-CashUI::Denomination MoneyButton(kit::Slot grid, const std::string& name, Decimal amount, std::string text)
+CashUI::Denomination MoneyButton(kit::Slot grid, const std::string& name, Decimal amount)
 {
-    const auto button = gamekit::Clicking(kit::TextButton(grid, std::move(text), {}, Palette::White)).Named(name);
-    kit::Picture(button, "pictures/money/" + name + ".png", 66).node->SetSiblingIndex(0);
-    button.label->widget->SetWidth(54);
+    const auto button = gamekit::Clicking(kit::TextButton(grid, {}, {}, Palette::White)).Named(name);
+    kit::Picture(button, "pictures/money/" + name + ".png").At(Anchor::Top, {0, 3}).Size(120, 60);
     const auto lay = [name](Node& money) { AddModel(money, "models/money/" + name + ".glb"); };
     return {amount, button.button, {name, lay}};
 }
 
 CashUI& AddCashPanel(kit::Slot overlay)
 {
-    const auto panel = PaymentPanel(overlay, "payments", "Checkout/CountChange", 372).Named("CashPanel");
+    const auto panel = PaymentPanel(overlay, "payments", "Checkout/CountChange").Named("CashPanel");
     auto& cash = panel.node->Add<CashUI>();
 
     const auto drawer = kit::Grid(panel, {.size = {160, kit::ThumbSize}, .columns = 2, .gap = Gap});
     for (const auto [dollars, cents] : {std::pair{50, 50}, {20, 25}, {10, 10}, {5, 5}, {1, 1}})
     {
-        cash.denominations.push_back(
-            MoneyButton(drawer, fmt::format("dollar{}", dollars), dollars, fmt::format("{}$", dollars)));
-        cash.denominations.push_back(
-            MoneyButton(drawer, fmt::format("cent{}", cents), Decimal(cents) / 100, fmt::format("{}¢", cents)));
+        cash.denominations.push_back(MoneyButton(drawer, fmt::format("dollar{}", dollars), dollars));
+        cash.denominations.push_back(MoneyButton(drawer, fmt::format("cent{}", cents), Decimal(cents) / 100));
     }
 
     const auto actions = kit::Row(panel, {.gap = Gap});
@@ -63,7 +61,7 @@ Ref<Button> Key(kit::Slot keypad, std::string text)
 
 CreditCardUI& AddCardPanel(kit::Slot overlay)
 {
-    const auto panel = PaymentPanel(overlay, "credit_card", "Checkout/TypeTotal", 372).Named("CardPanel");
+    const auto panel = PaymentPanel(overlay, "credit_card", "Checkout/TypeTotal").Named("CardPanel");
     auto& card = panel.node->Add<CreditCardUI>();
 
     const auto display = kit::Shape(panel, Palette::Deep).Height(kit::ThumbSize);

@@ -1,6 +1,7 @@
 #include "scenes/checkout/Counter.h"
 
 #include "characters/customers/NPCOrderQueue.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/render/AddModel.h"
 #include "floor/checkout/BasketProducts.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
@@ -17,6 +18,16 @@ static Grid& AddGrid(Node& anchor)
     return grid;
 }
 
+/// Turned so that it fills along the belt, where no product hides another, before it starts a second row.
+static Grid& AddBeltGrid(Node& anchor)
+{
+    Grid& grid = AddGrid(anchor);
+    anchor.SetPosition(anchor.ToWorld({0, 0, grid.gridSize.z})).Rotate({0, 90, 0});
+    std::swap(grid.gridSize.x, grid.gridSize.z);
+    std::swap(grid.cellSize.x, grid.cellSize.z);
+    return grid;
+}
+
 void AddCounter(Node& checkout)
 {
     auto& queue = checkout.Add<NPCOrderQueue>();
@@ -27,7 +38,7 @@ void AddCounter(Node& checkout)
     auto& counter = checkout.Add<BoxOfficeMiniGame>();
     counter.NpcOrderQueue = queue;
     counter.cameraHandler = checkout.Require("RegisterCamera");
-    counter.gridProductsBeforeScanning = AddGrid(checkout.Require("GridBeforeScanning"));
+    counter.gridProductsBeforeScanning = AddBeltGrid(checkout.Require("GridBeforeScanning"));
     counter.gridProductsAfterScanning = AddGrid(checkout.Require("GridAfterScanning"));
     counter.cashPoint = checkout.Require("CashPoint");
     counter.screenUIPivot = checkout.Require("RegisterScreen");
@@ -35,6 +46,8 @@ void AddCounter(Node& checkout)
     counter.BehindCashRegisterPoint = checkout.Require("CashierPoint");
     counter.checkInput = checkout.Child("TapInput").SetActive(false);
     counter.checkInput->Add<StoreInputCheck>().boxOfficeMiniGame = counter;
+    // While the player is at the register, nobody takes a short cut through the view.
+    counter.checkInput->Add<NavObstacle>(Vec3(2, 2, 1.6f), Vec3(0, 0, 1.2f));
 }
 
 Template BasketTemplate()

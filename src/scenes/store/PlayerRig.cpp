@@ -3,6 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Curve.h"
+#include "engine/navigation/NavBystander.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/AddModel.h"
@@ -76,6 +77,7 @@ Node& AddPlayer(Node& root, const Node& start)
     body.Add<CapsuleCollider>(BodyRadius, height);
     // Light, against a strong drag: the player starts and stops within a step.
     body.Add<RigidBody>().mass = 0.6f;
+    body.Add<NavBystander>(BodyRadius + 0.2f); // People keep their faces out of the camera.
     Node& head = body.Child("Head").SetLocalPosition({0, EyeHeight - half, 0});
     Node& eye = head.Child("CameraHandler");
 

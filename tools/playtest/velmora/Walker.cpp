@@ -81,6 +81,11 @@ Vec3 Walker::Feet()
     return Flat(ThePlayer().node->Position());
 }
 
+Vec3 Walker::HeadingTo(Vec3 point)
+{
+    return NextCorner(WayTo(point)) - Feet();
+}
+
 bool Walker::IsSelected(const Ref<Node>& target)
 {
     const Ref<ISelectable> selection = Service<SelectionSystemController>().CurrentSelectable;

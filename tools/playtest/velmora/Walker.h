@@ -24,6 +24,8 @@ public:
     void Use(Ref<Node> target);
 
     static Vec3 Feet();
+    /// Which way to walk for that point, round whatever is in between.
+    static Vec3 HeadingTo(Vec3 point);
     static bool IsSelected(const Ref<Node>& target);
     /// The reachable places from which the object is in reach and in sight, the handiest first.
     static std::vector<Vec3> SpotsToUse(const Node& target);

@@ -75,6 +75,12 @@ void NavWorld::Update()
             if (other != agent && glm::length(offset) < Avoidance::Range)
                 _neighbours.push_back({offset, other->_velocity, agent->radius + other->radius});
         }
+        for (const NavBystander* other : bystanders)
+        {
+            const Vec3 offset = Flat(other->node->Position() - agent->_position);
+            if (glm::length(offset) < Avoidance::Range)
+                _neighbours.push_back({offset, {}, agent->radius + other->radius});
+        }
         agent->Advance(*mesh, _neighbours, Time::Delta());
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavBystander.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/detail/Avoidance.h"
 
@@ -27,6 +28,7 @@ public:
     /// The enabled ones.
     std::vector<NavAgent*> agents;
     std::vector<NavObstacle*> obstacles;
+    std::vector<NavBystander*> bystanders;
 
 private:
     void Update();

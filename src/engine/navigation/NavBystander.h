@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace engine
+{
+
+/// Something that agents step round as they do each other, such as the player. Unlike a NavObstacle it leaves the mesh
+/// alone, so it may move freely and never blocks a way for good.
+class NavBystander final : public Behaviour
+{
+public:
+    explicit NavBystander(float radius) : radius(radius) {}
+
+    float radius;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}
