@@ -27,3 +27,7 @@ add_same_seed_test(stock)
 add_playtest(stock-desk stock-desk)
 add_playtest(aisles aisles)
 add_playtest(fidget fidget)
+
+add_playtest(quendal-day quendal-day --shots ${shots}/quendal-day)
+add_playtest(quendal-touch quendal-touch --shots ${shots}/quendal-touch)
+add_same_seed_test(quendal-day)

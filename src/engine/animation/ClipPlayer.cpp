@@ -46,6 +46,13 @@ void ClipPlayer::Play(std::string_view name)
     Frame::On(Phase::Animation).Subscribe(_whilePlaying, [this] { Animate(); });
 }
 
+void ClipPlayer::PlayFrom(std::string_view name, float time, float speed)
+{
+    Play(name);
+    _playing->time = time;
+    _playing->speed = speed;
+}
+
 void ClipPlayer::Stop()
 {
     if (_playing)

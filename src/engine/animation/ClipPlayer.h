@@ -34,12 +34,16 @@ public:
 
     /// Plays from the clip's `time`, and stops whichever other clip was playing.
     void Play(std::string_view name);
+    /// Plays from the very start, or from the very end in reverse.
+    void PlayForwards(std::string_view name) { PlayFrom(name, 0, 1); }
+    void PlayBackwards(std::string_view name) { PlayFrom(name, (*this)[name].length, -1); }
     void Stop();
     bool IsPlaying() const { return _playing != nullptr; }
     bool IsPlaying(std::string_view name) const { return _playing && _playing->name == name; }
 
 private:
     void OnDisable() override { Stop(); }
+    void PlayFrom(std::string_view name, float time, float speed);
     void Animate();
 
     std::deque<Clip> _clips;

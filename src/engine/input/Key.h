@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine
 {
 
@@ -18,5 +20,8 @@ enum class Key
     Count
     // clang-format on
 };
+
+/// What a player would call it: "E", "7", "Tab".
+std::string KeyName(Key key);
 
 }

@@ -19,6 +19,7 @@ struct Store
     Database database{App().DataFolder() / "preferences.db",
                       "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)"};
     std::map<std::string, Database::Value, std::less<>> values;
+    int openBatches = 0;
 
     Store()
     {
@@ -76,6 +77,15 @@ bool HasKey(std::string_view key)
     return store->values.contains(key);
 }
 
+std::vector<std::string> KeysStartingWith(std::string_view prefix)
+{
+    std::vector<std::string> keys;
+    const auto& values = store->values;
+    for (auto entry = values.lower_bound(prefix); entry != values.end() && entry->first.starts_with(prefix); ++entry)
+        keys.push_back(entry->first);
+    return keys;
+}
+
 void SetInt(std::string_view key, int value)
 {
     Set(key, std::int64_t(value));
@@ -106,8 +116,19 @@ void DeleteAll()
 
 void Save()
 {
-    if (store.Exists())
+    if (store.Exists() && store->openBatches == 0)
         store->database.Commit();
+}
+
+Batch::Batch()
+{
+    ++store->openBatches;
+}
+
+Batch::~Batch()
+{
+    --store->openBatches;
+    Save();
 }
 
 }

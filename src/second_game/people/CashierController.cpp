@@ -1,0 +1,71 @@
+#include "second_game/people/CashierController.h"
+
+#include "second_game/game/AdvancedGameManager.h"
+#include "second_game/people/CashRegister.h"
+#include "second_game/player/HeroPlayerScript.h"
+
+namespace Quendal
+{
+
+void CashierController::OnEnable()
+{
+    StaffMember::OnEnable();
+    target = nullptr;
+    isworking = false;
+}
+
+void CashierController::OnUpdate()
+{
+    ShowSpeed();
+    if (target && agent->isStopped)
+        TurnTo(*currentCashRegister->node);
+    if (isworking)
+        return;
+    DrawSalary(Game().cashierDailySalary);
+    if (IsTimeToDecide())
+        Decide();
+}
+
+void CashierController::Decide()
+{
+    if (!target)
+        return ChooseRegister();
+    if (IsPathBad())
+        return GiveUp();
+    if (!HasArrived())
+        return;
+    agent->isStopped = true;
+    if (currentCashRegister->HasSale())
+        ScanAndGetPayment();
+}
+
+void CashierController::ChooseRegister()
+{
+    // A sale that nobody attends to is taken over, or its customer would wait for ever.
+    const Ref<CashRegister> till = CashRegister::NearestTo(*node);
+    if (!till || (till->HasSale() && till->ProductIndex > 0 && Hero().currentCashRegister == till))
+        return;
+    currentCashRegister = till;
+    target = till->pointPlayerStand;
+    WalkTo(target->Position());
+}
+
+Routine CashierController::ScanAndGetPayment()
+{
+    isworking = true;
+    animator->SetTrigger("Work");
+    for (size_t i = 0; currentCashRegister && i < currentCashRegister->productsofCustomer.size(); ++i)
+    {
+        currentCashRegister->Scan(*currentCashRegister->productsofCustomer[i]);
+        co_await Seconds(0.6);
+    }
+    if (currentCashRegister)
+        currentCashRegister->Click_Button_Process_ByCashier();
+    co_await Seconds(1);
+
+    target = nullptr;
+    currentCashRegister = nullptr;
+    isworking = false;
+}
+
+}

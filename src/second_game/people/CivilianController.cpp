@@ -1,0 +1,220 @@
+#include "second_game/people/CivilianController.h"
+
+#include "engine/physics/Collider.h"
+#include "second_game/game/AdvancedGameManager.h"
+#include "second_game/game/Cooldown.h"
+#include "second_game/game/Tags.h"
+#include "second_game/people/CityPointsManager.h"
+#include "second_game/player/HeroPlayerScript.h"
+#include "second_game/shop/PlacablePoint.h"
+#include "second_game/shop/SellableObject.h"
+#include "second_game/ui/SpeechManager.h"
+
+namespace Quendal
+{
+
+namespace
+{
+constexpr double TalkSeconds = 4;
+}
+
+void CivilianController::OnCreate()
+{
+    const TriggerSensor& body = node->Require<TriggerSensor>();
+    body.OnEnter.Subscribe(this, [this](const Collider& other) {
+        if (other.node->tag == Tags::Shop && !std::exchange(isInShop, true))
+            lastTimeDirt = Time::Now();
+    });
+    body.OnExit.Subscribe(this, [this](const Collider& other) {
+        if (other.node->tag == Tags::Shop)
+            isInShop = false;
+    });
+    zone->OnExit.Subscribe(this, [this](const Collider& other) {
+        const bool hasWalkedOff = other.node->tag == Tags::Player && other.IsEnabled() && IsRunning();
+        if (hasWalkedOff && !Hero().currentCashRegister && currentStatus == Status::isWalkingAround)
+            Wander();
+    });
+}
+
+void CivilianController::OnEnable()
+{
+    Walker::OnEnable();
+    Wander();
+}
+
+void CivilianController::OnStart()
+{
+    agent->Warp(CityPointsManager::Instance().GetRandomSpawnPoint());
+}
+
+void CivilianController::OnUpdate()
+{
+    ShowSpeed();
+    if (isGrabbing)
+        return;
+    if (Time::Now() < LastTimeSpeking + TalkSeconds)
+    {
+        agent->isStopped = true;
+        return TurnTo(*Hero().node, 2);
+    }
+    if (IsTimeToDecide())
+        Decide();
+    if (currentStatus == Status::isInQueue && target)
+        WaitInQueue();
+}
+
+void CivilianController::Decide()
+{
+    DropDirt();
+    const bool isQueueing = currentStatus == Status::isInQueue, isShopping = currentStatus == Status::isShopping;
+    if (isQueueing && (myBasket.empty() || !target))
+        return GoAfterShopping();
+    if (isShopping && !WantedProduct())
+        return FinishShopping();
+    if (!hasPath)
+    {
+        if (isQueueing)
+            Unload();
+        return;
+    }
+
+    if (HasArrived())
+        Arrive();
+    else if (IsPathBad() && (isQueueing || isShopping))
+        GoAfterShopping();
+    else
+        agent->isStopped = false;
+}
+
+void CivilianController::DropDirt()
+{
+    if (isInShop && TakeTurn(lastTimeDirt, 10) && Random::Int(0, 2) == 0 && currentStatus != Status::isInQueue)
+        Game().CreateDust(*node);
+}
+
+void CivilianController::Arrive()
+{
+    hasPath = false;
+    agent->isStopped = true;
+    switch (currentStatus)
+    {
+    case Status::isWalkingAround:
+        if (!TryToShop())
+            Wander();
+        return;
+    case Status::isGoingHome:
+        node->SetActive(false);
+        return;
+    case Status::isShopping:
+        return TakeProduct();
+    case Status::isInQueue:
+        return Unload();
+    case Status::IsEscaping:
+        return GoAfterShopping();
+    }
+}
+
+void CivilianController::Wander()
+{
+    _wandering.Stop();
+    if (node->IsActiveInHierarchy())
+        _wandering = SetTargetAndWalk();
+}
+
+Routine CivilianController::SetTargetAndWalk()
+{
+    if (currentStatus == Status::isGoingHome)
+    {
+        GoToTarget(false);
+        co_return;
+    }
+    currentStatus = Status::isWalkingAround;
+    const int pause = Random::Int(2, 3);
+    agent->isStopped = true;
+    lastCheckTime = Time::Now() + pause;
+    co_await Seconds(pause);
+    GoToRandomPoint();
+}
+
+void CivilianController::GoToRandomPoint()
+{
+    target = CityPointsManager::Instance().GetRandomTargetPoint();
+    GoToTarget(false);
+}
+
+void CivilianController::GoToTarget(bool isEscaping)
+{
+    if (isEscaping)
+        return SetOff(target->Position(), 2.5f, 3.5f);
+    if (currentStatus != Status::isShopping)
+        return SetOff(target->Position(), 1.1f, 1.2f);
+
+    // A step in front of the slot, or the nearest way would often end behind the shelf.
+    const PlacablePoint& slot = *WantedProduct()->putPoint;
+    const Node& shelf = *slot.MainContainer;
+    SetOff(shelf.ToWorld({shelf.ToLocal(slot.node->Position()).x, 0, 0.6f}), 1.1f, 1.2f);
+}
+
+void CivilianController::SetOff(Vec3 destination, float minSpeed, float maxSpeed)
+{
+    if (!node->IsActiveInHierarchy())
+        return;
+    // A pause that is still running would end by choosing another destination.
+    _wandering.Stop();
+    agent->speed = Random::Between(minSpeed, maxSpeed);
+    WalkTo(destination);
+    hasPath = true;
+}
+
+void CivilianController::GoAfterShopping()
+{
+    ClearMyBasket();
+    currentStatus = Status::isWalkingAround;
+    lastCheckTime = Time::Now();
+    GoToRandomPoint();
+}
+
+void CivilianController::GoSomewhere()
+{
+    if (currentStatus == Status::isWalkingAround)
+        GoToRandomPoint();
+}
+
+void CivilianController::GoToHome(Node& door)
+{
+    hasPath = false;
+    currentStatus = Status::isGoingHome;
+    SetTargetAndWalkToHome(door);
+}
+
+void CivilianController::SetTargetAndWalkToHome(Node& door)
+{
+    target = door;
+    SetOff(door.Position(), 1.5f, 1.75f);
+}
+
+void CivilianController::OutFromHome()
+{
+    currentStatus = Status::isWalkingAround;
+    hasPath = false;
+    node->SetActive(true);
+    Wander();
+}
+
+void CivilianController::SpeakwithHero()
+{
+    if (currentStatus == Status::IsEscaping)
+        ApologizeAndPay();
+    else
+        Say(Conversations);
+}
+
+void CivilianController::Say(const std::vector<std::string>& lines)
+{
+    LastTimeSpeking = Time::Now();
+    agent->isStopped = true;
+    animator->SetTrigger("Talk" + std::to_string(Random::Int(0, 1)));
+    SpeechManager::Instance().Show_Speach(Random::Pick(lines), Name, *node);
+}
+
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/core/Geometry.h"
+#include "engine/physics/CharacterCollider.h"
+#include "engine/physics/Collider.h"
+
+namespace Quendal
+{
+
+class CashRegister;
+class FirstPersonController;
+class ItemScript;
+class PhysicalEquipmentDetails;
+
+/// The player: health and stamina, and acting on whatever is under the crosshair.
+class HeroPlayerScript final : public Behaviour, public Singleton<HeroPlayerScript>
+{
+public:
+    static constexpr float LookDistance = 2;
+
+    /// Runs in every frame in which the on-screen button is held.
+    void Interact();
+    void PointerDown() { isButtonInteractHeld = true; }
+    void PointerUp() { isButtonInteractHeld = false; }
+    void PointerDownForGettingItemBack() { isButtonGettingItemBackInteractHeld = true; }
+    void PointerUpForGettingItemBack() { isButtonGettingItemBackInteractHeld = false; }
+    void GrabBack();
+    void GrabTheItemBackToInventory(PhysicalEquipmentDetails& item);
+    /// Keeps a carried box, which could otherwise never be put down.
+    void ForgetItem();
+
+    void Heal();
+    void Rest();
+    void IncreaseStamina();
+
+    void DeactivatePlayer();
+    void ActivatePlayer();
+    void ActivatePlayerInputs();
+    /// Stops walking, looking and acting, for a panel or for sleep.
+    void Freeze();
+    void Release();
+    bool IsFrozen() const;
+    /// At a register that has a customer.
+    bool IsServing() const;
+    /// Lets a box that is let go pass through the player for a moment.
+    Routine RemovingBox();
+
+    void SetHeroBusy(bool busy) { isHeroBusy = busy; }
+    bool GetHeroBusy() const { return isHeroBusy; }
+    void Grab_Key(int id) { Keys_Grabbed.push_back(id); }
+    int GetCurrentKey() const { return currentKeyIdinHands; }
+    void ChangeTag(bool hide);
+
+    Ref<FirstPersonController> motor;
+    Ref<CharacterCollider> characterCollider;
+    /// A trigger around the body, which notices registers.
+    Ref<Collider> capsuleCollider;
+    float Health = 100;
+    float TotalHealth = 100;
+    float Stamina = 1000;
+    float TotalStamina = 1000;
+    std::vector<int> Keys_Grabbed;
+    int currentKeyIdinHands = -1;
+    bool isHoldingBox = false;
+    bool isHeroBusy = false;
+    double LastInteractedTime = 0;
+    Ref<ItemScript> InteractableObject;
+    Ref<PhysicalEquipmentDetails> GrableObject;
+    Ref<CashRegister> currentCashRegister;
+    LayerMask LayersToCheck;
+    bool isButtonInteractHeld = false;
+    bool isButtonGettingItemBackInteractHeld = false;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    /// True when the press was for the register.
+    bool ClickRegister(const Ray& ray);
+    /// False when the thing ahead takes no interaction.
+    bool Look(const Ray& ray);
+    void LookAtNothing();
+    void LookAtEquipment(Ref<Node> seen);
+    void ReadInteractKey();
+    void Maintain(ItemScript& item);
+};
+
+inline HeroPlayerScript& Hero()
+{
+    return HeroPlayerScript::Instance();
+}
+
+}

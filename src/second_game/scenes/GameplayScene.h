@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "second_game/game/Mode.h"
+
+namespace Quendal
+{
+
+void BuildGameplayScene(Node& root, ControllerType controls);
+
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Quendal
+{
+
+void BuildMenuScene(Node& root);
+
+}

@@ -1,0 +1,139 @@
+#include "engine/core/Strings.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/kit/Palette.h"
+#include "second_game/game/AdvancedGameManager.h"
+#include "second_game/game/Mode.h"
+#include "second_game/game/SavedKeys.h"
+#include "second_game/player/FPSHandRotator.h"
+#include "second_game/player/items/ItemType.h"
+#include "second_game/shop/FloorScript.h"
+#include "second_game/shop/InventoryManager.h"
+#include "second_game/shop/PanelInventoryTabsSelector.h"
+#include "second_game/shop/SellableObject.h"
+#include "second_game/ui/GameCanvas.h"
+#include "second_game/world/ShopScript.h"
+
+namespace Quendal
+{
+
+void GameCanvas::Show_Panel_SellerShop()
+{
+    Inventory().CancelLocating();
+    Open(*Panel_Inventory);
+    Game().CurrentMode = Mode::InSellerList;
+    isPaused = true;
+    Inventory().LoadAllObjects();
+    Text_InventoryTitle->SetText("Supplier");
+    Text_StorageHint->SetActive(false);
+}
+
+void GameCanvas::Hide_Panel_SellerShop(bool showHammer)
+{
+    if (!showHammer)
+        Tools().Switch_Hand(Hand_Type::Free);
+    Close(*Panel_Inventory);
+    Game().EndMode();
+    isPaused = false;
+}
+
+void GameCanvas::ShowStorage(int tab)
+{
+    Panel_Inventory->SetActive(true);
+    Inventory().LoadMyInventory();
+    PanelInventoryTabsSelector::Instance().Select(tab);
+    Text_InventoryTitle->SetText("Storage");
+    Text_StorageHint->SetActive(true);
+}
+
+void GameCanvas::Show_Panel_Product_Price(std::string productName)
+{
+    ProductDefinition* product = Inventory().FindProduct(productName);
+    if (!product)
+        return;
+    currentProductName = std::move(productName);
+    Open(*Panel_Product_Price);
+    Text_Product_Name->SetText(product->Name);
+    Image_Product->texture = product->sprite;
+    Text_Product_Cost->SetText(Game().Priced(product->BuyingPrice));
+    EnterPrice(product->GetSellingPrice());
+}
+
+int GameCanvas::EnteredPrice() const
+{
+    const int typed = Strings::Parse<int>(InputField_Product_Price->Text()).value_or(0);
+    const bool isPrice = typed >= 1 && typed <= ProductDefinition::HighestPrice;
+    return isPrice ? typed : Inventory().FindProduct(currentProductName)->GetSellingPrice();
+}
+
+void GameCanvas::EnterPrice(int price)
+{
+    InputField_Product_Price->SetText(std::to_string(std::clamp(price, 1, ProductDefinition::HighestPrice)));
+    ShowPriceStatus();
+}
+
+void GameCanvas::ShowPriceStatus()
+{
+    const int price = EnteredPrice(), cost = Inventory().FindProduct(currentProductName)->BuyingPrice;
+    const bool isCheap = price <= cost, isFair = price < cost * Game().ProductsProfitLimitForBeingExpensiveTimes;
+    Text_Product_Status->SetText(isCheap ? "Cheap!" : isFair ? "Average! Good" : "Expensive!");
+    Text_Product_Status->color = isCheap ? Palette::Blue : isFair ? Palette::Forest : Palette::Tomato;
+}
+
+void GameCanvas::Click_Product_Price_Increase()
+{
+    EnterPrice(EnteredPrice() + 1);
+}
+
+void GameCanvas::Click_Product_Price_Decrease()
+{
+    EnterPrice(EnteredPrice() - 1);
+}
+
+void GameCanvas::Click_Product_Price_Save()
+{
+    const int price = EnteredPrice();
+    SaveInt(Keys::SellingPrice + currentProductName, price);
+    for (const Ref<FloorScript>& level : Scenes::FindAll<FloorScript>())
+        if (level->ProductNameOntheFloor == currentProductName)
+            level->UpdatePriceDetails();
+    for (const Ref<SellableObject>& product : Inventory().Placed<SellableObject>())
+        if (product->Name == currentProductName)
+            product->SellingPrice = price;
+    ClosePricePanel();
+}
+
+void GameCanvas::ClosePricePanel()
+{
+    Close(*Panel_Product_Price);
+    currentProductName.clear();
+}
+
+void GameCanvas::Show_Panel_ShopName()
+{
+    Open(*Panel_ShopName);
+    Hide_GameUI();
+    inputfield_ShopName->SetFocused(true);
+}
+
+void GameCanvas::InputChange_TextShopName()
+{
+    if (const Ref<ShopScript> shop = Game().currentSelectedShop)
+        shop->Text_ShopSign->SetText(inputfield_ShopName->Text());
+}
+
+void GameCanvas::Submit_ShopName()
+{
+    Game().currentSelectedShop->BuyAndSaveDetails();
+    Close(*Panel_ShopName);
+    Show_GameUI();
+    inputfield_ShopName->SetText("");
+}
+
+void GameCanvas::SelectColor(Color color)
+{
+    Game().currentSelectedShop->SetSignColor(color);
+}
+
+#include "second_game/world/ShopScript.h"
+
+}

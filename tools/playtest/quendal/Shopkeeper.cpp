@@ -1,0 +1,182 @@
+#include "playtest/quendal/Shopkeeper.h"
+
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Widget.h"
+#include "playtest/harness/Playtest.h"
+#include "second_game/game/AdvancedGameManager.h"
+#include "second_game/player/HeroPlayerScript.h"
+#include "second_game/player/items/DoorScript.h"
+#include "second_game/player/items/ItemScript.h"
+#include "second_game/shop/EquipmentScript.h"
+#include "second_game/shop/InventoryManager.h"
+#include "second_game/shop/ObjectPlacing.h"
+#include "second_game/shop/OrderBox.h"
+#include "second_game/shop/PanelInventoryTabsSelector.h"
+#include "second_game/shop/SellableObject.h"
+#include "second_game/shop/SellerScript.h"
+#include "second_game/ui/MainMenuCanvas.h"
+
+namespace playtest::quendal
+{
+
+Node& Shopkeeper::Find(std::string_view name) const
+{
+    const Ref<Node> found = Scenes::Active().Root().Require("Props").Find(name);
+    test.Expect(bool(found), "{0} in town", name);
+    return *found;
+}
+
+void Shopkeeper::EnterTown(bool continues)
+{
+    const Ref<MainMenuCanvas> menu = Scenes::FindFirst<MainMenuCanvas>();
+    if (continues)
+        Press(menu->ButtonContinue->Require<Widget>());
+    else
+        Press("NewGame");
+    test.Wait(1.6);
+    if (!continues)
+        test.Shot("loading");
+    test.Until("the start button", [&] { return menu->ButtonStart->IsActive(); });
+    Press(menu->ButtonStart->Require<Widget>());
+    test.Wait(2);
+}
+
+void Shopkeeper::OpenDoor(std::string_view name)
+{
+    Node& door = Find(name);
+    if (!door.Require<DoorScript>().isOpened)
+        Use(door);
+    test.Expect(door.Require<DoorScript>().isOpened, "{0} to open", name);
+}
+
+void Shopkeeper::TalkToSupplier()
+{
+    Use(*Scenes::FindFirst<SellerScript>()->node);
+}
+
+void Shopkeeper::Choose(std::string_view equipment)
+{
+    const auto& entries = Inventory().Inventories;
+    const Ref<EquipmentScript> entry =
+        *std::ranges::find_if(entries, [&](const auto& listed) { return listed->EquipmentDetail.Name == equipment; });
+    Press(*PanelInventoryTabsSelector::Instance().Tabs.at(size_t(entry->EquipmentDetail.equipmentType))->widget);
+    Press(*entry->button->widget);
+}
+
+void Shopkeeper::HoldUp(std::string_view equipment, Vec3 spot, Vec3 from)
+{
+    WalkTo(from);
+    OpenTools();
+    Press("Build");
+    Choose(equipment);
+    LookAt(spot);
+    test.Wait(0.3);
+    test.Until("a green hologram", [] { return Inventory().currentPlacingScript->CanLocate; }, 30);
+}
+
+Node& Shopkeeper::Place()
+{
+    const Ref<Node> hologram = Inventory().CreatedObject;
+    PlaceHologram();
+    test.Expect(!Inventory().CreatedObject, "{0} to be placed", hologram->name);
+    return *hologram;
+}
+
+void Shopkeeper::FetchBox(std::string_view name)
+{
+    OpenTools();
+    Press("Order Boxes");
+    Choose(name);
+    Press("Close");
+    const Ref<OrderBox> box = Inventory().Placed<OrderBox>().back();
+    test.Wait(1.5);
+    Use(*box->node);
+    test.Expect(box->isHolding, "the box in hand");
+}
+
+void Shopkeeper::FaceLevel(Node& level)
+{
+    WalkTo(level.Position() + level.Forward() * 1.0f);
+    LookAt(level.ToWorld({0, 0.1f, -0.15f}));
+}
+
+void Shopkeeper::ThrowIntoBin()
+{
+    const Node& bin = Find("Bin");
+    const Ref<Node> box = Hero().InteractableObject->node;
+    WalkTo(bin.ToWorld({0, 0, 3.2f}));
+    WalkTo(bin.ToWorld({0, 0, 2.2f}));
+    LookAt(bin.Position() + Axis::Up * 1.5f);
+    Interact();
+    test.Until("the box to vanish in the bin", [&] { return !box; }, 4);
+}
+
+void Shopkeeper::StandBehind(CashRegister& till)
+{
+    WalkTo(till.pointPlayerStand->Position());
+    LookAt(till.node->ToWorld({0, 1.15f, 0}));
+}
+
+void Shopkeeper::ScanEverything(CashRegister& till)
+{
+    // One product may hide another, so it can take more than one round.
+    for (int round = 0; round < 4 && !till.IsAllScanned(); ++round)
+        for (const Ref<SellableObject>& product : std::vector(till.productsofCustomer))
+            if (product->IsEnabled())
+                Poke(*product->node);
+    test.Expect(till.IsAllScanned(), "every product to be scanned");
+    LookAt(till.node->ToWorld({0, 1.15f, 0}));
+}
+
+void Shopkeeper::TypeChange(CashRegister& till, int amount)
+{
+    while (till.Text_Change->Text().size() > 1 && till.Text_Change->Text() != "$0")
+        Poke(till.node->Require("KeyRemove"));
+    for (const char digit : std::to_string(amount))
+        Poke(till.node->Require(std::string("Key") + digit));
+    Poke(till.node->Require("KeyProcess"));
+}
+
+void Shopkeeper::CountOutChange(CashRegister& till, int amount)
+{
+    for (const int note : {50, 20, 10, 5, 1})
+        for (; amount >= note; amount -= note)
+            Poke(till.node->Require("Banknote" + std::to_string(note)));
+    Poke(till.node->Require("KeyProcess"));
+}
+
+bool Shopkeeper::Catch(CivilianController& thief)
+{
+    const auto isRunning = [&] { return thief.currentStatus == Status::IsEscaping; };
+    const auto isOver = [&] {
+        const Vec3 chest = MiddleOf(*thief.node);
+        const bool isNear = thief.node->DistanceTo(*Hero().node) < 1.5f;
+        if (isNear)
+        {
+            Stand();
+            TurnTowards(chest);
+        }
+        else
+            HeadFor(chest, isRunning());
+        if (!isRunning())
+            return thief.currentStatus != Status::isShopping;
+        return isNear && Hero().InteractableObject == thief.node->Get<ItemScript>();
+    };
+    test.Until("the thief to make a move", isOver, 120);
+
+    const int before = Game().playerValues.Money;
+    if (isRunning())
+        Interact(Playtest::FrameSeconds);
+    Rest();
+    return Game().playerValues.Money > before;
+}
+
+void Shopkeeper::Sleep()
+{
+    OpenDoor("HomeDoor");
+    Use(Find("Bed"));
+    test.Expect(Hero().IsFrozen(), "to fall asleep");
+    test.Until("the morning", [] { return !Hero().IsFrozen(); });
+}
+
+}
