@@ -138,8 +138,11 @@ void Bot::Lean(Vec2 direction, bool sprints)
 {
     if (!IsTouch())
     {
-        for (const auto& [key, isDown] :
-             {std::pair{Key::W, direction.y > 0}, {Key::D, direction.x > 0}, {Key::LeftShift, sprints}})
+        for (const auto& [key, isDown] : {std::pair{Key::W, direction.y > 0},
+                                          {Key::S, direction.y < 0},
+                                          {Key::A, direction.x < 0},
+                                          {Key::D, direction.x > 0},
+                                          {Key::LeftShift, sprints}})
             if (std::exchange(_isHeld[key], isDown) != isDown)
                 isDown ? hands.Hold(key) : hands.Release(key);
         return;
@@ -186,10 +189,15 @@ void Bot::HeadFor(Vec3 point, bool sprints)
         _headway = here;
         _headwayTime = test.Seconds();
     }
-    const bool isHeldUp = test.Seconds() > _headwayTime + 0.8;
+    if (test.Seconds() > _headwayTime + 0.8)
+    {
+        _headwayTime = test.Seconds();
+        _dodgeEnd = test.Seconds() + test.random.Between(0.3f, 0.7f);
+        _dodge = Vec2{test.random.Value() < 0.5f ? -1 : 1, test.random.Below(-1, 1)};
+    }
     TurnTowards(ahead);
     const bool isFacing = std::abs(TurnLeftTo(ahead).x) < 25;
-    Lean(isHeldUp ? Vec2(1, 0) : isFacing ? Vec2(0, 1) : Vec2(0, 0), sprints && isFacing);
+    Lean(test.Seconds() < _dodgeEnd ? _dodge : isFacing ? Vec2(0, 1) : Vec2(0, 0), sprints && isFacing);
 }
 
 void Bot::LookAt(Vec3 point)

@@ -73,6 +73,8 @@ private:
     /// Where it last made headway, and when.
     Vec3 _headway{0};
     double _headwayTime = 0;
+    Vec2 _dodge{0};
+    double _dodgeEnd = 0;
 };
 #include "second_game/game/Mode.h"
 

@@ -1,0 +1,165 @@
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/Key.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "engine/storage/Preferences.h"
+#include "second_game/TownTest.h"
+#include "second_game/game/AdvancedGameManager.h"
+#include "second_game/game/Mode.h"
+#include "second_game/game/SavedKeys.h"
+#include "second_game/player/FPSHandRotator.h"
+#include "second_game/player/FirstPersonController.h"
+#include "second_game/player/HeroPlayerScript.h"
+#include "second_game/player/items/ItemScript.h"
+#include "second_game/player/items/ItemType.h"
+#include "second_game/player/touch/SimpleJoystick.h"
+#include "second_game/shop/SellerScript.h"
+#include "second_game/ui/GameCanvas.h"
+#include "second_game/ui/SpeechManager.h"
+#include "second_game/ui/TargetPointer.h"
+#include "second_game/world/DayNightManager.h"
+
+namespace Quendal
+{
+
+using PlayerTest = TownTest;
+
+TEST_F(PlayerTest, DirtNeedsTheBroomAndThenStaysGone)
+{
+    Enter();
+    const Ref<Node> dirt = Thing("Props").Require("Dirt1");
+    Stand(dirt->Position() + Axis::Forward, dirt->Position());
+    Press(Key::E, 90);
+    EXPECT_EQ(Warning(), "Clean Needed!");
+
+    Tools().Switch_Hand(Hand_Type::Clean);
+    Press(Key::E, 90);
+    EXPECT_FALSE(dirt);
+    Reload();
+    EXPECT_FALSE(Thing("Props").Find("Dirt1"));
+}
+
+TEST_F(PlayerTest, TheBedEndsTheNightAndCountsEachDayOnce)
+{
+    Enter();
+    ItemScript& bed = Thing("Props").Require("Bed").Require<ItemScript>();
+    bed.Interact();
+    EXPECT_EQ(Warning(), "You can't go to bed before sunset!");
+
+    for (const float hour : {23.0f, 23.99f})
+    {
+        DayNight().time = hour * 3600;
+        RunFor(1);
+        const int day = hour < 23.5f ? 1 : 2;
+        bed.Interact();
+        RunFor(4.6);
+        EXPECT_EQ(Preferences::GetInt(Keys::Day), day);
+        EXPECT_TRUE(DayNight().timetext->Text().starts_with("08:0"));
+        EXPECT_FALSE(Hero().IsFrozen());
+    }
+}
+
+TEST_F(PlayerTest, ABoxCarriedThroughSunriseAndTheToolPanelStillWorks)
+{
+    SaveFurnishedShop();
+    Enter();
+    Stand(Box().node->Position() + Axis::Forward, Box().node->Position());
+    Press(Key::E);
+    DayNight().time = 7.99f * 3600;
+    RunFor(1);
+    Press(Key::Tab);
+    Press(Key::Tab);
+    EXPECT_EQ(Game().CurrentMode, Mode::HoldingForOrdering);
+    Press(Key::E);
+    EXPECT_FALSE(Hero().isHoldingBox);
+}
+
+TEST_F(PlayerTest, NoKeyReleasesThePlayerFromUnderAPanel)
+{
+    Enter();
+    const std::vector<std::function<void()>> openers{[] { Hud().Show_Panel_Product_Price("Milk"); },
+                                                     [] { Hud().Show_Panel_SellerShop(); }, [] { Press(Key::Escape); }};
+    for (const auto& open : openers)
+    {
+        open();
+        for (const Key key : {Key::Tab, Key::Tab, Key::M, Key::M})
+            Press(key);
+        EXPECT_TRUE(Hero().IsFrozen());
+        Press(Key::Escape);
+        EXPECT_FALSE(Hero().IsFrozen());
+        EXPECT_EQ(Input::Cursor(), CursorMode::Locked);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(PlayerTest, SprintsUntilOutOfBreathAndJumps)
+{
+    Enter();
+    Stand({-14, 0, -5.5f}, {14, 1.6f, -5.5f});
+    Hero().Stamina = 14;
+    Input::Push(KeyEvent{Key::W, true});
+    Input::Push(KeyEvent{Key::LeftShift, true});
+    RunFor(1);
+    EXPECT_GT(Hero().node->Position().x, -14 + 5);
+    RunFor(1);
+    EXPECT_EQ(Hero().Stamina, 4);
+    EXPECT_FALSE(Hero().motor->isRunning);
+
+    Press(Key::Space);
+    RunFor(0.4);
+    EXPECT_NEAR(Hero().node->Position().y, 1.2, 0.1);
+}
+
+TEST_F(PlayerTest, TheJoystickDragsItsBaseBeyondItsRange)
+{
+    Enter(ControllerType::Mobile);
+    SimpleJoystick& stick = SimpleJoystick::Instance();
+    const Vec2 start{100, 100};
+    Input::Push(TouchEvent{TouchPhase::Down, 0, start});
+    Step();
+    Input::Push(TouchEvent{TouchPhase::Move, 0, start + Vec2(stick.MovementRange + 30, 0)});
+    Step();
+    EXPECT_NEAR_VEC(stick.Value(), Vec2(1, 0), 1e-4);
+    EXPECT_NEAR_VEC(stick.JoystickBase->widget->ScreenPosition(), start + Vec2(30, 0), 0.01);
+
+    Hud().Click_Pause();
+    Hud().Click_Continue();
+    EXPECT_EQ(stick.Value(), Vec2(0));
+}
+
+TEST_F(PlayerTest, SpeechIsTypedOutAndEndsWhenThePlayerWalksOff)
+{
+    Enter();
+    SpeechManager& speech = SpeechManager::Instance();
+    Node& supplier = *Scenes::FindFirst<SellerScript>()->node;
+    Stand(supplier.ToWorld({0, 0, 2}), supplier.Position());
+    speech.Show_Speach(std::string(50, 'a'), "Somebody", supplier);
+    RunFor(0.5);
+    EXPECT_NEAR(double(speech.Text_SpeechText->Text().size()), 25, 1);
+    Stand(supplier.ToWorld({0, 0, 6.5f}), supplier.Position());
+    EXPECT_FALSE(speech.Panel_Speech->IsActive());
+}
+
+TEST_F(PlayerTest, ThePointerKeepsToTheEdgeOfTheScreen)
+{
+    Screen::SetSize({1920, 1080});
+    Node& view = NewNode("View");
+    view.Add<Camera>();
+    TargetPointer& pointer = view.Add<TargetPointer>();
+    pointer.arrow = Texture::Create(1, 1);
+    pointer.distanceAbove = 0;
+    pointer.PointedTarget = NewNode("Target");
+    const auto arrowFor = [&](Vec3 place) {
+        pointer.PointedTarget->SetPosition(place);
+        return pointer.Locate();
+    };
+    EXPECT_NEAR_VEC(arrowFor({100, 0, 1})->center, Vec2(1905, 540), 0.01);
+    EXPECT_NEAR_VEC(arrowFor({0, 100, 1})->center, Vec2(960, 15), 0.01);
+    EXPECT_EQ(arrowFor({0, 0, 5})->degrees, 90);
+    EXPECT_FALSE(arrowFor({2.2f, 0, -1})) << "in the blind spot";
+}
+
+}

@@ -1,0 +1,154 @@
+#include "engine/storage/Preferences.h"
+#include "second_game/TownTest.h"
+#include "second_game/game/AdvancedGameManager.h"
+#include "second_game/game/SavedKeys.h"
+#include "second_game/people/CashRegister.h"
+#include "second_game/people/CivilianController.h"
+#include "second_game/people/MechanicSelectionManager.h"
+#include "second_game/people/NPCManager.h"
+#include "second_game/player/HeroPlayerScript.h"
+#include "second_game/shop/InventoryManager.h"
+#include "second_game/shop/PhysicalEquipmentDetails.h"
+#include "second_game/shop/SellableObject.h"
+
+namespace Quendal
+{
+
+using RegisterTest = TownTest;
+
+TEST(Payment, OffersTheAmountsOfTheTable)
+{
+    const std::map<int, std::vector<int>> table{{0, {5, 10, 20, 50, 100, 0}},
+                                                {1, {5, 10, 20, 50, 100}},
+                                                {10, {20, 50, 100, 15}},
+                                                {20, {50, 100, 25, 30, 35, 40}},
+                                                {50, {100, 55, 65, 75, 80, 85, 90, 95}},
+                                                {100, {110, 125, 130, 145, 155, 165, 175, 185, 195}},
+                                                {1000, {1100, 1200, 1305, 1405, 1505, 1605, 1705, 1805, 1905}}};
+    for (const auto& [total, amounts] : table)
+        EXPECT_EQ(CivilianController::PaymentsFor(total), amounts) << total;
+}
+
+TEST_F(RegisterTest, TakesOnlyTheRightChangeAndSellsForGood)
+{
+    SaveFurnishedShop();
+    Enter();
+    BeginSale(2);
+    CashRegister& till = Till();
+    for (const int i : {0, 0, 1})
+        till.Scan(*till.productsofCustomer[i]);
+    EXPECT_EQ(till.TotalPrice, 12);
+
+    // '<' deletes, 'n' adds a note of 5 and '=' confirms.
+    const auto enter = [&](std::string keys) {
+        for (const char key : keys)
+        {
+            RunFor(0.3);
+            if (key == '<')
+                till.Click_Button_Remove();
+            else if (key == 'n')
+                till.AddBanknote(5);
+            else if (key == '=')
+                till.Click_Button_Process();
+            else
+                till.Click_Button_Keyboard(key - '0');
+        }
+        return till.Text_Change->Text();
+    };
+    EXPECT_EQ(enter("0="), "$0");
+    EXPECT_EQ(enter("9999999"), "$99999");
+    EXPECT_EQ(enter("n"), "$100004");
+    EXPECT_EQ(enter("="), "$100004");
+    EXPECT_TRUE(till.Sprite_Wrong->IsActive());
+    EXPECT_EQ(enter("<<<<<<<<="), "");
+    EXPECT_EQ(enter("n"), "$5");
+    till.Click_Button_Keyboard(1);
+    EXPECT_EQ(till.Text_Change->Text(), "$5") << "a second press at once is ignored";
+    EXPECT_EQ(Money(), 1000);
+
+    enter("<" + std::to_string(till.CustomerPaid - 12) + "=");
+    EXPECT_EQ(Money(), 1012);
+    EXPECT_TRUE(RunUntil([&] { return !till.isBusy; }, 1.1));
+    Reload();
+    EXPECT_EQ(Shelf().TakenCount(), 0);
+}
+
+TEST_F(RegisterTest, ACashierDismissedInMidSaleFinishesItWhenHiredAgain)
+{
+    SaveFurnishedShop();
+    Enter();
+    BeginSale(3);
+    auto& tools = MechanicSelectionManager::Instance();
+    tools.Click_Button_Hire_Cashier();
+    ASSERT_TRUE(RunUntil([] { return Till().ProductIndex == 2; }, 20));
+    tools.Click_Button_Dismiss_Cashier();
+    RunFor(3);
+    tools.Click_Button_Hire_Cashier();
+
+    EXPECT_TRUE(RunUntil([] { return !Till().isBusy; }));
+    RunFor(5);
+    EXPECT_EQ(Money(), 1000 - 5 + 18);
+}
+
+TEST_F(RegisterTest, ThePlayerAndTheCashierNeverCountASaleTwice)
+{
+    SaveFurnishedShop();
+    Enter();
+    BeginSale(2);
+    MechanicSelectionManager::Instance().Click_Button_Hire_Cashier();
+    ASSERT_TRUE(RunUntil([] { return Till().ProductIndex == 1; }, 20));
+    Till().Scan(*Till().productsofCustomer[1]);
+    Till().AddBanknote(Till().CustomerPaid - 12);
+    RunFor(0.3);
+    Till().Click_Button_Process();
+
+    RunFor(6);
+    EXPECT_EQ(Money(), 1000 - 5 + 12);
+    EXPECT_FALSE(Till().isBusy);
+}
+
+TEST_F(RegisterTest, CannotBeTakenBackInMidSale)
+{
+    SaveFurnishedShop();
+    Enter();
+    BeginSale(1);
+    Hero().GrabTheItemBackToInventory(Till().node->Require<PhysicalEquipmentDetails>());
+    Step();
+    EXPECT_TRUE(Till().HasSale());
+    EXPECT_EQ(Preferences::GetInt("Cash Register"), 0);
+}
+
+TEST_F(RegisterTest, ACustomerWithAFullBasketTakesNoMore)
+{
+    SaveFurnishedShop();
+    Enter();
+    StockShelf(12);
+    Stand({-4, 0, -9}, {0, 1, 0});
+    Till().pointsToPutProducts.resize(1);
+    Game().isShopOpen = true;
+    Game().cashierHired = true;
+    Game().Cashier->SetActive(true);
+
+    size_t fullest = 0;
+    const auto isSoldOut = [&] {
+        for (const auto& customer : NPCManager::Instance().Civilians)
+            fullest = std::max(fullest, customer->myBasket.size());
+        return Inventory().Placed<SellableObject>().empty();
+    };
+    EXPECT_TRUE(RunUntil(isSoldOut, 330));
+    EXPECT_EQ(fullest, 1u);
+}
+
+TEST_F(RegisterTest, NobodyBuysAtThreeTimesTheCost)
+{
+    SaveFurnishedShop();
+    SaveInt("ProducSellingPriceMilk", 9);
+    Enter();
+    StockShelf(3);
+    Game().isShopOpen = true;
+    EXPECT_FALSE(RunUntil([] { return Shelf().TakenCount() < 3; }, 120));
+    SaveInt("ProducSellingPriceMilk", 8);
+    EXPECT_TRUE(RunUntil([] { return Shelf().TakenCount() < 3; }, 120));
+}
+
+}

@@ -1,0 +1,138 @@
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Database.h"
+#include "engine/storage/FileWriter.h"
+#include "engine/storage/Preferences.h"
+#include "engine/widgets/kit/Palette.h"
+#include "second_game/TownTest.h"
+#include "second_game/game/SavedKeys.h"
+#include "second_game/player/items/ItemScript.h"
+#include "second_game/shop/FloorScript.h"
+#include "second_game/shop/InventoryManager.h"
+#include "second_game/shop/OrderBox.h"
+#include "second_game/shop/SavedEntry.h"
+#include "second_game/ui/GameCanvas.h"
+#include "second_game/ui/MainMenuCanvas.h"
+#include "second_game/world/ShopScript.h"
+
+namespace Quendal
+{
+
+using SavingTest = TownTest;
+
+TEST_F(SavingTest, ProductsComeBackOnATurnedShelfAndInTheirBox)
+{
+    SaveFurnishedShop(37.3f);
+    Enter();
+    StockShelf(3);
+    Inventory().Click_Button_GetBackToOrderBox();
+
+    // However early a run ends, the next finds the same.
+    for (const double seconds : {0.0, 0.7, 1.5, 3.0, 0.0})
+    {
+        Reload();
+        RunFor(seconds);
+        EXPECT_EQ(Shelf().TakenCount(), 2);
+        EXPECT_EQ(Box().arrayableArea->TakenCount(), 10);
+    }
+    EXPECT_EQ(Shelf().node->Require("Level3").Require<FloorScript>().Text_Price[0]->Text(), "$6");
+}
+
+TEST_F(SavingTest, AProductInABasketIsBackOnItsSlot)
+{
+    SaveFurnishedShop();
+    Enter();
+    BeginSale(2);
+    Reload();
+    RunFor(3);
+    EXPECT_EQ(Shelf().TakenCount(), 2);
+}
+
+TEST_F(SavingTest, AProductWithoutAShelfFallsAndIsForgotten)
+{
+    SavePlaced("Milk", {0, 1, -12});
+    Enter();
+    RunFor(2.2);
+    EXPECT_FALSE(Preferences::HasKey("Milk0_PosX"));
+}
+
+TEST_F(SavingTest, ABatchReachesTheDiskOnlyAsAWhole)
+{
+    const auto onDisk = [&] {
+        FileWriter::Drain();
+        return Database(dataFolder / "preferences.db", "").Query("SELECT key FROM preferences").size();
+    };
+    {
+        const Preferences::Batch asOne;
+        SaveInt("first", 1);
+        EXPECT_EQ(onDisk(), 0u);
+        SaveInt("second", 2);
+    }
+    EXPECT_EQ(onDisk(), 2u);
+}
+
+TEST_F(SavingTest, ADamagedCounterNeitherHangsTheLoadNorReusesAnIndex)
+{
+    for (const int counter : {std::numeric_limits<int>::max(), -7})
+    {
+        const size_t before = SavedEntry::AllOf("Potted Plant").size();
+        SavePlaced("Potted Plant", {float(before), 0, -12});
+        Preferences::SetInt("Potted Plant_Count", counter);
+        Reload();
+        EXPECT_EQ(Inventory().CurrentEquipmentList.size(), before + 1);
+    }
+}
+
+TEST_F(SavingTest, ABinnedBoxStaysGone)
+{
+    SaveFurnishedShop();
+    Enter();
+    StockShelf(12);
+    Stand({0, 0, 0}, {5, 1.6f, 0});
+    Box().Interact();
+    RunFor(1.8);
+    Box().DestroyTheOrderBox();
+    RunFor(1);
+    Reload();
+    EXPECT_TRUE(Inventory().Placed<OrderBox>().empty());
+}
+
+TEST_F(SavingTest, ANewGameErasesItsOwnKeysAndNoOthers)
+{
+    const std::vector<std::string> others{"LastSaveDate", "Milk_Other", "Milkman",
+                                          "ShopNameless", "auth",       "keyLanguage"};
+    for (const std::string& key : others)
+        Preferences::SetInt(key, 1);
+    SaveFurnishedShop();
+    Enter();
+    StockShelf(2);
+    for (const char* key : {"Money", "Day", "Music", "Armchair", "ProducSellingPriceMilk", "ShopSignColor1"})
+        Preferences::SetInt(key, 1);
+    Thing("Props").Require("MoneyBag").Require<ItemScript>().Interact();
+
+    Hud().Click_BacktoMenu();
+    Step(2);
+    MainMenuCanvas& menu = *Scenes::FindFirst<MainMenuCanvas>();
+    EXPECT_TRUE(menu.ButtonContinue->IsActive());
+    menu.Click_PlayGame();
+    EXPECT_EQ(Preferences::KeysStartingWith(""), others);
+}
+
+TEST_F(SavingTest, TheSignKeepsItsColourUnlessThatIsUnreadable)
+{
+    Enter();
+    ShopScript& shop = *Scenes::FindFirst<ShopScript>();
+    shop.SetSignColor({0.5f, 0.12345f, 1, 1});
+    shop.BuyAndSaveDetails();
+    EXPECT_EQ(Preferences::GetString("ShopSignColor1"), "0.5,0.123,1,1");
+    Reload();
+    EXPECT_EQ(Scenes::FindFirst<ShopScript>()->SignColor, (Color{0.5f, 0.123f, 1, 1}));
+
+    for (const char* text : {"1,0,0", "1,x,0,1", "nan,0,0,1"})
+    {
+        Preferences::SetString("ShopSignColor1", text);
+        Reload();
+        EXPECT_EQ(Scenes::FindFirst<ShopScript>()->SignColor, Palette::Teal) << text;
+    }
+}
+
+}

@@ -1,0 +1,138 @@
+#include "engine/input/Key.h"
+#include "engine/storage/Preferences.h"
+#include "second_game/TownTest.h"
+#include "second_game/game/AdvancedGameManager.h"
+#include "second_game/game/Mode.h"
+#include "second_game/game/SavedKeys.h"
+#include "second_game/player/HeroPlayerScript.h"
+#include "second_game/shop/EquipmentScript.h"
+#include "second_game/shop/InventoryManager.h"
+#include "second_game/shop/ObjectPlacing.h"
+#include "second_game/shop/PhysicalEquipmentDetails.h"
+#include "second_game/ui/GameCanvas.h"
+
+namespace Quendal
+{
+
+class ShopTest : public TownTest
+{
+protected:
+    static EquipmentScript& Entry(std::string_view name)
+    {
+        return **std::ranges::find_if(Inventory().Inventories,
+                                      [name](const auto& entry) { return entry->EquipmentDetail.Name == name; });
+    }
+};
+
+TEST_F(ShopTest, MoneyEarnsOnePointAtATimeAboveItsLastMark)
+{
+    Enter();
+    for (const auto& [gain, experience] : {std::pair{5, 2}, {5, 2}, {500, 3}, {99, 3}, {1, 4}})
+    {
+        Game().Get(CollactableType::Money, gain);
+        EXPECT_EQ(Game().playerValues.Experience, experience) << gain;
+    }
+    Game().Spend(2000);
+    EXPECT_EQ(Money(), -390);
+    EXPECT_EQ(Hud().Text_SpendGetNotification->Text(), "-2000");
+}
+
+TEST_F(ShopTest, PostersRaiseTheRateRoundingHalvesToEven)
+{
+    for (int i = 0; i < 5; ++i)
+        SavePlaced("Sale Poster", {float(i), 2, -16});
+    Enter();
+    RunFor(5.1);
+    EXPECT_EQ(Game().NPCShoppingPercentageRate, 27);
+}
+
+TEST_F(ShopTest, BuyingNeedsTheMoneyAndThenTheExperience)
+{
+    SaveInt(Keys::Money, 80);
+    Enter();
+    for (const auto& [name, warning] : {std::pair{"Tall Shelf", "Insufficent Money!"},
+                                        {"Armchair", "Insufficent Experience!"},
+                                        {"Wooden Shelf", "Added to Inventory!"}})
+    {
+        Entry(name).Interact();
+        EXPECT_EQ(Warning(), warning);
+    }
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(Preferences::GetInt("Wooden Shelf"), 1);
+}
+
+TEST_F(ShopTest, AHologramIsPlacedOnlyOnFreeFloorInsideTheShop)
+{
+    SaveFurnishedShop();
+    SaveInt("Armchair", 1);
+    Enter();
+    Inventory().Use(Entry("Armchair"));
+    const Vec3 inside{0, 0, -10}, outside{0, 0, -5};
+    const std::pair<Vec3, Vec3> refused[] = {{outside, {3, 0, -4}}, {inside, {3, 0, -11.4f}}, {inside, {0, 3.3f, -13}}};
+    for (const auto& [place, spot] : refused)
+    {
+        Stand(place, spot);
+        Press(Key::MouseLeft);
+        EXPECT_TRUE(Inventory().CreatedObject);
+    }
+
+    // Green, then hidden by aiming at nothing.
+    Stand(inside, {0.5f, 0, -12});
+    ASSERT_TRUE(Inventory().currentPlacingScript->CanLocate);
+    Inventory().CreatedObject->SetActive(false);
+    Inventory().Click_Button_Locate();
+    EXPECT_EQ(Preferences::GetInt("Armchair"), 1);
+
+    Step(3);
+    Press(Key::MouseLeft);
+    EXPECT_EQ(Preferences::GetInt("Armchair"), 0);
+    EXPECT_TRUE(Preferences::HasKey("Armchair0_PosX"));
+}
+
+TEST_F(ShopTest, ALevelHoldsOneKindAndKeepsItsShelfInPlace)
+{
+    SaveFurnishedShop();
+    SavePlaced("Cola Box", {11, 0, -9});
+    Enter();
+    StockShelf(2);
+    Box().Interact();
+    EXPECT_TRUE(Box().isHolding) << "no throw while a shelf is in reach";
+    Stand({0, 0, -10}, {5, 1.6f, -10});
+    Box().Interact();
+    std::erase(Inventory().CurrentEquipmentList, Box().node);
+
+    StockShelf(2);
+    Inventory().Click_Button_GetBackToOrderBox();
+    EXPECT_EQ(Box().arrayableArea->TakenCount(), 12);
+    Hero().GrabTheItemBackToInventory(Shelf().node->Require<PhysicalEquipmentDetails>());
+    EXPECT_EQ(Warning(), "There are still products on the Equipment. You can't grab it yet.");
+}
+
+TEST_F(ShopTest, ThePricePanelSavesNoNonsense)
+{
+    Enter();
+
+    struct Case
+    {
+        const char* typed;
+        int saved;
+        const char* status;
+    };
+
+    for (const auto& [typed, saved, status] : {Case{"", 6, "Average! Good"},
+                                               {"abc", 6, "Average! Good"},
+                                               {"0", 6, "Average! Good"},
+                                               {"-3", 3, "Cheap!"},
+                                               {"8", 8, "Average! Good"},
+                                               {"9", 9, "Expensive!"},
+                                               {"99999999999999", 9999, "Expensive!"}})
+    {
+        Hud().Show_Panel_Product_Price("Milk");
+        Hud().InputField_Product_Price->SetText(typed);
+        EXPECT_EQ(Hud().Text_Product_Status->Text(), status) << typed;
+        Hud().Click_Product_Price_Save();
+        EXPECT_EQ(Preferences::GetInt("ProducSellingPriceMilk"), saved) << typed;
+    }
+}
+
+}

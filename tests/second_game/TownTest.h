@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/EngineTest.h"
+#include "engine/input/Key.h"
+#include "engine/storage/Preferences.h"
+#include "second_game/game/Mode.h"
+#include "second_game/game/SavedKeys.h"
+#include "second_game/people/CashRegister.h"
+#include "second_game/people/CivilianController.h"
+#include "second_game/shop/ArrayableArea.h"
+#include "second_game/shop/InventoryManager.h"
+#include "second_game/shop/OrderBox.h"
+
+namespace Quendal
+{
+
+/// The real gameplay scene. What a test saves before Enter is what the scene finds.
+class TownTest : public EngineTest
+{
+protected:
+    /// The shop's door is open, and nobody comes to shop.
+    void Enter(ControllerType controls = ControllerType::PC);
+    /// Quits, starts again and enters.
+    void Reload();
+    /// Saves a placed copy, for the next Enter.
+    static void SavePlaced(const std::string& name, Vec3 position, float yaw = 0);
+    /// A shelf, a register, and a box of milk.
+    static void SaveFurnishedShop(float shelfYaw = 0);
+
+    static Node& Thing(std::string_view name);
+    static CashRegister& Till() { return *Inventory().Placed<CashRegister>().at(0); }
+    static OrderBox& Box() { return *Inventory().Placed<OrderBox>().at(0); }
+    static ArrayableArea& Shelf() { return Thing("Wooden Shelf").Require<ArrayableArea>(); }
+    static int Money() { return Preferences::GetInt(Keys::Money, 1000); }
+    static std::string Warning();
+
+    /// Puts the player somewhere, looking at a point.
+    static void Stand(Vec3 place, Vec3 lookAt);
+    static void Press(Key key, int frames = 1);
+    /// Picks the box up and moves that many products to the top level of the shelf.
+    static void StockShelf(int count);
+    /// Has the first customer unload that many products at the register.
+    static CivilianController& BeginSale(int count);
+};
+
+}
