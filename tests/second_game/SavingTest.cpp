@@ -37,6 +37,19 @@ TEST_F(SavingTest, ProductsComeBackOnATurnedShelfAndInTheirBox)
     EXPECT_EQ(Shelf().node->Require("Level3").Require<FloorScript>().Text_Price[0]->Text(), "$6");
 }
 
+TEST_F(SavingTest, StockingWritesTheAgreedKeys)
+{
+    SaveFurnishedShop();
+    Enter();
+    StockShelf(1);
+    const std::vector<std::string> keys{"Milk0_PosX", "Milk0_PosY", "Milk0_PosZ",
+                                        "Milk0_RotX", "Milk0_RotY", "Milk0_RotZ"};
+    EXPECT_EQ(Preferences::KeysStartingWith("Milk0"), keys);
+    EXPECT_EQ(Preferences::GetInt("Milk_Count", -1), 0);
+    EXPECT_EQ(Preferences::GetInt("Milk Box0_Item0"), -1);
+    EXPECT_EQ(Preferences::KeysStartingWith("Wooden Shelf0_Item").size(), 1u);
+}
+
 TEST_F(SavingTest, AProductInABasketIsBackOnItsSlot)
 {
     SaveFurnishedShop();

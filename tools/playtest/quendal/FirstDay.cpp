@@ -281,7 +281,7 @@ private:
     void HireStaff()
     {
         test.Say("Hiring");
-        WalkTo({0, 0, -12.5f});
+        WalkTo({4.8f, 0, -14}, 1);
         OpenTools();
         Press("HireCashier");
         Press("HireCleaner");
