@@ -40,6 +40,15 @@ TEST_F(DeliveryTest, OrdersArriveOneAfterTheOtherAndAreSavedAtOnce)
     EXPECT_FALSE(Delivery().DeliveryInProgress.Value());
 }
 
+TEST_F(DeliveryTest, AHugeOrderStaysOnThePavement)
+{
+    Order(Cereal, 60);
+    RunFor(25);
+    ASSERT_EQ(Delivery().ProductBoxesInScene.Count(), 60);
+    for (const Ref<InteractableProductsBox>& box : Delivery().ProductBoxesInScene)
+        EXPECT_TRUE((Bounds{{-21, 0, -6.3f}, {21, 9, 0}}.Contains(box->node->Position())));
+}
+
 TEST_F(DeliveryTest, ASkipIsPaidOnceAndOnlyForARunningDelivery)
 {
     const Decimal start = Money();

@@ -3,11 +3,14 @@
 #include "economy/currency/GoldModule.h"
 #include "engine/widgets/controls/Button.h"
 #include "floor/input/GameActions.h"
+#include "floor/interaction/InteractionSystemController.h"
 #include "floor/placement/ObjectPlaceable.h"
 #include "floor/placement/ObjectPlacerController.h"
 
-void MoveObjectUI::Construct(ObjectPlacerController& objectPlacer, GoldModule& goldModule)
+void MoveObjectUI::Construct(ObjectPlacerController& objectPlacer, GoldModule& goldModule,
+                             InteractionSystemController& interactionSystem)
 {
+    _interactionSystem = interactionSystem;
     _objectPlacer = objectPlacer;
     _goldModule = goldModule;
     objectPlacer.SetMoveObjectUI(this);
@@ -16,7 +19,10 @@ void MoveObjectUI::Construct(ObjectPlacerController& objectPlacer, GoldModule& g
 void MoveObjectUI::OnEnable()
 {
     const auto bind = [this](const Event<>& event, void (MoveObjectUI::*handler)()) {
-        event.Subscribe(WhileEnabled(), [this, handler] { (this->*handler)(); });
+        event.Subscribe(WhileEnabled(), [this, handler] {
+            if (_interactionSystem->AcceptsInput())
+                (this->*handler)();
+        });
     };
     bind(_rotateLeft->OnClick, &MoveObjectUI::RotateLeft);
     bind(_rotateRight->OnClick, &MoveObjectUI::RotateRight);

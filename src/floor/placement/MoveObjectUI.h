@@ -7,13 +7,15 @@ namespace engine
 class Button;
 }
 class GoldModule;
+class InteractionSystemController;
 class ObjectPlacerController;
 
 /// The HUD panel of "UIMoveState". It answers its buttons, and their keys, while it is shown.
 class MoveObjectUI : public Behaviour
 {
 public:
-    void Construct(ObjectPlacerController& objectPlacer, GoldModule& goldModule);
+    void Construct(ObjectPlacerController& objectPlacer, GoldModule& goldModule,
+                   InteractionSystemController& interactionSystem);
 
     void RotateLeft();
     void RotateRight();
@@ -31,4 +33,5 @@ private:
 
     Ref<ObjectPlacerController> _objectPlacer;
     Ref<GoldModule> _goldModule;
+    Ref<InteractionSystemController> _interactionSystem;
 };
