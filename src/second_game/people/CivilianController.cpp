@@ -5,6 +5,7 @@
 #include "second_game/game/Cooldown.h"
 #include "second_game/game/Tags.h"
 #include "second_game/people/CityPointsManager.h"
+#include "second_game/people/NPCManager.h"
 #include "second_game/player/HeroPlayerScript.h"
 #include "second_game/shop/PlacablePoint.h"
 #include "second_game/shop/SellableObject.h"
@@ -59,8 +60,36 @@ void CivilianController::OnUpdate()
     }
     if (IsTimeToDecide())
         Decide();
-    if (currentStatus == Status::isInQueue && target)
+    if (currentStatus == Status::isInQueue)
         WaitInQueue();
+    else if (hasPath && currentStatus != Status::isGoingHome && !IsPathBad() && agent->RemainingDistance() < 1.4f)
+        StopShortOfOthers();
+}
+
+Ref<CivilianController> CivilianController::WhoIsAhead() const
+{
+    constexpr float Gap = 0.9f;
+    const Vec3 goal = agent->Destination();
+    for (const Ref<CivilianController>& other : NPCManager::Instance().Civilians)
+    {
+        const Vec3 here = node->Position(), there = other->node->Position();
+        if (other->IsRunning() && glm::distance(here, there) < Gap &&
+            glm::distance(there, goal) < glm::distance(here, goal))
+            return other;
+    }
+    return nullptr;
+}
+
+void CivilianController::StopShortOfOthers()
+{
+    const Ref<CivilianController> ahead = WhoIsAhead();
+    const bool isShopping = currentStatus == Status::isShopping;
+    if (!ahead || !ahead->agent->isStopped || _wandering.IsRunning() || (isShopping && !WantedProduct()))
+        return;
+    if (isShopping && ahead->isGrabbing)
+        agent->isStopped = true;
+    else
+        Arrive();
 }
 
 void CivilianController::Decide()

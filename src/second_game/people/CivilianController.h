@@ -57,6 +57,10 @@ private:
     void Decide();
     void Arrive();
     void DropDirt();
+    /// Somebody close by who is nearer to where this one is going.
+    Ref<CivilianController> WhoIsAhead() const;
+    /// Two never stand on one spot: the second waits at a shelf, and elsewhere has come near enough.
+    void StopShortOfOthers();
     void Wander();
     Routine SetTargetAndWalk();
     void SetTargetAndWalkToHome(Node& door);
@@ -76,7 +80,7 @@ private:
     void FinishShopping();
     void GoToQueueForPayment(CashRegister& till);
     void WaitInQueue();
-    bool IsBehindSomebody() const;
+
     void Unload();
     void ClearMyBasket();
     void ApologizeAndPay();

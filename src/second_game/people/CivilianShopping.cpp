@@ -6,7 +6,6 @@
 #include "second_game/people/CashRegister.h"
 #include "second_game/people/CityPointsManager.h"
 #include "second_game/people/CivilianController.h"
-#include "second_game/people/NPCManager.h"
 #include "second_game/shop/ArrayableArea.h"
 #include "second_game/shop/FloorScript.h"
 #include "second_game/shop/InventoryManager.h"
@@ -100,18 +99,12 @@ void CivilianController::GoToQueueForPayment(CashRegister& till)
 
 void CivilianController::WaitInQueue()
 {
-    agent->isStopped = !hasPath || IsBehindSomebody();
+    if (!target)
+        return;
+    const Ref<CivilianController> ahead = WhoIsAhead();
+    agent->isStopped = !hasPath || (ahead && ahead->target == target);
     if (agent->isStopped)
         TurnTo(*target->Parent());
-}
-
-bool CivilianController::IsBehindSomebody() const
-{
-    constexpr float Gap = 0.95f;
-    return std::ranges::any_of(NPCManager::Instance().Civilians, [this](const Ref<CivilianController>& other) {
-        return other->target == target && other->node->DistanceTo(*node) < Gap &&
-               other->node->DistanceTo(*target) < node->DistanceTo(*target);
-    });
 }
 
 void CivilianController::Unload()

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavBystander.h"
 #include "engine/physics/CharacterCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -79,6 +80,7 @@ HeroPlayerScript& BuildPlayer(Node& root, const Node& start, AdvancedGameManager
 {
     Node& body = root.Child("Player").MoveTo(start).SetLayer(GameLayers::Player);
     body.tag = Tags::Player;
+    body.Add<NavBystander>(0.4f);
     Node& eyes = body.Child("Eyes").SetLocalPosition({0, 1.62f, 0});
     Node& head = root.Child("LookCamera").MoveTo(eyes);
     BuildLook(head, game).eyes = eyes;

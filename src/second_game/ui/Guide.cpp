@@ -83,6 +83,8 @@ Guide::Step Guide::NextStep() const
          {&Guide::WithFullHands, &Guide::WithCustomers, &Guide::ToSetUp, &Guide::ToStock, &Guide::ToTrade})
         if (const Advice step = (this->*advise)())
             return *step;
+    if (Game().cashierHired)
+        return {"Mind the shop", "Keep the shelves full. Posters bring more customers, and stars unlock dearer goods."};
     return {"Mind the shop",
             "Wait behind the register. Price tags set your prices; the tools hold a broom and staff for hire."};
 }
@@ -162,6 +164,8 @@ Guide::Advice Guide::ToStock() const
 {
     if (!Inventory().Placed<SellableObject>().empty() || DayNight().isDark)
         return {};
+    if (!shopDoor->isOpened)
+        return Step{"Open the door", "You cannot once your hands are full.", shopDoor->node, 1.8f};
     for (const Ref<OrderBox>& box : Inventory().Placed<OrderBox>())
         if (!box->isEmpty())
             return Step{"Fetch the order box", "Look at it and " + Interact() + " to carry it.", box->node, 0.6f};

@@ -296,7 +296,7 @@ private:
             if (hasSeenSale || !_till->HasSale())
                 continue;
             LookAt(MiddleOf(*_till->node) + Axis::Up * 0.7f);
-            test.Wait(0.5);
+            test.Until("the cashier to scan", [&] { return _till->ProductIndex > 0 || !_till->HasSale(); }, 30);
             test.Shot("cashier");
             test.Until("the cashier to finish the sale", [&] { return !_till->HasSale(); }, 30);
             hasSeenSale = true;

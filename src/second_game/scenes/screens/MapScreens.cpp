@@ -81,7 +81,7 @@ void BuildMap(Node& screen, Node& layer, const ScreenWiring& wiring)
 
     // It leaves the minimap's buttons within reach: with a mouse, this is when they can be clicked.
     const auto dialog = kit::Dialog(layer, {.title = "Map", .icon = "map", .width = 810}).Hidden();
-    dialog.frame.At(Anchor::Center, {0, -56});
+    dialog.frame.At(Anchor::Center, {0, -46});
     dialog.backdrop.image->SetEnabled(false);
     dialog.backdrop.widget->parts.target->SetEnabled(false);
     dialog.close.Named("Close").OnClick(&wiring.hud, &GameCanvas::ToogleMap);
