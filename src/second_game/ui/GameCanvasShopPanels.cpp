@@ -112,6 +112,7 @@ void GameCanvas::Show_Panel_ShopName()
 {
     Open(*Panel_ShopName);
     Hide_GameUI();
+    Tools().Hide_HandParent();
     inputfield_ShopName->SetFocused(true);
 }
 
@@ -126,6 +127,7 @@ void GameCanvas::Submit_ShopName()
     Game().currentSelectedShop->BuyAndSaveDetails();
     Close(*Panel_ShopName);
     Show_GameUI();
+    Tools().Show_HandParent();
     inputfield_ShopName->SetText("");
 }
 
