@@ -1,3 +1,4 @@
+#include "app/refs/PlayerRef.h"
 #include "characters/TradeTest.h"
 #include "characters/avatars/CharacterAvatar.h"
 #include "characters/customers/AddBasketProductsState.h"
@@ -5,6 +6,7 @@
 #include "characters/states/GoAwayAndDestroySelfState.h"
 #include "economy/day/CounterModule.h"
 #include "economy/day/OpenCloseModule.h"
+#include "floor/player/Player.h"
 
 using Customers = TradeTest;
 
@@ -45,6 +47,16 @@ TEST_F(Customers, ComeOnlyWhileOpenAndWithinTheQueuesRoom)
     EXPECT_EQ(living.size(), 6u);
     EXPECT_EQ(Queue().FreePlacesInQueueCount(), 0);
     EXPECT_GT(nearest, 0.35f) << "two stood inside each other";
+}
+
+TEST_F(Customers, WalkRoundThePlayer)
+{
+    Node& player = *Service<PlayerRef>().Value().node;
+    const Vec3 behindTheDoor{0, player.Position().y, 0.8f};
+    player.SetPosition(behindTheDoor);
+    AddRack(1);
+    ASSERT_TRUE(RunUntilIn<PayProductsState>(SendCustomer(1)));
+    EXPECT_NEAR_VEC(player.Position(), behindTheDoor, 0.05f);
 }
 
 TEST_F(Customers, WaitAMinuteForStock)

@@ -12,11 +12,17 @@ NPCClient::NPCClient(NPCStateMachine& npcStateMachine, engine::Animator& charact
                      BoxOfficeMiniGameRef& boxOfficeMiniGameRef, PaymentObject& paymentObject)
     : NpcBehaviour(npcStateMachine, characterAnimator, startWayPoint), BasketProducts(basketProducts)
 {
+    BindStates(takeProducts, racksModule, boxOfficeMiniGameRef, paymentObject);
+    PlayBehaviour();
+}
+
+void NPCClient::BindStates(int takeProducts, RacksModule& racksModule, BoxOfficeMiniGameRef& boxOfficeMiniGameRef,
+                           PaymentObject& paymentObject)
+{
     BindState(std::make_shared<AddBasketProductsState>(*this, takeProducts, racksModule));
     BindState(std::make_shared<NoProductState>(*this, racksModule, boxOfficeMiniGameRef));
-    BindState(std::make_shared<GoAwayAndDestroySelfState>(npcStateMachine));
+    BindState(std::make_shared<GoAwayAndDestroySelfState>(*NpcStateMachine));
     BindState(std::make_shared<PayProductsState>(*this, boxOfficeMiniGameRef, paymentObject));
-    PlayBehaviour();
 }
 
 StateQueue NPCClient::CreateQueueStateMachine()

@@ -31,6 +31,8 @@ public:
     Ref<::BasketProducts> BasketProducts;
 
 private:
+    void BindStates(int takeProducts, RacksModule& racksModule, BoxOfficeMiniGameRef& boxOfficeMiniGameRef,
+                    PaymentObject& paymentObject);
     StateQueue CreateQueueStateMachine() override;
 
     Mood mood = Mood::Happy;

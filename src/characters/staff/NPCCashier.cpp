@@ -6,10 +6,15 @@ NPCCashier::NPCCashier(NPCStateMachine& npcStateMachine, engine::Animator& anima
                        BoxOfficeMiniGameRef& boxOfficeMiniGameRef)
     : NpcBehaviour(npcStateMachine, animator, startWayPoint)
 {
+    BindStates(boxOfficeMiniGameRef);
+    PlayBehaviour();
+}
+
+void NPCCashier::BindStates(BoxOfficeMiniGameRef& boxOfficeMiniGameRef)
+{
     BindState(std::make_shared<StandBehindCashRegisterState>(*this, boxOfficeMiniGameRef));
     BindState(std::make_shared<IdleClientState>(*this, boxOfficeMiniGameRef));
     BindState(std::make_shared<ServeCustomerState>(*this, boxOfficeMiniGameRef));
-    PlayBehaviour();
 }
 
 StateQueue NPCCashier::CreateQueueStateMachine()

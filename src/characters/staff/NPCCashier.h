@@ -12,5 +12,6 @@ public:
                BoxOfficeMiniGameRef& boxOfficeMiniGameRef);
 
 private:
+    void BindStates(BoxOfficeMiniGameRef& boxOfficeMiniGameRef);
     StateQueue CreateQueueStateMachine() override;
 };

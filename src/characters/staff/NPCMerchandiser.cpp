@@ -8,12 +8,18 @@ NPCMerchandiser::NPCMerchandiser(DeliveryModule& deliveryModule, NPCStateMachine
                                  InteractableGarbageBinRef& interactableGarbageBinRef)
     : NpcBehaviour(npcStateMachine, animator, startWayPoint)
 {
+    BindStates(deliveryModule, racksModule, interactableGarbageBinRef);
+    PlayBehaviour();
+}
+
+void NPCMerchandiser::BindStates(DeliveryModule& deliveryModule, RacksModule& racksModule,
+                                 InteractableGarbageBinRef& interactableGarbageBinRef)
+{
     BindState(std::make_shared<FindProductsBoxState>(*this, deliveryModule));
     BindState(std::make_shared<TakeProductsBoxState>(*this));
     BindState(std::make_shared<FindShelfForProductState>(*this, racksModule));
     BindState(std::make_shared<PutProductsOnTheShelfState>(*this));
     BindState(std::make_shared<ThrowEmptyBoxInTrashState>(*this, interactableGarbageBinRef));
-    PlayBehaviour();
 }
 
 StateQueue NPCMerchandiser::CreateQueueStateMachine()

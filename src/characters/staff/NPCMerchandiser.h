@@ -23,5 +23,7 @@ public:
     Ref<InteractableStash> TargetInteractableStash;
 
 private:
+    void BindStates(DeliveryModule& deliveryModule, RacksModule& racksModule,
+                    InteractableGarbageBinRef& interactableGarbageBinRef);
     StateQueue CreateQueueStateMachine() override;
 };

@@ -7,6 +7,7 @@
 #include "characters/motion/NavMeshAgentController.h"
 #include "characters/ragdoll/RagdollController.h"
 #include "characters/ragdoll/SelectableCharacter.h"
+#include "engine/navigation/NavBystander.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Ragdoll.h"
 #include "engine/render/AddModel.h"
@@ -62,6 +63,7 @@ void MakeHittable(Node& body)
     body.Add<CapsuleCollider>(0.22f, 1.62f, Vec3(0, 0.81f, 0))
         .SetIgnoredLayers(LayerMask::AllBut({GameLayers::Player}));
     body.Add<RagdollController>().mainRigidbody = BuildRagdoll(body);
+    body.Require("Hips").Add<NavBystander>(0.5f).SetEnabled(false);
     auto& selectable = body.Add<SelectableCharacter>();
     selectable.chest = body.Require("Chest");
     selectable.SetEnabled(false);

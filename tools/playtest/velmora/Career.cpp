@@ -213,7 +213,7 @@ void PlayStaff(Playtest& test)
     watch("shelving", "NPC_Merchandiser", {-4.2f, 0, 5.8f}, [&] {
         return std::ranges::any_of(delivery.ProductBoxesInScene, [](const auto& box) { return box->Count() == 5; });
     });
-    watch("cashier", "NPC_Cashier", {1.2f, 0, 4.2f},
+    watch("cashier", "NPC_Cashier", {1.2f, 0, 1.9f},
           [] { return Counter().SaleStage() == BoxOfficeMiniGame::Stage::PaymentOffered; });
 
     test.Until(
