@@ -152,6 +152,7 @@ void EndDay(Playtest& test)
     const auto& days = Service<DaysAndTimeModule>();
     test.Until("the day can be ended", CanEndDay);
     test.Wait(0.3);
+    DismissPopUps(test); // The last sale may have brought one.
     OpenWindow(test, "HUD/EndDay", "UIEndDayResultState");
     if (days.CurrentDay.Value() == 1)
         test.Shot("day-end");
