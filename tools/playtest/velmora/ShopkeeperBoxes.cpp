@@ -22,10 +22,12 @@ std::vector<Ref<InteractableBox>> LooseBoxes()
     return boxes;
 }
 
-/// The nearest other box that can be got at.
+/// The nearest other box that can be got at. High up in a pile, each hides the one above it.
 Ref<InteractableBox> BoxInTheWayOf(const InteractableBox& buried)
 {
+    constexpr float HandyHeight = 1.8f;
     auto boxes = LooseBoxes();
+    std::erase_if(boxes, [](const auto& box) { return box->node->Position().y > HandyHeight; });
     std::ranges::sort(boxes, {}, [&](const auto& box) { return box->node->DistanceTo(*buried.node); });
     for (const Ref<InteractableBox>& box : boxes)
         if (box.Get() != &buried && !Walker::SpotsToUse(*box->node).empty())
