@@ -9,6 +9,7 @@
 #include "engine/injection/Container.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/Game.h"
+#include "ui/tutorial/TutorialModule.h"
 
 #include <fstream>
 
@@ -30,9 +31,12 @@ protected:
         RunFor(0.25);
     }
 
-    /// Until the store and the HUD are there and the loading screen has gone.
+    /// Until the store and the HUD are there and the loading screen has gone. Unless the test has written
+    /// that section of the save, the tutorial is over.
     static void Boot(SignIn signIn = SignIn::Offline)
     {
+        if (!exists(LocalSave::FileOf(SaveKey::TutorialCompleteData)))
+            WriteTutorialIndex(TutorialModule::PastEveryStep);
         Launch();
         PassSignIn(signIn);
         Require(RunUntil([] { return Scenes::Find("HUD") && !Service<SceneLoaderRef>().Value().IsLoading(); }),
@@ -53,6 +57,11 @@ protected:
     static void WriteSave(SaveKey key, const GameDataDictionaries& data)
     {
         std::ofstream(LocalSave::FileOf(key)) << AesEncryption::Encrypt(Json::From(data).Dump());
+    }
+
+    static void WriteTutorialIndex(int index)
+    {
+        WriteSave(SaveKey::TutorialCompleteData, {.intContainer = {{TutorialModule::IndexKey, index}}});
     }
 
     static GameDataDictionaries& Saved(SaveKey key) { return Service<SaveLoadService>().GetData(key); }

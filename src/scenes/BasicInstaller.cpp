@@ -31,6 +31,7 @@
 #include "scenes/hud/shop/ShopWindow.h"
 #include "ui/offers/AdsDonateHandler.h"
 #include "ui/shop/UIShopProductTemplate.h"
+#include "ui/tutorial/TutorialModule.h"
 #include "ui/windows/HudManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -75,6 +76,7 @@ void BasicInstaller::InstallBindings(Container& container)
     container.Bind<LevelModule>().Eager();
     container.Bind<DeliveryModule>().Eager();
     container.Bind<SettingsModule>().Eager();
+    container.Bind<TutorialModule>().Eager();
     container.Bind<DailyQuestModule>().WithHooks().Eager();
     container.Bind<OpenCloseModule>().Eager();
     container.Bind<DaysAndTimeModule>().WithHooks().Eager();

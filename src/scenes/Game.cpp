@@ -10,6 +10,7 @@
 #include "scenes/hud/HudScene.h"
 #include "scenes/people/CharacterTemplates.h"
 #include "scenes/store/StoreScene.h"
+#include "scenes/tutorial/TutorialScene.h"
 
 static void RegisterScenes()
 {
@@ -26,6 +27,7 @@ static void RegisterTemplates()
     Templates::Register("PaymentObject", PaymentTemplate());
     RegisterGoodsTemplates();
     RegisterAvatarTemplates();
+    RegisterFingerTemplates();
 }
 
 void StartGame(const std::string& firstScene)

@@ -5,6 +5,7 @@
 #include "app/auth/AuthInitializer.h"
 #include "economy/level/LevelModule.h"
 #include "online/Online.h"
+#include "ui/tutorial/TutorialModule.h"
 #include "ui/windows/UIManager.h"
 
 void AnalyticsSystem::Construct(LevelModule& levelModule)
@@ -32,6 +33,8 @@ void AnalyticsSystem::SubscribeEventsSender()
 {
     online::Authentication().OnSignedIn.Subscribe(
         this, [this] { SendEventData("auth_login_social", AuthInitializer::GetLoginProviderName()); });
+    TutorialModule::OnTutorialStarted->Subscribe(this, [this] { SendEvent("tutorial_started"); });
+    TutorialModule::OnTutorialFinished->Subscribe(this, [this] { SendEvent("tutorial_completed"); });
     UIManager::OnStateWindowChanged->Subscribe(this, [this](const std::string& stateName) {
         if (stateName == "UIShopState")
             SendEvent("shop_opened");

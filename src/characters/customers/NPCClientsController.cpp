@@ -11,6 +11,7 @@
 #include "floor/checkout/BasketProducts.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
 #include "floor/racks/RacksModule.h"
+#include "ui/tutorial/TutorialModule.h"
 
 template <class T>
 static T& CreateObjectAtBone(Animator& animator, std::string_view addressableKey, std::string_view bodyBone)
@@ -18,10 +19,11 @@ static T& CreateObjectAtBone(Animator& animator, std::string_view addressableKey
     return Instantiate<T>(Templates::Find(addressableKey), {.parent = animator.Bone(bodyBone)});
 }
 
-void NPCClientsController::Construct(RacksModule& racksModule, OpenCloseModule& openCloseModule,
-                                     BoxOfficeMiniGameRef& boxOfficeMiniGameRef)
+void NPCClientsController::Construct(RacksModule& racksModule, TutorialModule& tutorialModule,
+                                     OpenCloseModule& openCloseModule, BoxOfficeMiniGameRef& boxOfficeMiniGameRef)
 {
     _racksModule = &racksModule;
+    _tutorialModule = tutorialModule;
     _openCloseModule = openCloseModule;
     _boxOfficeMiniGameRef = &boxOfficeMiniGameRef;
 }
@@ -47,7 +49,10 @@ void NPCClientsController::CreateNpc()
 {
     (*OnClientCreated)();
     const int count = NPCClientConfiguration::Instance().GetRandomTakeProducts();
-    AIPoint& start = AILocationWayPoints::Instance().GetRandomPoint(AIPoint::WayPointType::StartEndCharacters);
+    // A newcomer is not kept waiting for the walk down the street.
+    using enum AIPoint::WayPointType;
+    AIPoint& start = AILocationWayPoints::Instance().GetRandomPoint(
+        _tutorialModule->IsTutorialFinished ? StartEndCharacters : Market);
     NPCStateMachine& character = InstantiateNpcStateMachine(start.Position());
 
     Animator& animator = character.CharacterAvatar().Animator();

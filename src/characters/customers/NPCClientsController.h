@@ -5,6 +5,7 @@
 class BoxOfficeMiniGameRef;
 class OpenCloseModule;
 class RacksModule;
+class TutorialModule;
 
 /// Lets customers come while the store is open: never more than the queue can hold.
 class NPCClientsController : public NPCController
@@ -13,7 +14,7 @@ public:
     static constexpr float CheckSeconds = 5;
     static inline RunLocal<Event<>> OnClientCreated;
 
-    void Construct(RacksModule& racksModule, OpenCloseModule& openCloseModule,
+    void Construct(RacksModule& racksModule, TutorialModule& tutorialModule, OpenCloseModule& openCloseModule,
                    BoxOfficeMiniGameRef& boxOfficeMiniGameRef);
 
     bool CanCreateNpc() const;
@@ -27,6 +28,7 @@ private:
 
     std::vector<Ref<NPCStateMachine>> _createdNpcClients;
     RacksModule* _racksModule = nullptr;
+    Ref<TutorialModule> _tutorialModule;
     Ref<OpenCloseModule> _openCloseModule;
     BoxOfficeMiniGameRef* _boxOfficeMiniGameRef = nullptr;
     static constexpr const char* _basketProducts = "BasketProducts";

@@ -3,6 +3,18 @@
 #include "characters/avatars/CharacterAvatar.h"
 #include "characters/street/NPCDrunkard.h"
 #include "characters/way_points/AILocationWayPoints.h"
+#include "ui/tutorial/TutorialModule.h"
+
+void NpcDrunkardController::Construct(TutorialModule& tutorialModule)
+{
+    _tutorialModule = tutorialModule;
+}
+
+void NpcDrunkardController::SpawnNpc()
+{
+    if (_tutorialModule->IsTutorialFinished)
+        CreateNpc();
+}
 
 void NpcDrunkardController::CreateNpc()
 {

@@ -2,11 +2,15 @@
 
 #include "characters/framework/NPCController.h"
 
+class TutorialModule;
+
 class NpcDrunkardController : public NPCController, public Singleton<NpcDrunkardController>
 {
 public:
-    /// For the scene to call. Each call adds one drunkard.
-    void SpawnNpc() { CreateNpc(); }
+    void Construct(TutorialModule& tutorialModule);
+
+    /// For the scene to call. Once the tutorial is over, each call adds one drunkard.
+    void SpawnNpc();
     void CreateNpc() override;
     bool IsAnyAbout() const { return node->ChildCount() > 0; }
 
@@ -15,4 +19,6 @@ public:
 
 private:
     void OnCreate() override { BecomeInstance(); }
+
+    Ref<TutorialModule> _tutorialModule;
 };

@@ -2,9 +2,14 @@
 
 #include "app/save/SaveLoadService.h"
 #include "economy/products/StoreProductConfigs.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "floor/delivery/DeliveryModule.h"
+#include "floor/placement/ObjectPlaceable.h"
 #include "floor/placement/ObjectPlacerController.h"
 #include "floor/racks/RackGroup.h"
+#include "ui/tutorial/TutorialModule.h"
+#include "ui/tutorial/TutorialPointConnector.h"
 
 /// Runs `read`, and logs in place of throwing when it meets bad data.
 static void SkippingBadData(std::string_view name, const std::function<void()>& read)
@@ -20,11 +25,12 @@ static void SkippingBadData(std::string_view name, const std::function<void()>& 
 }
 
 void SceneObjectLoader::Construct(DeliveryModule& deliveryModule, SaveLoadService& saveLoadService,
-                                  ObjectPlacerController& objectPlacer)
+                                  ObjectPlacerController& objectPlacer, TutorialModule& tutorialModule)
 {
     _deliveryModule = deliveryModule;
     _saveLoadService = saveLoadService;
     _objectPlacer = objectPlacer;
+    _tutorialModule = tutorialModule;
 }
 
 void SceneObjectLoader::OnStart()
@@ -32,6 +38,7 @@ void SceneObjectLoader::OnStart()
     RestoreAll<BoxLoaderData>();
     RestoreAll<RackLoaderData>();
     _objectPlacer->IsFloorRestored = true;
+    SpawnTutorialObject();
 }
 
 void SceneObjectLoader::OnDestroy()
@@ -87,4 +94,76 @@ void SceneObjectLoader::Restore(const RackLoaderData& record)
         throw DataError("the rack is out of reach");
     RackGroup::Create(product, {node, record.position.ToVector3(), Euler(record.rotationEuler.ToVector3())})
         .SetStashData(record.stashes);
+}
+
+Task<> SceneObjectLoader::SpawnTutorialObject()
+{
+    // The tutorial waits for an anchor of every type, and only then knows whether the box and the rack are needed.
+    using enum TutorialPointType;
+    for (const TutorialPointType type : {InteractBox, InteractStash, PriceSetter})
+        node->Add<TutorialPointConnector>(type);
+    Log::Info("OBJ LOADER ADD{}", _tutorialModule->IsTutorialFinished ? "True" : "False");
+    co_await WaitUntil([this] { return _tutorialModule->IsInitialized; });
+    Log::Info("OBJ LOADER {}", _tutorialModule->IsTutorialFinished ? "True" : "False");
+    if (_tutorialModule->IsTutorialFinished)
+        co_return;
+
+    for (const Ref<TutorialPointConnector>& standIn : node->GetAll<TutorialPointConnector>())
+        standIn->Remove();
+    const StoreProductStruct& product = StoreProductConfigs::GetStoreProduct("product25");
+    SpawnTutorialBox(product);
+    SpawnTutorialRack(product);
+}
+
+void SceneObjectLoader::SpawnTutorialBox(const StoreProductStruct& product)
+{
+    constexpr float Room = 0.8f;
+    const auto boxAt = [this](Vec3 spot) -> Ref<InteractableProductsBox> {
+        for (const Ref<InteractableProductsBox>& box : _deliveryModule->ProductBoxesInScene)
+            if (glm::distance(box->node->Position(), spot) < Room)
+                return box;
+        return nullptr;
+    };
+
+    // It takes the place of the last start's box if that is untouched, and otherwise stands beside what is there.
+    Vec3 spot = tutorialBoxTransform->Position();
+    while (const Ref<InteractableProductsBox> old = boxAt(spot))
+    {
+        if (old->GetProductId() == product.id && old->Count() == product.countOnStack)
+        {
+            old->node->Require<ObjectPlaceable>().RemoveFromFloor();
+            break;
+        }
+        spot.x -= Room;
+    }
+    if (const auto box = _deliveryModule->DeliveryProductBox(product, spot, tutorialBoxTransform->Angles()))
+        box->node->Add<TutorialPointConnector>(TutorialPointType::InteractBox).Init();
+}
+
+void SceneObjectLoader::SpawnTutorialRack(const StoreProductStruct& product)
+{
+    const auto& catalogue = StoreProductConfigs::StoreProducts();
+    const auto record = std::ranges::find_if(catalogue, [&](const StoreProductStruct& each) {
+        return each.productType == StoreProductStruct::ProductType::RackGroup &&
+               each.StorageType == product.StorageType;
+    });
+    if (record == catalogue.end() || record->rackPrefab.empty())
+        return;
+
+    const Vec3 spot = tutorialRackTransform->Position();
+    RackGroup& rack = RackGroup::Create(*record, {node, spot, tutorialRackTransform->Rotation()});
+    for (const Ref<Collider>& collider :
+         Physics::OverlapSphere(spot, 0.1f, LayerMask::All(), Physics::Triggers::Ignore))
+    {
+        const Ref<RackGroup> old = collider->node->GetInParents<RackGroup>();
+        if (!old || old.Get() == &rack || old->node->IsDoomed())
+            continue;
+        // What the player has shelved is not lost with the rack that is replaced.
+        if (old->RackStruct.id == record->id)
+            rack.SetStashData(old->GetStashData());
+        old->node->Require<ObjectPlaceable>().RemoveFromFloor();
+    }
+    rack.RefreshRackData();
+    for (const TutorialPointType type : {TutorialPointType::InteractStash, TutorialPointType::PriceSetter})
+        rack.node->Add<TutorialPointConnector>(type).Init();
 }

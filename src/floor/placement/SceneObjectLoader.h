@@ -7,13 +7,15 @@
 class DeliveryModule;
 class ObjectPlacerController;
 class SaveLoadService;
+class TutorialModule;
+struct StoreProductStruct;
 
 /// Makes the saved boxes and racks again when the store starts. A bad record is skipped, and the rest restored.
 class SceneObjectLoader : public Behaviour
 {
 public:
     void Construct(DeliveryModule& deliveryModule, SaveLoadService& saveLoadService,
-                   ObjectPlacerController& objectPlacer);
+                   ObjectPlacerController& objectPlacer, TutorialModule& tutorialModule);
 
     Ref<Node> tutorialBoxTransform;
     Ref<Node> tutorialRackTransform;
@@ -27,8 +29,12 @@ private:
     void RestoreAll();
     void Restore(const BoxLoaderData& record);
     void Restore(const RackLoaderData& record);
+    Task<> SpawnTutorialObject();
+    void SpawnTutorialBox(const StoreProductStruct& product);
+    void SpawnTutorialRack(const StoreProductStruct& product);
 
     Ref<DeliveryModule> _deliveryModule;
     Ref<SaveLoadService> _saveLoadService;
     Ref<ObjectPlacerController> _objectPlacer;
+    Ref<TutorialModule> _tutorialModule;
 };

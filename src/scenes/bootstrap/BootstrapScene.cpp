@@ -12,6 +12,7 @@
 #include "scenes/bootstrap/LoadingView.h"
 #include "scenes/bootstrap/PauseView.h"
 #include "scenes/bootstrap/SignInScreen.h"
+#include "scenes/tutorial/TutorialScene.h"
 
 template <class Service>
 static Node& AddService(Node& root)
@@ -37,6 +38,7 @@ void BuildBootstrapScene(Node& root)
         AddService<ApplicationSystem>(root),
         AddService<PushNotification>(root),
         AddService<InputActionSystem>(root),
+        BuildPointerSystem(root),
         analytics,
         BuildSignInScreen(root, *loader.loadingScreen->objectUI),
     };

@@ -51,6 +51,7 @@ InteractableStash& AddShelf(Node& node)
     shelf.grid = goodskit::AddGrid(node.Require("Grid"));
     shelf.interactablePriceUI = AddPriceTag(node.Require("PriceTag"));
     shelf.standPoint = node.Require("Stand");
+    shelf.markerPoint = node.Child("Marker").SetLocalPosition({0, -0.08f, 0});
     node.Add<ShownWhileSelected>().shown = AddHighlight(node.Require("Grid"));
     node.Add<ResponsiveSelectableObject>();
     return shelf;

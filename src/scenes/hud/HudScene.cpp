@@ -4,6 +4,7 @@
 #include "scenes/hud/HudOverlays.h"
 #include "scenes/hud/HudWindows.h"
 #include "scenes/hud/shop/ShopWindow.h"
+#include "scenes/tutorial/TutorialScene.h"
 
 void BuildHudScene(Node& root)
 {
@@ -25,4 +26,5 @@ void BuildHudScene(Node& root)
     AddLevelUpWindow(root);
     AddRewardParticles(root, screen);
     AddCurtain(root);
+    AddTutorialToHud(root);
 }

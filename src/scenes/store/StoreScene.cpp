@@ -11,6 +11,7 @@
 #include "scenes/store/NameSigns.h"
 #include "scenes/store/PlayerRig.h"
 #include "scenes/store/Premises.h"
+#include "scenes/tutorial/TutorialScene.h"
 
 static void AddAutomaticQuality(Node& node)
 {
@@ -39,6 +40,7 @@ void BuildStoreScene(Node& root)
     AddDaylight(root.Child("Daylight"), store);
     AddFloorLoader(root.Child("Floor objects"), store);
     AddNameSigns(store);
-    AddPlayer(root, store.Require("PlayerStart"));
+    Node& player = AddPlayer(root, store.Require("PlayerStart"));
     AddPeople(root, store);
+    AddTutorial(root, store, player);
 }

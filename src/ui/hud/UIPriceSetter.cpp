@@ -8,6 +8,7 @@
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/text/Label.h"
 #include "floor/input/AdaptivePlayerControl.h"
+#include "ui/tutorial/TutorialPointConnector.h"
 #include "ui/widgets/Amounts.h"
 #include "ui/windows/HudManager.h"
 
@@ -23,6 +24,7 @@ void UIPriceSetter::Construct(StoreProductConfigs& config, HudManager& hudManage
     slider->OnChanged.Subscribe(this, &UIPriceSetter::OnValueChanged);
     _hudManager = hudManager;
     hudManager.PriceSetter = this;
+    TutorialPointConnector::InitAllOn(*node);
 }
 
 void UIPriceSetter::ShowSetPricePanel(const StoreProductStruct& product)

@@ -1,11 +1,13 @@
 #include "ui/shop/UIShop.h"
 
+#include "ui/tutorial/TutorialPointConnector.h"
 #include "ui/windows/UIManager.h"
 
 void UIShop::Construct(UIManager& uiManager)
 {
     _uiManager = uiManager;
     windowSwitcher.Init(this);
+    TutorialPointConnector::InitAllOn(*node);
 }
 
 const Window* UIShop::GetWindowByAlies(std::string_view windowName) const

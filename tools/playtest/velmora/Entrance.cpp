@@ -11,16 +11,24 @@
 #include "engine/widgets/Widget.h"
 #include "playtest/harness/Hands.h"
 #include "scenes/Game.h"
+#include "ui/tutorial/TutorialModule.h"
 
 #include <fstream>
 
 namespace playtest::velmora
 {
 
-void Launch(Playtest& test)
+void LaunchAsNewcomer(Playtest& test)
 {
     test.Start([] { StartGame(); });
     test.Wait(0.25);
+}
+
+void Launch(Playtest& test)
+{
+    LaunchAsNewcomer(test);
+    ProvideSave(SaveKey::TutorialCompleteData,
+                {.intContainer = {{TutorialModule::IndexKey, TutorialModule::PastEveryStep}}});
 }
 
 void TapNamed(Playtest& test, std::string_view name)

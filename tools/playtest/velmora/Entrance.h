@@ -9,6 +9,8 @@ namespace playtest::velmora
 {
 
 /// Starts the game and waits for the sign-in screen.
+void LaunchAsNewcomer(Playtest& test);
+/// The same for a player who has the tutorial behind them.
 void Launch(Playtest& test);
 /// Taps the shown widget of that name. A button with a text is named after the text's key.
 void TapNamed(Playtest& test, std::string_view name);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/tween/Tween.h"
+#include "engine/widgets/Image.h"
+
+/// The icon of one Pointer. It grows in when it is made.
+class PointerIcon : public Behaviour
+{
+public:
+    void Show();
+    void Hide();
+    /// In screen pixels.
+    void SetIconPosition(Vec2 position, Quat rotation);
+
+    /// Lifts the picture that many pixels over its point, clear of the object.
+    void SetLift(float pixels);
+
+    Ref<Image> image;
+    /// Holds the image.
+    Ref<Node> lifted;
+
+private:
+    void OnCreate() override;
+    Tween ScaleBetween(float from, float to);
+
+    bool _isShown = false;
+};

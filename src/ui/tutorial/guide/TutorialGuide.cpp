@@ -1,0 +1,135 @@
+#include "ui/tutorial/guide/TutorialGuide.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Widget.h"
+#include "ui/pointers/Pointer.h"
+#include "ui/tutorial/hints/Fingers.h"
+#include "ui/tutorial/hints/TipLineVisualizer.h"
+#include "ui/tutorial/hints/TutorialTip.h"
+
+using Verdict = Advice::Verdict;
+
+void TutorialGuide::OnCreate()
+{
+    Pointer::OnPointerEnabled->Subscribe(this, [this](const Ref<Pointer>& pointer) {
+        const bool isOwn = pointer->node == _shown.marker && !_marker;
+        if (!isOwn)
+            _stepMarker = pointer;
+    });
+}
+
+Task<bool> TutorialGuide::LeadUpTo(Ref<ITutorialStep> step)
+{
+    if (step->goal == TutorialGoal::None)
+        co_return true;
+    if (!_adviser)
+        _adviser.emplace();
+    _adviser->MarkPose();
+
+    Advice advice;
+    while (!step->IsCompleted && (advice = _adviser->Advise(step->goal)).verdict == Verdict::Detour)
+    {
+        Show(advice);
+        co_await NextFrame();
+    }
+    Rest();
+    if (advice.verdict == Verdict::Moot)
+        co_return false;
+    _company = Accompany(step);
+    co_return true;
+}
+
+Task<> TutorialGuide::Accompany(Ref<ITutorialStep> step)
+{
+    // A step that the player has just done gets a moment to end in its own way.
+    constexpr float Grace = 0.6f;
+    for (float mootFor = 0;; mootFor = _shown.verdict == Verdict::Moot ? mootFor + Time::Delta() : 0)
+    {
+        co_await EndOfFrame();
+        Show(_adviser->Advise(step->goal));
+        step->IsCompleted |= mootFor > Grace;
+    }
+}
+
+void TutorialGuide::Rest()
+{
+    _company.Stop();
+    _stepMarker = nullptr;
+    if (_adviser)
+        Show(Advice::Proceed());
+}
+
+void TutorialGuide::Show(const Advice& advice)
+{
+    const Advice before = std::exchange(_shown, advice);
+    tip->SetAdvice(advice.tip);
+    if (advice != before)
+        ShowStepHints(advice.verdict == Verdict::Proceed && !advice.marker);
+
+    if (advice.marker != before.marker)
+    {
+        if (const Ref<Pointer> old = std::exchange(_marker, nullptr))
+            old->Remove();
+        if (advice.marker)
+            _marker = advice.marker->Add<Pointer>();
+    }
+    if (advice.button != before.button)
+    {
+        if (_finger)
+            _finger->Destroy();
+        _finger = advice.button ? &Instantiate(Templates::Find("FingerCursor"), {.parent = advice.button}) : nullptr;
+    }
+    DrawWay();
+    KeepTipClear();
+}
+
+void TutorialGuide::ShowStepHints(bool isShown)
+{
+    if (_stepMarker)
+        _stepMarker->SetEnabled(isShown);
+    if (isShown)
+    {
+        for (const Ref<Node>& finger : std::exchange(_hiddenFingers, {}))
+            if (finger)
+                finger->SetActive(true);
+        return;
+    }
+    for (const Ref<FingerCursor>& finger : Scenes::FindAll<FingerCursor>(Search::All))
+        if (finger->node != _finger && finger->node->IsActive())
+            _hiddenFingers.push_back(finger->node->SetActive(false));
+}
+
+Ref<Node> TutorialGuide::MarkedObject() const
+{
+    if (_marker)
+        return _marker->node;
+    return _stepMarker && _stepMarker->IsRunning() ? _stepMarker->node : nullptr;
+}
+
+// Every frame, for boxes roll and racks are moved.
+void TutorialGuide::DrawWay() const
+{
+    if (const Ref<Node> object = MarkedObject(); object && !Adviser::IsAtRegister())
+        TipLineVisualizer::Instance().SetNewTargetPosition(object->Position());
+    else
+        TipLineVisualizer::Instance().DisableTargetNavigation();
+}
+
+void TutorialGuide::KeepTipClear()
+{
+    constexpr float Bottom = 18, UnderClock = 86, UnderEndDay = 170;
+    // Shares of the screen's height. They lie apart, so that the tip does not hop to and fro.
+    constexpr float Low = 0.25f, High = 0.6f;
+
+    if (Adviser::IsAtRegister() || Adviser::IsMoving())
+        _isTipOnTop = true;
+    else if (const Ref<Node> object = MarkedObject(); !object)
+        _isTipOnTop = false;
+    else if (const Vec3 seen = Camera::Main()->WorldToViewport(object->Position());
+             seen.z > 0 && seen.x > 0 && seen.x < 1)
+        _isTipOnTop = seen.y < (_isTipOnTop ? High : Low);
+
+    const float top = _adviser->IsEndDayShown() ? UnderEndDay : UnderClock;
+    Widget::Of(*tip->node).Place(_isTipOnTop ? Anchor::Top : Anchor::Bottom, {0, _isTipOnTop ? top : Bottom});
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/tween/Tween.h"
+#include "engine/widgets/Widget.h"
+
+/// A finger that taps at the control it is a child of, or slides along it. It keeps to the control's edge, on the
+/// side where the screen has more room.
+class FingerCursor : public Behaviour
+{
+public:
+    Ref<Node> finger;
+    bool isSlider = false;
+
+private:
+    void OnStart() override;
+    void OnLateUpdate() override;
+};
+
+/// Bobs its widget, over `target` if it has one, once that has come to rest.
+class TutorialCursorTween : public Behaviour
+{
+public:
+    Routine Activate();
+    void StartTween();
+
+    Ref<Widget> target;
+
+private:
+    void OnEnable() override { Activate(); }
+    void OnDisable() override { _tween.Kill(); }
+
+    Vec3 _startPosition{0};
+    Tween _tween;
+};

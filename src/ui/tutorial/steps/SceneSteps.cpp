@@ -1,0 +1,57 @@
+#include "ui/tutorial/steps/SceneSteps.h"
+
+#include "economy/day/OpenCloseModule.h"
+#include "floor/checkout/BoxOfficeMiniGame.h"
+#include "ui/tutorial/hints/TutorialModal.h"
+
+Task<> ShowModalStep::Enter()
+{
+    _modal->SetData(_tutorialData.modal);
+    _modal->node->SetActive(true);
+    ShowTipAndPanel();
+    co_await NextFrame();
+    _modal->OnClose.Subscribe(_listeners, [this] { SetComplete(); });
+}
+
+void ShowModalStep::Exit()
+{
+    Reset();
+    _modal->node->SetActive(false);
+}
+
+Task<> BlockOpenBrolickStep::Enter()
+{
+    _openCloseModule->IsBlocked = _isBlocked;
+    co_await NextFrame();
+    SetComplete();
+}
+
+ObjectAutoDisableStep::ObjectAutoDisableStep(Node& object, const TutorialData& data, float disableDelayTimer)
+    : EntryStep(data), _disableTimer(disableDelayTimer), _object(object)
+{
+    object.SetActive(false);
+}
+
+Task<> ObjectAutoDisableStep::Enter()
+{
+    _object->SetActive(true);
+    ShowTip();
+    co_await Seconds(_disableTimer);
+    SetComplete();
+}
+
+void ObjectAutoDisableStep::Exit()
+{
+    Reset();
+    _object->SetActive(false);
+}
+
+BoxOfficeMiniGameStep::BoxOfficeMiniGameStep(BoxOfficeMiniGame& game)
+    : _sale(game.EndMiniGame.Subscribe(this, [this] { SetComplete(); }))
+{
+}
+
+Task<> BoxOfficeMiniGameStep::Enter()
+{
+    co_await NextFrame();
+}

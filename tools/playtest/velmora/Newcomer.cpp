@@ -1,0 +1,158 @@
+#include "playtest/velmora/Newcomer.h"
+
+#include "engine/injection/Container.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/controls/Slider.h"
+#include "floor/checkout/BoxOfficeMiniGame.h"
+#include "floor/selection/ISelectable.h"
+#include "playtest/harness/Hands.h"
+#include "playtest/velmora/Entrance.h"
+#include "playtest/velmora/RegisterChores.h"
+#include "playtest/velmora/WindowChores.h"
+#include "ui/pointers/Pointer.h"
+#include "ui/pointers/PointerSystem.h"
+#include "ui/tutorial/TutorialManager.h"
+#include "ui/tutorial/TutorialModule.h"
+#include "ui/tutorial/hints/Fingers.h"
+#include "ui/tutorial/hints/TutorialModal.h"
+#include "ui/tutorial/hints/TutorialPanelUISubscriber.h"
+#include "ui/tutorial/hints/TutorialPointer.h"
+#include "ui/tutorial/hints/TutorialTip.h"
+
+namespace playtest::velmora
+{
+
+static Ref<Node> Marked()
+{
+    const auto markers = Scenes::FindAll<Pointer>();
+    const auto shown = std::ranges::find_if(markers, [](const Ref<Pointer>& each) { return each->IsRunning(); });
+    return shown == markers.end() ? nullptr : (*shown)->node;
+}
+
+static Ref<Node> Fingered()
+{
+    const Ref<FingerCursor> cursor = Scenes::FindFirst<FingerCursor>();
+    return cursor && cursor->finger->IsActive() ? cursor->node->Parent() : nullptr;
+}
+
+std::string Newcomer::Reading()
+{
+    const TutorialManager& manager = TutorialManager::Instance();
+    const auto nameOf = [](const Localization& text) { return text.fullKey.substr(text.fullKey.rfind('/') + 1); };
+    if (manager.tutorialModal->node->IsActive())
+        return nameOf(*manager.tutorialModal->titleTextLocalization);
+    return nameOf(*manager.tutorialTip->localizationTipText);
+}
+
+bool Newcomer::Follow(const std::function<bool()>& stop)
+{
+    constexpr double Patience = 60, LongestTutorial = 600;
+    const double start = _test.Seconds();
+    const auto isOver = [] { return Service<TutorialModule>().IsTutorialFinished; };
+    for (double lastAct = start, lastText = start; !isOver();)
+    {
+        // A hint is given the time to appear, as somebody who reads would give it.
+        const std::string text = Reading();
+        _test.TryUntil([&] { return isOver() || stop() || Reading() != text; }, 0.7);
+        if (stop())
+            return false;
+        if (Reading() != text)
+            continue;
+
+        Note();
+        if (Act())
+            lastAct = _test.Seconds();
+        if (!text.empty() || lastAct == _test.Seconds())
+            lastText = _test.Seconds();
+        _test.Expect(_test.Seconds() - lastText < 4, "a hint within 4 seconds");
+        _test.Expect(_test.Seconds() - lastAct < Patience && _test.Seconds() - start < LongestTutorial,
+                     "to get past \"{}\"", text);
+    }
+    return true;
+}
+
+void Newcomer::Note()
+{
+    const std::string text = Reading();
+    if (text.empty() || (!read.empty() && read.back() == text))
+        return;
+    read.push_back(text);
+    _test.Say(text);
+    _test.Shot(text);
+}
+
+bool Newcomer::Act()
+{
+    if (Scenes::FindNode("AdCard"))
+        TapNamed(_test, "CloseAd");
+    else if (const Ref<Node> control = Fingered())
+        FollowFinger(*control);
+    else if (const Ref<TutorialModal> modal = Scenes::FindFirst<TutorialModal>())
+        Hands(_test).Tap(*modal->doneButton->widget);
+    else if (const Ref<TutorialPointer> hint = Scenes::FindFirst<TutorialPointer>(); hint && !Reading().empty())
+        TouchHint(Widget::Of(*hint->node));
+    else if (const Ref<Node> marked = Marked())
+        FollowMarker(marked);
+    else if (Reading() == "Cash" || Reading() == "Card")
+        ServeCustomer(_test);
+    else
+        return false;
+    return true;
+}
+
+void Newcomer::TouchHint(const Widget& hint)
+{
+    const Vec2 middle = hint.ScreenRect().Center();
+    ExpectClearOfTexts(middle, "the touch hint");
+    Hands(_test).Drag(middle, middle + (Reading() == "Walk" ? Vec2(0, 70) : Vec2(-60, 0)), 0.4);
+    _test.Wait(0.8);
+}
+
+void Newcomer::FollowFinger(const Node& control)
+{
+    const Widget& widget = control.Require<Widget>();
+    const Rect rect = widget.ScreenRect();
+    for (const Vec2& point : {rect.min, rect.Center(), rect.max})
+        ExpectClearOfTexts(point, control.name);
+    if (const Ref<Slider> slider = control.Get<Slider>())
+        return Hands(_test).Drag(slider->ScreenPointOf(slider->Value()), slider->ScreenPointOf(slider->Value() + 2));
+    Hands(_test).Tap(widget);
+}
+
+void Newcomer::FollowMarker(Ref<Node> marked)
+{
+    const Vec3 seen = Camera::Main()->WorldToScreen(marked->Position());
+    if (PointerSystem::IsOnScreen(seen) && IsAtRegister())
+        ExpectClearOfTexts(seen, marked->name);
+    if (IsAtRegister())
+        return Hands(_test).Tap(Camera::Main()->WorldToScreen(marked->Require<Collider>().WorldBounds().Center()));
+
+    const Ref<Node> target = marked->GetInParents<ISelectable>()->Transform();
+    if (target == Counter().node)
+        WalkTo(Counter().BehindCashRegisterPoint->Position(), target->Position());
+    // The hints may have moved on during the walk.
+    if (!TrySelect(target) || Marked() != marked)
+        return;
+    _test.Shot(Reading() + "-there");
+    if (Reading() == "Shelve")
+        thumbs.Hold(Actions::Use, [&] { return Marked() != marked; }, 5);
+    else
+        thumbs.Tap(Actions::Use);
+}
+
+void Newcomer::ExpectClearOfTexts(Vec2 pixel, std::string_view what) const
+{
+    for (const Ref<Node>& text :
+         {TutorialManager::Instance().tutorialTip->node, TutorialPanelUISubscriber::Instance().activePanel})
+    {
+        const Widget& card = text->Require<Widget>();
+        _test.Expect(!Widgets::IsShown(card) || !card.ScreenRect().Contains(pixel), "{} is not covered at \"{}\"", what,
+                     Reading());
+    }
+}
+
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "playtest/velmora/Shopkeeper.h"
+
+namespace playtest::velmora
+{
+
+/// A player who knows nothing of the game, and does only what the tutorial's hints point at.
+class Newcomer : public Shopkeeper
+{
+public:
+    using Shopkeeper::Shopkeeper;
+
+    /// Follows the hints until the tutorial is over, or `stop` holds. False in the latter case.
+    bool Follow(const std::function<bool()>& stop = [] { return false; });
+
+    /// The last part of the key of the tip or modal window that is shown; empty for none.
+    static std::string Reading();
+
+    /// The texts that were obeyed, in order.
+    std::vector<std::string> read;
+
+private:
+    /// False when nothing is pointed at.
+    bool Act();
+    void Note();
+    void TouchHint(const Widget& hint);
+    void FollowFinger(const Node& control);
+    void FollowMarker(Ref<Node> marked);
+    void ExpectClearOfTexts(Vec2 pixel, std::string_view what) const;
+};
+
+}
