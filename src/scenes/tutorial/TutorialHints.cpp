@@ -24,14 +24,14 @@ Node& AddHand(kit::Slot slot, float size)
 Template FingerTemplate(bool isSlider, float stroke)
 {
     return {"Finger", [=](Node& root) {
-                const auto spot = kit::Area(kit::On(root)).At(Anchor::Bottom).Size(0, 0);
+                const auto spot = kit::Area(kit::On(root)).At(Anchor::Center, {0, -4}).Size(0, 0);
                 // A canvas of its own, or the list that the control is in would cut it off.
                 root.Add<Canvas>(gamekit::Order::Tutorial - 1);
                 const auto scaled = kit::Area(spot).At(Anchor::Center).Size(0, 0);
                 scaled.node->SetLocalScale(stroke);
                 auto& cursor = root.Add<FingerCursor>();
                 cursor.isSlider = isSlider;
-                cursor.finger = AddHand(scaled, 88 / stroke);
+                cursor.finger = AddHand(scaled, (isSlider ? 64 : 88) / stroke);
             }};
 }
 

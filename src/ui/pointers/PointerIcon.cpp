@@ -31,7 +31,7 @@ void PointerIcon::SetIconPosition(Vec2 position, Quat rotation)
 
 void PointerIcon::SetLift(float pixels)
 {
-    constexpr float Most = 130;
+    constexpr float Most = 190;
     lifted->SetLocalPosition({0, std::clamp(pixels / Canvas::Scale(), 0.0f, Most), 0});
 }
 

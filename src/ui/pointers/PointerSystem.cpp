@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Screen.h"
+#include "engine/widgets/Canvas.h"
 #include "ui/pointers/Pointer.h"
 #include "ui/pointers/PointerIcon.h"
 
@@ -14,12 +15,15 @@ static Vector UnitOrZero(Vector vector)
     return length > 1e-5f ? vector / length : Vector(0);
 }
 
-static Vec3 TopOf(const Node& object)
+/// Over its colliders and its labels.
+static Vec3 TopOf(Node& object)
 {
     Vec3 top = object.Position();
     for (const Ref<Collider>& collider : object.GetAll<Collider>())
         if (collider->IsRunning())
             top.y = std::max(top.y, collider->WorldBounds().max.y);
+    for (const Ref<Canvas>& label : object.GetAllInTree<Canvas>())
+        top.y = std::max(top.y, label->node->ToWorld({0, label->widget->LocalRect().max.y, 0}).y);
     return top;
 }
 

@@ -83,6 +83,10 @@ void Newcomer::Note()
     read.push_back(text);
     _test.Say(text);
     _test.Shot(text);
+    if (text != "StoreView")
+        return;
+    _test.Wait(5);
+    _test.Shot("StoreView-end");
 }
 
 bool Newcomer::Act()

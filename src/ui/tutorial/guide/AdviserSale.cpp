@@ -74,7 +74,7 @@ Advice Adviser::Serve() const
 Advice Adviser::AtRegister() const
 {
     if (!IsAtRegister())
-        return OnFloor(Advice::Proceed("Register", _counter->screenUIPivot));
+        return OnFloor(Advice::Proceed("Register", _counter->node));
 
     switch (_counter->SaleStage())
     {

@@ -23,8 +23,10 @@ void FingerCursor::OnLateUpdate()
     Widget& widget = Widget::Of(*node);
     const Widget& control = *widget.Parent();
     finger->SetActive(Widgets::IsShown(control));
+    if (isSlider)
+        return;
 
-    const bool isAbove = !isSlider && control.ScreenRect().Center().y < Screen::Size().y / 4;
+    const bool isAbove = control.ScreenRect().Center().y < Screen::Size().y / 4;
     widget.Place(isAbove ? Anchor::Top : Anchor::Bottom, {0, 10});
     node->SetLocalAngles({0, 0, isAbove ? 180 : 0});
 }
