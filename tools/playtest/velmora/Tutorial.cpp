@@ -215,6 +215,28 @@ void PlayWhims(Playtest& test)
     ReportProgress(test);
 }
 
+void PlayRestless(Playtest& test)
+{
+    constexpr Key Keys[] = {Key::E, Key::E, Key::F, Key::G, Key::Q, Key::B, Key::Delete, Key::W, Key::S, Key::D};
+    for (int game = 0; game < 5; ++game)
+    {
+        LaunchAfresh(test);
+        Enter(test);
+        Newcomer player(test, Controls::Desk);
+        for (int round = 0; round < 30; ++round)
+        {
+            const double until = test.Seconds() + test.random.Between(1, 6);
+            if (player.Follow([&] { return test.Seconds() > until; }))
+                break;
+            for (int press = 0; press < 3; ++press)
+                Hands(test).Press(Keys[test.random.Below(0, int(std::size(Keys)))], test.random.Between(0.05f, 0.5f));
+        }
+        player.Follow();
+    }
+    ReportProgress(test);
+}
+
+const Scenario restless("tutorial-restless", "Presses random keys between the hints", PlayRestless);
 const Scenario tutorial("tutorial", "Follows the tutorial's hints from a fresh data folder", PlayTutorial);
 const Scenario inArabic("tutorial-arabic", "The same in Arabic", PlayInArabic);
 const Scenario restarts("tutorial-restarts", "The same with a restart after every step", PlayRestarts);

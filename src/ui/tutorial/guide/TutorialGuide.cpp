@@ -4,11 +4,21 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widget.h"
 #include "ui/pointers/Pointer.h"
+#include "ui/pointers/PointerSystem.h"
 #include "ui/tutorial/hints/Fingers.h"
 #include "ui/tutorial/hints/TipLineVisualizer.h"
 #include "ui/tutorial/hints/TutorialTip.h"
 
 using Verdict = Advice::Verdict;
+
+/// How far up the screen the marker of that point is, from 0 to 1.
+static float MarkerHeight(Vec3 point)
+{
+    const Camera& camera = *Camera::Main();
+    if (PointerSystem::IsOnScreen(camera.WorldToScreen(point)))
+        return camera.WorldToViewport(point).y;
+    return (1 + PointerSystem::GetProjection(camera, PointerSystem::GetDirection(camera, point)).y) / 2;
+}
 
 void TutorialGuide::OnCreate()
 {
@@ -126,9 +136,8 @@ void TutorialGuide::KeepTipClear()
         _isTipOnTop = true;
     else if (const Ref<Node> object = MarkedObject(); !object)
         _isTipOnTop = false;
-    else if (const Vec3 seen = Camera::Main()->WorldToViewport(object->Position());
-             seen.z > 0 && seen.x > 0 && seen.x < 1)
-        _isTipOnTop = seen.y < (_isTipOnTop ? High : Low);
+    else
+        _isTipOnTop = MarkerHeight(object->Position()) < (_isTipOnTop ? High : Low);
 
     const float top = _adviser->IsEndDayShown() ? UnderEndDay : UnderClock;
     Widget::Of(*tip->node).Place(_isTipOnTop ? Anchor::Top : Anchor::Bottom, {0, _isTipOnTop ? top : Bottom});
