@@ -128,16 +128,18 @@ Adviser::Obstacle Adviser::ClosePopUp() const
 
 Adviser::Obstacle Adviser::ReturnToFloor() const
 {
-    const auto& hud = Service<HudManager>();
+    // From the top down: the shop opens over a rack that is being moved.
+    if (!Service<UIManager>().IsIn("UIHudState") || IsSettingPrice())
+    {
+        const Ref<WindowAnimation> window = Scenes::FindFirst<WindowAnimation>();
+        const Ref<Node> close = window ? window->node->Find("Close") : nullptr;
+        return close ? Advice::Press(close, "CloseWindow") : Advice::Wait();
+    }
     if (IsAtRegister())
-        return Advice::Press(hud.BoxOfficeUI->buttonExit->node, "LeaveRegister");
+        return Advice::Press(Service<HudManager>().BoxOfficeUI->buttonExit->node, "LeaveRegister");
     if (IsMoving())
         return Advice::Press(_movePanel->_placeButton->node, "PutDown");
-    if (Service<UIManager>().IsIn("UIHudState") && !IsSettingPrice())
-        return std::nullopt;
-    const Ref<WindowAnimation> window = Scenes::FindFirst<WindowAnimation>();
-    const Ref<Node> close = window ? window->node->Find("Close") : nullptr;
-    return close ? Advice::Press(close, "CloseWindow") : Advice::Wait();
+    return std::nullopt;
 }
 
 Advice Adviser::OnFloor(const Advice& advice) const

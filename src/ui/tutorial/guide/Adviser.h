@@ -25,6 +25,7 @@ public:
     void MarkPose();
     Advice Advise(TutorialGoal goal) const;
     static bool IsAtRegister();
+    static bool IsInShop();
     /// A rack or a box.
     static bool IsMoving();
     bool IsEndDayShown() const;
@@ -63,7 +64,6 @@ private:
     Advice BuyLicense(TutorialGoal goal) const;
 
     static Ref<Node> AnchorOf(TutorialPointType type);
-    static bool IsInShop();
     static bool IsSettingPrice();
     /// The same hints, for a goal that they only lead up to.
     static Advice AsDetour(Advice advice);

@@ -132,7 +132,7 @@ void TutorialGuide::KeepTipClear()
     // Shares of the screen's height. They lie apart, so that the tip does not hop to and fro.
     constexpr float Low = 0.25f, High = 0.6f;
 
-    if (Adviser::IsAtRegister() || Adviser::IsMoving())
+    if (Adviser::IsAtRegister() || (Adviser::IsMoving() && !Adviser::IsInShop()))
         _isTipOnTop = true;
     else if (const Ref<Node> object = MarkedObject(); !object)
         _isTipOnTop = false;
