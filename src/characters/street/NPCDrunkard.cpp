@@ -3,8 +3,8 @@
 #include "characters/ragdoll/RagdollController.h"
 #include "characters/states/DestroySelftState.h"
 #include "characters/states/WalkToDestinationState.h"
-#include "characters/street/NpcDrunkardController.h"
 #include "characters/way_points/AILocationWayPoints.h"
+#include "floor/trash/TrashController.h"
 
 NPCDrunkard::NPCDrunkard(NPCStateMachine& npcStateMachine, engine::Animator& animator, AIPoint& startWayPoint)
     : NpcBehaviour(npcStateMachine, animator, startWayPoint)
@@ -19,7 +19,7 @@ StateQueue NPCDrunkard::CreateQueueStateMachine()
 {
     if (!_calmedDown)
     {
-        const Vec3 spot = Random::Pick(NpcDrunkardController::Instance().trashSpots)->Position();
+        const Vec3 spot = TrashController::Instance().GetRandomTrashContainer().node->Position();
         return {std::make_shared<WalkToDestinationState>(Motion(), spot)};
     }
     const Vec3 end = AILocationWayPoints::Instance().GetRandomPositionPoint(AIPoint::WayPointType::StartEndCharacters);

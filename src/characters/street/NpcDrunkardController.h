@@ -14,9 +14,6 @@ public:
     void CreateNpc() override;
     bool IsAnyAbout() const { return node->ChildCount() > 0; }
 
-    /// Where drunkards go.
-    std::vector<Ref<Node>> trashSpots;
-
 private:
     void OnCreate() override { BecomeInstance(); }
 

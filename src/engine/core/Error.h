@@ -12,6 +12,12 @@ struct InvalidOperation : std::logic_error
     using std::logic_error::logic_error;
 };
 
+/// Something that has a name but no behaviour was asked to act.
+struct NotImplemented : std::logic_error
+{
+    NotImplemented() : std::logic_error("The operation is not implemented") {}
+};
+
 /// A missing or malformed asset or record. The message names the file and the field.
 struct DataError : std::runtime_error
 {

@@ -3,6 +3,7 @@
 #include "scenes/checkout/CheckoutHud.h"
 #include "scenes/hud/HudOverlays.h"
 #include "scenes/hud/HudWindows.h"
+#include "scenes/hud/QuestToast.h"
 #include "scenes/hud/shop/ShopWindow.h"
 #include "scenes/tutorial/TutorialScene.h"
 
@@ -23,6 +24,7 @@ void BuildHudScene(Node& root)
     AddPriceSetter(root);
     AddMovePanel(root);
     AddCheckoutHud(root);
+    AddQuestToast(root);
     AddLevelUpWindow(root);
     AddRewardParticles(root, screen);
     AddCurtain(root);

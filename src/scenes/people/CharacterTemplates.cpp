@@ -25,7 +25,11 @@ std::vector<AnimatorLayer> AnimatorLayers(AvatarType type)
     const float pickUpRate = type == AvatarType::Cashier ? 2.4f : 1;
 
     const AnimatorLayer legs{
-        .states = {{.name = "Move", .gaits = {{"Idle", 0}, {"Walk", 1.3f * Gait}, {"Jog", 2.4f * Gait}}}},
+        .states = {{.name = "Move", .gaits = {{"Idle", 0}, {"Walk", 1.3f * Gait}, {"Jog", 2.4f * Gait}}},
+                   {.name = "Hit", .onTrigger = "Hit"},
+                   {.name = "Vomit", .onTrigger = "Vomit"},
+                   {.name = "Clean", .whileFlag = "Clean"},
+                   {.name = "Eating", .whileFlag = "Eating"}},
         .speedParameters = {"X", "Y"}};
     const AnimatorLayer arms{.states = {{.name = "CarryOnHands", .whileFlag = "CarryOnHands"},
                                         {.name = "HoldingOnHand", .whileFlag = "HoldingOnHand"},

@@ -38,11 +38,10 @@ void BuildCar(Node& car)
 }
 
 /// One turns up whenever the store opens.
-void AddDrunkards(Node& node, Node& store)
+void AddDrunkards(Node& node)
 {
     auto& drunkards = node.Add<NpcDrunkardController>();
     drunkards.npcStateMachinePrefab = CharacterTemplate(AvatarType::Drunker);
-    drunkards.trashSpots = store.Require("TrashSpots").Children();
     Service<OpenCloseModule>().IsOpen.OnChanged.Subscribe(&drunkards, [&drunkards](bool isOpen) {
         if (isOpen && !drunkards.IsAnyAbout())
             drunkards.SpawnNpc();
@@ -57,7 +56,7 @@ void AddPeople(Node& root, Node& store)
     root.Child("Cars").Add<CityCars>().carPrefab = {"Car", BuildCar};
     root.Child("PassersBy").Add<NPCPatroleController>().npcStateMachinePrefab = CharacterTemplate(AvatarType::Regular);
     root.Child("Customers").Add<NPCClientsController>().npcStateMachinePrefab = CharacterTemplate(AvatarType::Regular);
-    AddDrunkards(root.Child("Drunkards"), store);
+    AddDrunkards(root.Child("Drunkards"));
     root.Child("Staff").Add<NPCStaffController>().npcStaffPrefabs = {
         {NPCStaffType::Merchandiser, CharacterTemplate(AvatarType::Merchandiser)},
         {NPCStaffType::Cashier, CharacterTemplate(AvatarType::Cashier)}};

@@ -11,6 +11,7 @@
 #include "scenes/store/NameSigns.h"
 #include "scenes/store/PlayerRig.h"
 #include "scenes/store/Premises.h"
+#include "scenes/store/TrashSpots.h"
 #include "scenes/tutorial/TutorialScene.h"
 
 static void AddAutomaticQuality(Node& node)
@@ -41,6 +42,7 @@ void BuildStoreScene(Node& root)
     AddFloorLoader(root.Child("Floor objects"), store);
     AddNameSigns(store);
     Node& player = AddPlayer(root, store.Require("PlayerStart"));
+    AddTrashSpots(root.Child("Trash"), store);
     AddPeople(root, store);
     AddTutorial(root, store, player);
 }

@@ -122,8 +122,9 @@ void Json::Into(T& value) const
         value.clear();
         for (const Json& item : Items())
         {
-            const std::string index = std::to_string(value.size());
-            item.Into(value.emplace_back(), index);
+            typename T::value_type element{};
+            item.Into(element, std::to_string(value.size()));
+            value.push_back(std::move(element));
         }
     }
     else if constexpr (detail::JsonMap<T>)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// Dirt that a cleaner can walk up to and remove.
+class ICleanable
+{
+public:
+    virtual ~ICleanable() = default;
+
+    virtual Ref<Node> Transform() const = 0;
+    virtual void OnStartCleanUp() = 0;
+    virtual void OnEndCleanUp() = 0;
+
+    Event<> OnCleaned;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace hud
+{
+
+/// Under the clock, and unseen until somebody has a quest's progress to report.
+void AddQuestToast(Node& root);
+
+}

@@ -1,0 +1,120 @@
+#include "GameTest.h"
+#include "app/config/GameConfig.h"
+#include "characters/avatars/CharacterAvatar.h"
+#include "characters/framework/NPCController.h"
+#include "characters/further_roles/NPCCleaner.h"
+#include "characters/further_roles/PukeState.h"
+#include "characters/way_points/AILocationWayPoints.h"
+#include "floor/trash/TrashController.h"
+#include "scenes/people/CharacterTemplates.h"
+
+class TrashTest : public GameTest
+{
+protected:
+    static TrashController& Controller() { return TrashController::Instance(); }
+    static GameConfigSO& Tuning() { return Service<GameConfig>().DataSO(); }
+
+    /// An x for each spot with a bag.
+    static std::string Spots()
+    {
+        std::string spots;
+        for (const Ref<TrashContainer>& spot : Controller().trashData.trashContainers)
+            spots += spot->IsOccupied() ? 'x' : '.';
+        return spots;
+    }
+
+    static NPCStateMachine& HireCleaner()
+    {
+        AIPoint& start = AILocationWayPoints::Instance().GetRandomPoint(AIPoint::WayPointType::Market);
+        auto& person =
+            InstantiateCharacter(CharacterTemplate(AvatarType::Cleaner), NewNode("Staff"), "Cleaner", start.Position());
+        person.Init(
+            std::make_shared<NPCCleaner>(person, person.CharacterAvatar().Animator(), start, Service<GameConfig>()));
+        return person;
+    }
+};
+
+TEST_F(TrashTest, RecordOfAnyLengthFitsTheSpots)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"ContainerOccupied":[false,true]})", ".x......"},
+        {R"({"ContainerOccupied":[true,false,false,false,false,false,false,true,true,true]})", "x......x"},
+        {"{broken", "........"}};
+    for (const auto& [record, spots] : cases)
+    {
+        Restart();
+        WriteSave(SaveKey::TrashData, {.stringContainer = {{"game_trash_data", record}}});
+        WriteSave(SaveKey::GameStartTrashCleared,
+                  {.stringContainer = {{"start_trash_data", R"({"ContainerOccupied":[true]})"}}});
+        Boot();
+        EXPECT_EQ(Spots(), spots);
+        Controller().SpawnStartTrash();
+        EXPECT_EQ(Controller().ActiveTrashCount(), 1);
+    }
+}
+
+TEST_F(TrashTest, BagsOutlastARestartUntilTheyAreCleaned)
+{
+    Boot();
+    const Vec3 third = Controller().trashData.trashContainers[2]->node->Position();
+    Controller().SpawnTrashByNearestContainer(third);
+    Controller().SpawnTrashByNearestContainer(third);
+    Restart();
+    Boot();
+    EXPECT_EQ(Spots(), ".xx.....");
+
+    Controller().GetTrash()->OnEndCleanUp();
+    EXPECT_EQ(Saved(SaveKey::TrashData).stringContainer.GetValue("game_trash_data"),
+              R"({"ContainerOccupied":[false,false,true,false,false,false,false,false]})");
+}
+
+TEST_F(TrashTest, PukingTakesItsTimeOnlyWhenTheDrawSaysVomit)
+{
+    Boot();
+    NPCStateMachine& person = HireCleaner();
+    Animator& animator = person.CharacterAvatar().Animator();
+    PukeState puke(2, animator, person);
+    int exits = 0;
+    puke.OnStateExit.Subscribe(&puke, [&] { ++exits; });
+
+    Tuning().PercentageChanceOfSplatterVomitAppearance = 0;
+    puke.Enter();
+    EXPECT_EQ(exits, 1);
+
+    Tuning().PercentageChanceOfSplatterAppearance = Tuning().PercentageChanceOfTrashAppearance = 0;
+    Tuning().PercentageChanceOfSplatterVomitAppearance = 1;
+    puke.Enter();
+    RunFor(1.9);
+    EXPECT_EQ(animator.CurrentState(), "Vomit");
+    EXPECT_EQ(exits, 1);
+    RunFor(0.2);
+    EXPECT_EQ(exits, 2);
+
+    Controller().SetEnabled(false);
+    puke.Enter();
+    EXPECT_EQ(exits, 3);
+}
+
+TEST_F(TrashTest, CleanerTakesBagsBeforeStainsAndMovesOnWhenSomebodyIsQuicker)
+{
+    Boot();
+    Controller().SpawnSplatter({-2, 0, 2.5f}, true);
+    Controller().SpawnTrash();
+    Controller().SpawnTrash();
+    const Animator& animator = HireCleaner().CharacterAvatar().Animator();
+    const auto isSweeping = [&] { return animator.GetBool("Clean"); };
+
+    ASSERT_TRUE(RunUntil(isSweeping, 30));
+    Controller().GetTrash()->OnEndCleanUp();
+    EXPECT_FALSE(isSweeping());
+
+    ASSERT_TRUE(RunUntil(isSweeping, 30));
+    RunFor(Tuning().NpcStaffCleanSpeed - 0.2);
+    EXPECT_TRUE(Controller().GetTrash());
+    RunFor(0.4);
+    EXPECT_FALSE(Controller().GetTrash());
+
+    const Ref<SplatterToClean> stain = Controller().GetSplatter();
+    ASSERT_TRUE(RunUntil([&] { return !stain->node->IsActive(); }, 30));
+    EXPECT_FALSE(Controller().GetSplatter());
+}
