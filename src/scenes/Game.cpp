@@ -6,6 +6,7 @@
 #include "scenes/bootstrap/AudioControllerTemplate.h"
 #include "scenes/bootstrap/BootstrapScene.h"
 #include "scenes/checkout/Counter.h"
+#include "scenes/developer/DeveloperScenes.h"
 #include "scenes/goods/GoodsTemplates.h"
 #include "scenes/hud/HudScene.h"
 #include "scenes/people/CharacterTemplates.h"
@@ -17,6 +18,8 @@ static void RegisterScenes()
     Scenes::Register(Bootstrapper::BootstrapperSceneName, BuildBootstrapScene);
     Scenes::Register("Store", BuildStoreScene);
     Scenes::Register("HUD", BuildHudScene);
+    Scenes::Register("RackFit", BuildRackFitScene);
+    Scenes::Register("Workshop", BuildWorkshopScene);
 }
 
 /// The templates that the rules ask for by resource path or addressable key.

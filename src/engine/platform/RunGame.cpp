@@ -97,6 +97,8 @@ int RunGame(int argc, char** argv, const GameProgram& game)
     for (const GameProgram::Option& option : game.options)
         AddOption(parser, option);
     CLI11_PARSE(parser, argc, argv);
+    if (game.dataSubfolder && parser.count("--data-dir") == 0)
+        dataFolder = DefaultDataFolder() / game.dataSubfolder();
 
     try
     {

@@ -26,6 +26,9 @@ struct GameProgram
     std::vector<Option> options;
     /// Called with each new Application: registers the services and scenes, and loads the first scene.
     std::function<void()> start;
+    /// Optional, and asked once the options are read: a folder inside the usual one, for a run that must leave the
+    /// player's saves alone. It gives way to --data-dir.
+    std::function<std::string()> dataSubfolder;
 };
 
 /// All of a game's main(): reads the command line, opens the window, and runs the game until it quits, afresh each

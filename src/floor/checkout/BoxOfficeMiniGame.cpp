@@ -136,7 +136,8 @@ Task<> BoxOfficeMiniGame::CheckProduct(Ref<BoxOfficeCatchedProduct> marker)
         co_return;
 
     _stage = Stage::PaymentOffered;
-    NpcOrderQueue->FirstNpcInOrder().GiveMoney();
+    if (NpcOrderQueue->HaveNpcInQueue()) // The keyboard harness sells without a customer.
+        NpcOrderQueue->FirstNpcInOrder().GiveMoney();
     GiveMoney();
 }
 
@@ -155,7 +156,8 @@ void BoxOfficeMiniGame::SetMoneyFromClient(PaymentType offerType)
     _stage = Stage::PaymentTaken;
     _howMuchNpcGiveCash =
         offerType == PaymentType::Card ? 0 : GetCurrentTotalPriceForProducts() + Random::Below(0, 100);
-    NpcOrderQueue->FirstNpcInOrder().OnMoneyTook();
+    if (NpcOrderQueue->HaveNpcInQueue())
+        NpcOrderQueue->FirstNpcInOrder().OnMoneyTook();
     SetChangeAndOpenUI();
 }
 

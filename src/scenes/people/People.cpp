@@ -13,24 +13,6 @@
 namespace
 {
 
-void AddWayPoints(Node& graph)
-{
-    auto& wayPoints = graph.Add<AILocationWayPoints>();
-    AILocationWayPoints::Points points;
-    for (const Ref<Node>& anchor : graph.Children())
-        points.push_back(anchor->Add<AIPoint>());
-
-    for (const Ref<AIPoint>& point : points)
-    {
-        const int type = int(Extra(*point->node, "type").front());
-        wayPoints.WayPoints[AIPoint::WayPointType(type)].push_back(point);
-        for (const float link : Extra(*point->node, "links"))
-            point->ConnectorPoints.push_back(points.at(int(link)));
-    }
-    for (const Ref<AIPoint>& point : points)
-        point->MakeLinksTwoWay();
-}
-
 void BuildCar(Node& car)
 {
     AddModel(car, "models/car.glb");
@@ -48,6 +30,24 @@ void AddDrunkards(Node& node)
     });
 }
 
+}
+
+void AddWayPoints(Node& graph)
+{
+    auto& wayPoints = graph.Add<AILocationWayPoints>();
+    AILocationWayPoints::Points points;
+    for (const Ref<Node>& anchor : graph.Children())
+        points.push_back(anchor->Add<AIPoint>());
+
+    for (const Ref<AIPoint>& point : points)
+    {
+        const int type = int(Extra(*point->node, "type").front());
+        wayPoints.WayPoints[AIPoint::WayPointType(type)].push_back(point);
+        for (const float link : Extra(*point->node, "links"))
+            point->ConnectorPoints.push_back(points.at(int(link)));
+    }
+    for (const Ref<AIPoint>& point : points)
+        point->MakeLinksTwoWay();
 }
 
 void AddPeople(Node& root, Node& store)
