@@ -107,6 +107,17 @@ TEST_F(RegisterTest, ThePlayerAndTheCashierNeverCountASaleTwice)
     EXPECT_FALSE(Till().isBusy);
 }
 
+TEST_F(RegisterTest, ACashierWhoWasMovedOffTheirPlaceWalksBack)
+{
+    SaveFurnishedShop();
+    Enter();
+    MechanicSelectionManager::Instance().Click_Button_Hire_Cashier();
+    RunFor(20);
+    Game().Cashier->Require<NavAgent>().Move({-1, 0, 0});
+    BeginSale(1);
+    EXPECT_TRUE(RunUntil([] { return !Till().HasSale(); }));
+}
+
 TEST_F(RegisterTest, CannotBeTakenBackInMidSale)
 {
     SaveFurnishedShop();

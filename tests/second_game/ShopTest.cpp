@@ -24,6 +24,17 @@ protected:
     }
 };
 
+TEST_F(ShopTest, APriceSavedTwiceInOneFrameIsSavedOnce)
+{
+    Enter();
+    Hud().Show_Panel_Product_Price("Milk");
+    Hud().Click_Product_Price_Save();
+    Hud().Click_Product_Price_Increase();
+    Hud().Click_Product_Price_Save();
+    EXPECT_EQ(Preferences::KeysStartingWith(Keys::SellingPrice), std::vector{Keys::SellingPrice + "Milk"});
+    EXPECT_EQ(Preferences::GetInt(Keys::SellingPrice + "Milk"), 6);
+}
+
 TEST_F(ShopTest, MoneyEarnsOnePointAtATimeAboveItsLastMark)
 {
     Enter();

@@ -113,6 +113,19 @@ bool NavAgent::Warp(Vec3 position)
     return bool(place);
 }
 
+void NavAgent::Move(Vec3 offset)
+{
+    WalkMesh* mesh = Attach();
+    if (!mesh)
+        return;
+    const Vec3 next = _walk->Place().point + offset;
+    _walk->corridor.movePosition(&next.x, &mesh->query, &mesh->filter);
+    _position = Flat(_walk->Place().point) + Axis::Up * _position.y;
+    Show(0);
+    if (_destination)
+        LookAhead(*mesh);
+}
+
 WalkMesh* NavAgent::Attach()
 {
     detail::NavWorld& world = detail::NavWorld::Get();

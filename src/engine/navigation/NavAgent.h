@@ -62,6 +62,8 @@ public:
     /// Puts agent and node on the mesh at once and drops the path; works while disabled too.
     /// False when there is no mesh near `position`.
     bool Warp(Vec3 position);
+    /// Slides it over the mesh, as far as walls allow. It keeps its path.
+    void Move(Vec3 offset);
 
 private:
     friend class detail::NavWorld;

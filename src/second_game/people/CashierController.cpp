@@ -32,10 +32,9 @@ void CashierController::Decide()
         return ChooseRegister();
     if (IsPathBad())
         return GiveUp();
-    if (!HasArrived())
-        return;
-    agent->isStopped = true;
-    if (currentCashRegister->HasSale())
+    // A box that lands on its place moves it off, and then it has to walk back.
+    agent->isStopped = HasArrived();
+    if (agent->isStopped && currentCashRegister->HasSale())
         ScanAndGetPayment();
 }
 

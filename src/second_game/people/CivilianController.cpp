@@ -1,5 +1,6 @@
 #include "second_game/people/CivilianController.h"
 
+#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "second_game/game/AdvancedGameManager.h"
 #include "second_game/game/Cooldown.h"
@@ -51,6 +52,7 @@ void CivilianController::OnStart()
 void CivilianController::OnUpdate()
 {
     ShowSpeed();
+    MakeRoom();
     if (isGrabbing)
         return;
     if (Time::Now() < LastTimeSpeking + TalkSeconds)
@@ -62,8 +64,26 @@ void CivilianController::OnUpdate()
         Decide();
     if (currentStatus == Status::isInQueue)
         WaitInQueue();
-    else if (hasPath && currentStatus != Status::isGoingHome && !IsPathBad() && agent->RemainingDistance() < 1.4f)
+    else if (hasPath && agent->RemainingDistance() < 1.4f)
         StopShortOfOthers();
+}
+
+void CivilianController::MakeRoom()
+{
+    // Slower than walking, so that two who meet in a doorway still get past each other.
+    constexpr float ElbowRoom = 0.55f, ShuffleSpeed = 0.8f;
+    Vec3 away(0);
+    const auto avoid = [&](const Node& other) {
+        const Vec3 offset = Flat(node->Position() - other.Position());
+        if (&other != node.Get() && other.IsActive() && glm::length(offset) < ElbowRoom)
+            away += glm::length(offset) > 0.01f ? Normalized(offset) : Flat(Random::InSphere());
+    };
+    for (const Ref<CivilianController>& other : NPCManager::Instance().Civilians)
+        avoid(*other->node);
+    avoid(*Game().Cashier);
+    avoid(*Game().Cleaner);
+    if (away != Vec3(0))
+        agent->Move(Normalized(away) * ShuffleSpeed * Time::Delta());
 }
 
 Ref<CivilianController> CivilianController::WhoIsAhead() const
@@ -84,11 +104,11 @@ void CivilianController::StopShortOfOthers()
 {
     const Ref<CivilianController> ahead = WhoIsAhead();
     const bool isShopping = currentStatus == Status::isShopping;
-    if (!ahead || !ahead->agent->isStopped || _wandering.IsRunning() || (isShopping && !WantedProduct()))
+    if (!ahead || _wandering.IsRunning() || (isShopping && !WantedProduct()))
         return;
-    if (isShopping && ahead->isGrabbing)
+    if (IsPathBad() || (isShopping && ahead->isGrabbing))
         agent->isStopped = true;
-    else
+    else if (ahead->agent->isStopped && currentStatus != Status::isGoingHome)
         Arrive();
 }
 

@@ -59,8 +59,10 @@ private:
     void DropDirt();
     /// Somebody close by who is nearer to where this one is going.
     Ref<CivilianController> WhoIsAhead() const;
-    /// Two never stand on one spot: the second waits at a shelf, and elsewhere has come near enough.
+    /// Two never stand on one spot: the second waits at a shelf or a dead end, and elsewhere has come near enough.
     void StopShortOfOthers();
+    /// Shuffles away from whoever is too close all the same, as after a squeeze or coming out of one door.
+    void MakeRoom();
     void Wander();
     Routine SetTargetAndWalk();
     void SetTargetAndWalkToHome(Node& door);

@@ -29,7 +29,7 @@ void GameCanvas::Show_SpendGet(int amount)
         Panel_SpendGetNotification->SetActive(true);
     }
     if (Panel_SpendGetNotification->IsActive())
-        Panel_SpendGetNotification->Require<ClipPlayer>().PlayForwards("Rise");
+        Panel_SpendGetNotification->Require<ClipPlayer>().PlayForwards("Flash");
 }
 
 void GameCanvas::UpdateHealth()

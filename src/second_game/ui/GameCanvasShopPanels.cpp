@@ -73,6 +73,8 @@ void GameCanvas::EnterPrice(int price)
 
 void GameCanvas::ShowPriceStatus()
 {
+    if (currentProductName.empty())
+        return;
     const int price = EnteredPrice(), cost = Inventory().FindProduct(currentProductName)->BuyingPrice;
     const bool isCheap = price <= cost, isFair = price < cost * Game().ProductsProfitLimitForBeingExpensiveTimes;
     Text_Product_Status->SetText(isCheap ? "Cheap!" : isFair ? "Average! Good" : "Expensive!");
@@ -81,16 +83,20 @@ void GameCanvas::ShowPriceStatus()
 
 void GameCanvas::Click_Product_Price_Increase()
 {
-    EnterPrice(EnteredPrice() + 1);
+    if (!currentProductName.empty())
+        EnterPrice(EnteredPrice() + 1);
 }
 
 void GameCanvas::Click_Product_Price_Decrease()
 {
-    EnterPrice(EnteredPrice() - 1);
+    if (!currentProductName.empty())
+        EnterPrice(EnteredPrice() - 1);
 }
 
 void GameCanvas::Click_Product_Price_Save()
 {
+    if (currentProductName.empty())
+        return;
     const int price = EnteredPrice();
     SaveInt(Keys::SellingPrice + currentProductName, price);
     for (const Ref<FloorScript>& level : Scenes::FindAll<FloorScript>())

@@ -165,7 +165,7 @@ Guide::Advice Guide::ToStock() const
     if (!Inventory().Placed<SellableObject>().empty() || DayNight().isDark)
         return {};
     if (!shopDoor->isOpened)
-        return Step{"Open the door", "You cannot once your hands are full.", shopDoor->node, 1.8f};
+        return Step{"Open the door", "Do it before you fetch a box: it takes a free hand.", shopDoor->node, 1.8f};
     for (const Ref<OrderBox>& box : Inventory().Placed<OrderBox>())
         if (!box->isEmpty())
             return Step{"Fetch the order box", "Look at it and " + Interact() + " to carry it.", box->node, 0.6f};

@@ -25,6 +25,12 @@ void Hands::Lift(int finger)
     Input::Push(TouchEvent{TouchPhase::Up, finger, _fingers[finger]});
 }
 
+void Hands::LiftAll()
+{
+    for (const auto& [finger, point] : _fingers)
+        Lift(finger);
+}
+
 void Hands::Hold(Key key)
 {
     Input::Push(KeyEvent{key, true});

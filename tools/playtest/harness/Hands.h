@@ -17,6 +17,7 @@ public:
     void Touch(Vec2 point, int finger = 0);
     void Slide(Vec2 point, int finger = 0);
     void Lift(int finger = 0);
+    void LiftAll();
     void Hold(Key key);
     void Release(Key key);
     void MoveMouse(Vec2 point);

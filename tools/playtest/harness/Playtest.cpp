@@ -122,6 +122,8 @@ void Playtest::StepOnce()
     ++_frames;
 
     Expect(UncaughtCount() == 0, "no uncaught exception");
+    if (afterFrame)
+        afterFrame();
     if (_frames % FramesBetweenTextChecks == 0)
         CheckTexts();
     if (_display && _frames % options.drawEvery == 0)

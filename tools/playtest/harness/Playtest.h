@@ -73,6 +73,8 @@ public:
     Options options;
     /// For the scenario's own choices; the game's stream is left alone.
     RandomStream random;
+    /// Called after every frame. It may throw, which ends whatever the scenario was waiting for.
+    std::function<void()> afterFrame;
 
 private:
     void OpenDisplay();

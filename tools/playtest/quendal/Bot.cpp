@@ -224,9 +224,11 @@ Vec3 Bot::MiddleOf(const Node& thing)
     return thing.Require<Collider>().WorldBounds().Center() + Axis::Up * toTheFace;
 }
 
-void Bot::Approach(Node& item)
+void Bot::Approach(Node& goal)
 {
-    const auto isAimedAt = [&] {
+    // It may be gone before the bot gets there.
+    const auto isAimedAt = [&, alive = Ref(goal)] {
+        Node& item = *alive;
         const Vec3 middle = MiddleOf(item);
         const Bounds bounds = item.Require<Collider>().WorldBounds();
         const Vec3 here = Hero().node->Position();
@@ -238,7 +240,7 @@ void Bot::Approach(Node& item)
         Stand();
         return TurnTowards(middle) < 3 && Hero().InteractableObject == item.Get<ItemScript>();
     };
-    test.Until("to reach " + item.name, isAimedAt, 40);
+    test.Until("to reach " + goal.name, isAimedAt, 40);
     Rest();
 }
 

@@ -34,6 +34,8 @@ public:
     float TurnTowards(Vec3 point);
     /// Around whatever is in the way.
     void HeadFor(Vec3 point, bool sprints = false);
+    /// x is to the right and y forward.
+    void Lean(Vec2 direction, bool sprints);
     void Stand();
     /// Lets go of everything.
     void Rest();
@@ -42,7 +44,7 @@ public:
     void LookAt(Vec3 point);
     void WalkTo(Vec3 point, float within = 0.25f);
     /// Walks up to an item, which may move, until it is the one under the crosshair.
-    void Approach(Node& item);
+    void Approach(Node& goal);
     /// The interact key or button.
     void Interact(double seconds = 0.05);
     void Use(Node& item, double seconds = 0.05);
@@ -63,8 +65,6 @@ public:
 private:
     void HoldButton(Node& button, double seconds);
     void Turn(Vec2 degrees);
-    /// x is to the right and y forward.
-    void Lean(Vec2 direction, bool sprints);
 
     ControllerType _controls;
     std::optional<Vec2> _lookFinger;

@@ -19,6 +19,9 @@ namespace Quendal
 
 namespace
 {
+/// Behind text that must be read whatever the scene shows.
+constexpr Color Plate = Palette::Ink.WithAlpha(0.88f);
+
 void AddClip(Node& node, std::string name, float seconds, std::function<void(float)> showShare)
 {
     node.GetOrAdd<ClipPlayer>().AddClip({std::move(name), seconds, [=](float time) { showShare(time / seconds); }});
@@ -30,13 +33,14 @@ void BuildPurse(Node& layer, GameCanvas& hud)
     hud.Text_Money = kit::Pill(purse, "pictures/icons/soft.png", "0").label;
     hud.Text_Experience = kit::Pill(purse, "pictures/icons/star.png", "0").label;
 
-    const auto change = kit::Area(purse).Size(110, 48).Hidden();
-    const auto amount = kit::Text(change, "", TextStyles::Hud.Sized(36).Aligned(Align::Start)).At(Anchor::Left);
+    // Pure red and pure green can both be read on black alone.
+    const auto change = kit::Banner(purse, {.padding = {16, 4}}, Colors::Black).Hidden();
+    const auto amount = kit::Text(change, "", TextStyles::Light.Sized(32));
     hud.Panel_SpendGetNotification = change.node;
     hud.Text_SpendGetNotification = amount.label;
-    AddClip(change, "Rise", 1.8f, [amount, &group = change.node->Add<CanvasGroup>()](float share) {
-        group.alpha = Clamp01(4 * (1 - share));
-        amount.widget->SetAnchoredPosition({0, -18 * (1 - Eased(Ease::OutCubic, share))});
+    AddClip(change, "Flash", 1.8f, [change, &group = change.node->Add<CanvasGroup>()](float share) {
+        group.alpha = Clamp01(5 * (1 - share));
+        change.node->SetLocalScale(0.6f + 0.4f * Eased(Ease::OutBack, Clamp01(7 * share)));
     });
 }
 
@@ -54,7 +58,7 @@ void BuildWarning(Node& layer, GameCanvas& hud)
 void BuildSidebar(Node& layer, const ScreenWiring& wiring)
 {
     const auto sidebar = kit::Column(layer).At(Anchor::TopLeft, {20, 88}).Width(330);
-    const auto bars = kit::Banner(sidebar, {.gap = 8, .padding = {12, 6}});
+    const auto bars = kit::Banner(sidebar, {.gap = 8, .padding = {12, 6}}, Plate);
     const auto bar = [&](std::string_view icon, Color color) {
         kit::Icon(bars, icon, 24, color);
         return kit::ProgressBar(bars, 1, color).Height(14).Grow().filler;
@@ -62,17 +66,17 @@ void BuildSidebar(Node& layer, const ScreenWiring& wiring)
     wiring.hud.Image_Health = bar("favorite", Palette::Pink);
     wiring.hud.Image_Stamina = bar("bolt", Palette::Lemon);
 
-    const auto card = kit::Well(sidebar, {.gap = 4, .padding = {16, 12}}, Palette::Glass);
+    const auto card = kit::Well(sidebar, {.gap = 4, .padding = {16, 12}}, Plate);
     const auto heading = kit::Row(card, {.gap = 8});
     kit::Icon(heading, "flag", 26, Palette::Lemon);
     wiring.guide.panel = card.node;
     wiring.guide.title = kit::Text(heading, "", TextStyles::Heading.Sized(23).Colored(Palette::Lemon)).Grow().label;
-    wiring.guide.description = kit::Text(card, "", TextStyles::Paragraph.Sized(19).Colored(Palette::White)).label;
+    wiring.guide.description = kit::Text(card, "", TextStyles::Paragraph.Sized(20).Colored(Palette::White)).label;
 }
 
 void BuildClock(Node& layer, DayNightManager& clock)
 {
-    const auto face = kit::Banner(layer, {.gap = 10, .padding = {16, 8}}).At(Anchor::TopRight, {212, 20});
+    const auto face = kit::Banner(layer, {.gap = 10, .padding = {16, 8}}, Plate).At(Anchor::TopRight, {212, 20});
     const auto icon = kit::Picture(face, "pictures/icons/sun.png", 36).image;
     clock.daytext = kit::Text(face, "", TextStyles::Light.Sized(20).Colored(Palette::Mint)).label;
     clock.timetext = kit::Text(face, "", TextStyles::Light.Sized(25).Centered()).Width(76).label;
@@ -80,15 +84,29 @@ void BuildClock(Node& layer, DayNightManager& clock)
     clock.EventToInvokeWhenSunRise.Subscribe(icon, [icon] { icon->texture = Texture::Load("pictures/icons/sun.png"); });
 }
 
+kit::ButtonPart KeyReminder(Node& column, std::string_view icon, std::string caption)
+{
+    const auto plate = kit::Banner(column, {.gap = 8, .padding = {14, 8}}, Plate);
+    kit::Icon(plate, icon, 26, Palette::Mint);
+    kit::ButtonPart part;
+    part.node = plate.node;
+    part.widget = plate.widget;
+    part.label = kit::Text(plate, std::move(caption), TextStyles::Light.Sized(20)).Grow().label;
+    part.button = plate.node->Add<Button>();
+    return part;
+}
+
 void BuildMenuButtons(Node& layer, const ScreenWiring& wiring)
 {
     GameCanvas& hud = wiring.hud;
     const bool isMobile = wiring.game.IsMobile();
-    const auto column = kit::Column(layer, {.gap = 36}).At(Anchor::TopRight, {32, 218});
+    // A thumb needs round buttons; with a keyboard they are mostly a reminder of the keys.
+    const auto column = isMobile ? kit::Column(layer, {.gap = 38}).At(Anchor::TopRight, {32, 222})
+                                 : kit::Column(layer, {.gap = 8}).At(Anchor::TopRight, {20, 218}).Width(176);
     const auto button = [&](std::string_view icon, std::string caption, auto handler) {
-        return kit::ActionButton(column, icon, caption, Palette::Teal, isMobile ? 72 : 56)
-            .Named(caption)
-            .OnClick(&hud, handler);
+        const auto part = isMobile ? kit::ActionButton(column, icon, caption, Palette::Teal, kit::ThumbSize)
+                                   : KeyReminder(column, icon, caption);
+        return part.Named(caption).OnClick(&hud, handler);
     };
     hud.Button_Mechanics = button("handyman", isMobile ? "Tools" : "Tools (" + KeyName(wiring.game.SelectionKey) + ")",
                                   &GameCanvas::Click_Tab)
@@ -129,7 +147,7 @@ void BuildLocatingInfo(Node& layer, const ScreenWiring& wiring)
             .OnClick(&inventory, handler);
     };
     const auto pictureOn = [](const kit::ButtonPart& part) {
-        return kit::Picture(part, {}, 44).At(Anchor::TopRight, {-10, -16}).image;
+        return kit::Picture(part, {}, 44).At(Anchor::TopRight, {-4, -28}).image;
     };
     wiring.hud.Button_Build =
         pictureOn(button("Place", "Click", "check", Palette::Accent, &InventoryManager::Click_Button_Locate));

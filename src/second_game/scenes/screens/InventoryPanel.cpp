@@ -25,7 +25,7 @@ void BuildEntry(Node& node)
     entry.button = node.Add<Button>();
     entry.button->OnClick.Subscribe(&entry, &EquipmentScript::Interact);
 
-    entry.Image = kit::Picture(card, {}, 92).image;
+    entry.Image = kit::Picture(card, {}, 80).image;
     entry.Text_Name = kit::Text(card, "", TextStyles::Heading.Sized(21).Centered()).Grow().label;
     const auto price = kit::Banner(card, {.gap = 8, .padding = {8, 4}, .align = Align::Center}, Palette::Mint);
     entry.Image_Money = kit::Picture(price, {}, 32).image;
@@ -56,7 +56,7 @@ void BuildInventoryPanel(Node& layer, const ScreenWiring& wiring)
         const auto tab = kit::TextButton(tabs, name, icon, Palette::White).Grow().Named(name);
         tab.node->Add<OutlineEffect>();
         tab.OnClick(&selector, [&selector, index = int(selector.Tabs.size())] { selector.Select(index); });
-        const auto list = kit::ScrollGrid(dialog.body, {.size = {190, 184}});
+        const auto list = kit::ScrollGrid(dialog.body, {.size = {190, 170}});
         selector.Tabs.push_back(tab.button);
         selector.TabContents.push_back(list.view);
         return list.content.node;
@@ -70,7 +70,7 @@ void BuildInventoryPanel(Node& layer, const ScreenWiring& wiring)
     wiring.hud.Text_StorageHint = kit::Text(dialog.body,
                                             "What you buy from the supplier waits here. Choose furniture to place it, "
                                             "or a box to have it dropped in the yard.",
-                                            TextStyles::Caption.Centered())
+                                            TextStyles::Caption.Sized(20).Centered())
                                       .node;
 }
 

@@ -64,11 +64,12 @@ void BuildMinimap(Node& screen, Node& layer, const ScreenWiring& wiring)
     picture.image->texture = camera.target;
     AddPlaces(picture, camera, wiring, false);
 
-    kit::IconButton(frame, "remove", Palette::White, 34)
+    const float buttonSize = wiring.game.IsMobile() ? 48 : 34;
+    kit::IconButton(frame, "remove", Palette::White, buttonSize)
         .At(Anchor::BottomLeft, {-6, -8})
         .Named("ZoomOut")
         .OnClick(&minimap, &Minimap::Click_ZoomOut);
-    kit::IconButton(frame, "add", Palette::White, 34)
+    kit::IconButton(frame, "add", Palette::White, buttonSize)
         .At(Anchor::BottomRight, {-6, -8})
         .Named("ZoomIn")
         .OnClick(&minimap, &Minimap::Click_ZoomIn);

@@ -1,0 +1,52 @@
+#include "second_game/TownTest.h"
+#include "second_game/people/CivilianController.h"
+#include "second_game/people/NPCManager.h"
+#include "second_game/player/items/DoorScript.h"
+
+namespace Quendal
+{
+
+class CustomerTest : public TownTest
+{
+protected:
+    static const auto& Customers() { return NPCManager::Instance().Civilians; }
+
+    static float SmallestGap()
+    {
+        float gap = 100;
+        for (const auto& one : Customers())
+            for (const auto& other : Customers())
+                if (one != other)
+                    gap = std::min(gap, one->node->DistanceTo(*other->node));
+        return gap;
+    }
+};
+
+TEST_F(CustomerTest, ThoseWhoComeOutOfOneDoorStepApart)
+{
+    Enter();
+    for (const int i : {0, 1, 2})
+        Customers()[i]->agent->Warp({-1, 0, -11});
+    RunFor(1.5);
+    EXPECT_GT(SmallestGap(), 0.5f);
+}
+
+TEST_F(CustomerTest, ThoseWhoAreShutInWaitSideBySide)
+{
+    Enter();
+    RunFor(1);
+    Thing("Props").Require("ShopDoor").Require<DoorScript>().TryToOpen();
+    for (const int i : {0, 1, 2})
+    {
+        Customers()[i]->agent->Warp({float(i), 0, -11});
+        Customers()[i]->GoToHome(Thing("Props").Require("Bed"));
+    }
+    RunFor(20);
+    for (const int i : {0, 1, 2})
+    {
+        EXPECT_EQ(Customers()[i]->agent->Velocity(), Vec3(0));
+        EXPECT_GT(Customers()[i]->node->DistanceTo(*Customers()[(i + 1) % 3]->node), 0.5f);
+    }
+}
+
+}

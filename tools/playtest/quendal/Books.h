@@ -1,0 +1,65 @@
+#pragma once
+
+#include "playtest/quendal/Bot.h"
+
+#include <map>
+#include <optional>
+
+namespace Quendal
+{
+class CivilianController;
+class SellableObject;
+}
+
+namespace playtest::quendal
+{
+
+/// Accounts for every change of the money, the furniture and the goods, from frame to frame and across restarts.
+class Books
+{
+public:
+    explicit Books(Playtest& test) : _test(test) {}
+
+    /// For every frame in town. Fails when something came from nowhere or went missing.
+    void Audit();
+
+    int sales = 0;
+
+private:
+    /// A product that may rightly leave the game: one in a basket, or one that a load found no slot for.
+    struct Leaver
+    {
+        Ref<SellableObject> product;
+        std::string boxName;
+        Ref<CivilianController> customer;
+        /// As it was when it was scanned.
+        int price = 0;
+        bool isScanned = false;
+        bool isStolen = false;
+    };
+
+    struct Page
+    {
+        Ref<Node> town;
+        int money = 0;
+        /// The rent and the money bag.
+        int oneOffs = 0;
+        bool isCashierPaid = false;
+        bool isCleanerPaid = false;
+        /// Stored or placed, by the name of the equipment. For order boxes: their products, wherever those are.
+        std::map<std::string, int> owned;
+        std::vector<Leaver> leavers;
+    };
+
+    Page Count() const;
+    void CountLeavers(Page& page) const;
+    /// Writes the products that have gone off the last page, and answers with what was paid for them.
+    int BookLeavers();
+    /// What has been paid for all that is new.
+    int BookPurchases(const Page& page) const;
+
+    Playtest& _test;
+    std::optional<Page> _last;
+};
+
+}
