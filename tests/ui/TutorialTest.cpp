@@ -1,3 +1,4 @@
+#include "app/config/GameConfig.h"
 #include "characters/customers/NPCClientsController.h"
 #include "characters/framework/NPCStateMachine.h"
 #include "characters/street/NpcDrunkardController.h"
@@ -6,12 +7,15 @@
 #include "engine/widgets/kit/Kit.h"
 #include "floor/FloorTest.h"
 #include "floor/selection/SelectionSystemController.h"
+#include "floor/trash/Trash.h"
+#include "floor/trash/TrashController.h"
 #include "floor/zones/TriggerZoneControl.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/hints/Pulses.h"
 #include "ui/tutorial/hints/TutorialModal.h"
 #include "ui/tutorial/hints/TutorialPointer.h"
 #include "ui/tutorial/hints/TutorialTip.h"
+#include "ui/tutorial/steps/CleaningSteps.h"
 #include "ui/tutorial/steps/CombineStep.h"
 #include "ui/tutorial/steps/ControlSteps.h"
 #include "ui/tutorial/steps/InteractSteps.h"
@@ -175,4 +179,42 @@ TEST_F(Tutorial, AnyLicenceCompletesTheUpgradeStep)
     step.Enter();
     Service<LicenseModule>().BuyItemById("License_Dairy");
     EXPECT_TRUE(step.IsCompleted);
+}
+
+TEST_F(Tutorial, TheGarbageStepWaitsForEveryStartBag)
+{
+    Boot();
+    CleaningGarbageStep step(TrashController::Instance().node->Add<TutorialPointConnector>(TutorialPointType::None),
+                             {});
+    step.Enter();
+    for (const Ref<Trash>& bag : Scenes::FindAll<Trash>())
+    {
+        RunFor(1.1);
+        EXPECT_FALSE(step.IsCompleted);
+        bag->OnEndCleanUp();
+    }
+    EXPECT_FALSE(step.IsCompleted);
+    RunFor(1.1);
+    EXPECT_TRUE(step.IsCompleted);
+}
+
+TEST_F(Tutorial, TheStainStepIgnoresBagsAndPutsTheChanceBack)
+{
+    Boot();
+    auto& trash = TrashController::Instance();
+    const float& chance = Service<GameConfig>().DataSO().PercentageChanceOfSplatterAppearance;
+    const float usual = chance;
+    CleaningRotStep step(Service<GameConfig>(), trash.node->Add<TutorialPointConnector>(TutorialPointType::None), {});
+    const Task<> entering = step.Enter();
+    EXPECT_EQ(chance, 1);
+
+    trash.SpawnTrash();
+    Step();
+    EXPECT_TRUE(entering.IsRunning());
+    trash.SpawnSplatter({2, 0, 5}, false);
+    Step();
+    trash.GetSplatter()->OnEndCleanUp();
+    EXPECT_TRUE(step.IsCompleted);
+    step.Exit();
+    EXPECT_EQ(chance, usual);
 }
