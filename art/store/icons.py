@@ -26,9 +26,7 @@ def group(names):
 
 
 def portrait(role):
-    figure = Figure()
-    CAST[role](figure)
-    bust = render([Node(role, figure.finish().mesh)], at(y=1.29, yaw=165, pitch=3) @ at(z=-5), (1024, 1024), 10.5,
+    bust = render([Node(role, Figure(CAST[role]).mesh)], at(y=1.29, yaw=165, pitch=3) @ at(z=-5), (1024, 1024), 10.5,
                   background="lemon", oversample=1)
     disc = Image.new("L", bust.size)
     ImageDraw.Draw(disc).ellipse((24, 24, 1000, 1000), 255)

@@ -11,7 +11,7 @@ from .scenery import bush, cuts, ground, planter, project, span
 
 LAMP_GLOW = Material("LampGlow", glow="FFC95E")
 KERB, FAR_KERB, ROAD_LEVEL, BOUND, EDGE = -6.5, -13.5, -.12, 21.3, 29
-PASSAGES = (-19.3, -10.3, 10.3, 19.3)
+PASSAGES = (-14.3, -10.3, 10.3, 14.3)
 LAMP_POSTS = (5, 13)
 COLOURS = (("F7B7A3", "teal"), ("FCE19C", "forest"), ("A9D8EE", "navy"), ("F3EBDD", "tomato"), ("BFE3C0", "cocoa"),
            ("D9C2F0", "berry"), ("E8987A", "deep"))
@@ -89,7 +89,7 @@ def rows(chunks, glow):
         house(chunks[chunk], glow, place, width, storeys, *next(colours), next(styles), street_level, detailed)
 
     for side, chunk, motif in ((-1, "West", motifs.BEAN), (1, "East", motifs.heart("pink"))):
-        for x, width, storeys, level in ((10.3, 4, 1, "passage"), (14.8, 5, 2, motif), (19.3, 4, 2, "passage"),
+        for x, width, storeys, level in ((10.3, 4, 1, "passage"), (14.3, 4, 2, "passage"), (18.8, 5, 2, motif),
                                          (25.15, 7.7, 1, "door")):
             put(chunk, at(side * x, 0, -WALL, yaw=180), width, storeys, level, x < 20)
         for i in range(5):

@@ -22,8 +22,8 @@ def build(root):
     outside = point(0, -3.4, NONE, point(0, -.8, NONE, market))
     for near, far in (PASSAGES[1::-1], PASSAGES[2:]):
         corner = point(near * .95, -3.5, NONE, outside)
-        for x, before in ((near, corner), (far, point(far * .97, -3.5, NONE, corner))):
-            point(x, 3.2, CHARACTERS, point(x, -1, NONE, before))
+        for x in (near, far):
+            point(x, 3.2, CHARACTERS, point(x, -1, NONE, corner))
 
     # Traffic keeps to the right: the inner lane runs clockwise seen from above, the outer one the other way.
     for radius, direction in ((2.5, -1), (6, 1)):
