@@ -111,21 +111,11 @@ public:
         return false;
     }
 
-    void operator()(const Args&... args) const
-    {
-        if (!_list)
-            return;
-        const auto list = _list; // A handler may destroy the event.
-        ++list->raising;
-        for (std::size_t i = 0, count = list->entries.size(); i < count; ++i)
-        {
-            const Entry& entry = *list->entries[i];
-            if (entry.owner.IsAlive())
-                Guarded(entry.owner, [&] { entry.handler(args...); });
-        }
-        --list->raising;
-        list->DropEnded();
-    }
+    void operator()(const Args&... args) const { Raise(false, args...); }
+
+    /// For a state rather than a happening: when a handler raises the event again, those who have not heard these
+    /// arguments yet never will, so that nobody is left with the older ones.
+    void Publish(const Args&... args) const { Raise(true, args...); }
 
 private:
     using Function = std::function<void(const Args&...)>;
@@ -147,7 +137,27 @@ private:
 
         std::vector<std::shared_ptr<Entry>> entries;
         int raising = 0;
+        unsigned raiseCount = 0;
     };
+
+    void Raise(bool endsWhenOvertaken, const Args&... args) const
+    {
+        if (!_list)
+            return;
+        const auto list = _list; // A handler may destroy the event.
+        const unsigned thisRaise = ++list->raiseCount;
+        ++list->raising;
+        for (std::size_t i = 0, count = list->entries.size(); i < count; ++i)
+        {
+            const Entry& entry = *list->entries[i];
+            if (entry.owner.IsAlive())
+                Guarded(entry.owner, [&] { entry.handler(args...); });
+            if (endsWhenOvertaken && list->raiseCount != thisRaise)
+                break;
+        }
+        --list->raising;
+        list->DropEnded();
+    }
 
     Subscription Add(Lifetime owner, Function handler) const
     {

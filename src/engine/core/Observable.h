@@ -20,7 +20,7 @@ public:
         if (value == _value)
             return;
         _value = value;
-        OnChanged(value);
+        OnChanged.Publish(value);
     }
 
     /// Calls `handler` with the current value at once, and then after every change.

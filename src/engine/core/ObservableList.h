@@ -32,7 +32,7 @@ public:
     {
         _items.push_back(item);
         OnAdded(item);
-        OnCountChanged(Count());
+        OnCountChanged.Publish(Count());
     }
 
     void RemoveAt(int index)
@@ -40,7 +40,7 @@ public:
         const T item = std::move(_items.at(index));
         _items.erase(_items.begin() + index);
         OnRemoved(item);
-        OnCountChanged(Count());
+        OnCountChanged.Publish(Count());
     }
 
     /// Removes the first equal item; false when there is none.
@@ -58,7 +58,7 @@ public:
         _items.clear();
         OnCleared();
         if (!wasEmpty)
-            OnCountChanged(0);
+            OnCountChanged.Publish(Count());
     }
 
     Event<T> OnAdded;

@@ -195,8 +195,16 @@ void Drain()
 
 bool SetAside(const std::filesystem::path& file)
 {
+    const std::filesystem::path damaged = file.string() + ".damaged";
     std::error_code error;
-    rename(file, file.string() + ".damaged", error);
+    if (exists(damaged, error))
+    {
+        int number = 1;
+        while (std::filesystem::exists(fmt::format("{}.{}", damaged.string(), number), error))
+            ++number;
+        rename(damaged, fmt::format("{}.{}", damaged.string(), number), error);
+    }
+    rename(file, damaged, error);
     if (error)
         Log::Error("Could not set {} aside: {}", file.string(), error.message());
     return !error;

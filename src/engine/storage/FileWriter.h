@@ -19,6 +19,7 @@ void Post(std::string name, std::function<void()> job, std::function<void()> onD
 void Drain();
 
 /// Renames an unreadable file to `<name>.damaged`, at once, so that nothing overwrites it. False when that failed.
+/// One set aside earlier moves on to `<name>.damaged.1`, `.2`...: it may be the only copy worth having.
 bool SetAside(const std::filesystem::path& file);
 
 }

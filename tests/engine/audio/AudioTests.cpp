@@ -48,6 +48,15 @@ TEST_F(AudioTest, AClipIsHeardThroughItsMixer)
     EXPECT_EQ(Hear(), Vec2(0));
 }
 
+TEST_F(AudioTest, AGameInTheBackgroundIsSilent)
+{
+    ASSERT_TRUE(Audio::OpenLoopback());
+    App().SetInBackground(true);
+    EXPECT_EQ(Hear(), Vec2(0));
+    App().SetInBackground(false);
+    EXPECT_GT(Hear().x, 1);
+}
+
 TEST_F(AudioTest, APlacedSoundIsPannedAndFadesWithDistance)
 {
     ASSERT_TRUE(Audio::OpenLoopback());

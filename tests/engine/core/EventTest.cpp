@@ -67,6 +67,15 @@ TEST_F(EventTest, AnObservableGivesItsValueAtOnceAndThenOnlyChanges)
     EXPECT_EQ(listener.heard, (std::vector{5, 6}));
 }
 
+TEST_F(EventTest, NobodyIsLeftWithAValueThatAnEarlierHandlerReplaced)
+{
+    Observable<int> value;
+    value.OnChanged.Subscribe(listener, [&](int newValue) { value.Set(std::min(newValue, 10)); });
+    value.OnChanged.Subscribe(&listener, &Listener::Hear);
+    value.Set(99);
+    EXPECT_EQ(listener.heard, std::vector{10});
+}
+
 TEST_F(EventTest, CollectionsAnnounceChangesAfterMakingThem)
 {
     ObservableMap<std::string, int> map;

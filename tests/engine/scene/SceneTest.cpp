@@ -98,6 +98,16 @@ TEST_F(SceneTest, AnyHookMayDestroySwitchOffOrThrowWithoutHarmingOthers)
         }
 }
 
+TEST_F(SceneTest, AChildMovedAwayByADestructionHookLivesOn)
+{
+    Node& holder =
+        *MakeProbe("holder", "destroy", [](Probe& probe) { probe.node->ChildAt(0).SetParent(nullptr); }).node;
+    const Ref<Probe> held = holder.Child("held").Add<Probe>();
+    holder.Destroy();
+    Step();
+    EXPECT_TRUE(held && held->IsRunning());
+}
+
 TEST_F(SceneTest, PosesComposeAndSurviveReparenting)
 {
     Node& parent = NewNode("parent").SetPosition({1, 0, 0}).SetAngles({0, 90, 0}).SetLocalScale(2);

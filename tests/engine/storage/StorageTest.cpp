@@ -125,6 +125,10 @@ TEST_F(Storage, DamagedPreferencesAreSetAside)
     Restart();
     EXPECT_EQ(Preferences::GetInt("n"), 6);
     EXPECT_EQ(Files::Read(dataFolder / "preferences.db.damaged"), rubbish);
+
+    std::ofstream(dataFolder / "preferences.db") << "more rubbish";
+    EXPECT_TRUE(FileWriter::SetAside(dataFolder / "preferences.db"));
+    EXPECT_EQ(Files::Read(dataFolder / "preferences.db.damaged.1"), rubbish);
 }
 
 TEST(Cipher, RefusesDamagedInput)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/RunLocal.h"
+#include "engine/scene/Application.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -86,6 +87,8 @@ bool Speaker::Open(std::unique_ptr<Output> output, const int* attributes)
     _channels.resize(ChannelCount);
     alGenSources(ChannelCount, _channels.data());
     _released = _channels;
+    // No frames run in the background, so nothing else would stop the music.
+    App().OnBackground.Subscribe(App(), [](bool inBackground) { alListenerf(AL_GAIN, inBackground ? 0 : 1); });
     return true;
 }
 

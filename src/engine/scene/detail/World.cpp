@@ -178,12 +178,18 @@ void World::DestroyDoomed()
         const auto nodes = std::exchange(_doomedNodes, {});
         for (const Ref<Node>& node : nodes)
             if (node)
-                for (const Ref<Behaviour>& behaviour : node->GetAllInTree<Behaviour>(Search::All))
-                    behaviour->TearDown();
+                TearDownTree(*node);
         for (const Ref<Node>& node : nodes)
             if (node)
                 Delete(*node);
     }
+}
+
+void World::TearDownTree(Node& node)
+{
+    for (const Ref<Behaviour>& behaviour : node.GetAllInTree<Behaviour>(Search::All))
+        if (behaviour->node->IsDoomed()) // An earlier hook may have moved it to safety.
+            behaviour->TearDown();
 }
 
 void World::Delete(Node& node)
@@ -195,8 +201,7 @@ void World::Delete(Node& node)
         behaviours = node.GetAllInTree<Behaviour>(Search::All);
         if (std::ranges::all_of(behaviours, [](const auto& behaviour) { return behaviour->_isTornDown; }))
             break;
-        for (const Ref<Behaviour>& behaviour : behaviours)
-            behaviour->TearDown();
+        TearDownTree(node);
     }
 
     for (const Ref<Behaviour>& behaviour : behaviours)

@@ -43,6 +43,7 @@ private:
     void CloseGaps(Behaviour::Hook hook);
     void Unlist(Behaviour& behaviour, Behaviour::Hook hook);
     static void BringAlive(const std::vector<Behaviour*>& built);
+    static void TearDownTree(Node& node);
     static void Delete(Node& node);
     static void Delete(Behaviour& behaviour);
 
