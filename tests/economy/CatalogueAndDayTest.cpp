@@ -1,4 +1,6 @@
 #include "GameTest.h"
+#include "economy/currency/GoldModule.h"
+#include "economy/day/CounterModule.h"
 #include "economy/day/DaysAndTimeModule.h"
 #include "economy/day/OpenCloseModule.h"
 #include "economy/licenses/LicenseModule.h"
@@ -26,14 +28,35 @@ TEST_F(CatalogueAndDayTest, SavedPricesAndLicencesOverrideTheCatalogue)
     EXPECT_FALSE(licenses.LicenseIsBuyedById("License_Dairy"));
 }
 
+TEST_F(CatalogueAndDayTest, TheClockWaitsForTheSignIn)
+{
+    Launch();
+    RunFor(5);
+    EXPECT_EQ(Service<DaysAndTimeModule>().CurrentTime.Value(), std::chrono::hours(9));
+}
+
+TEST_F(CatalogueAndDayTest, TheDaysFiguresLeaveOutTheLoadedBalanceAndEndWithTheDay)
+{
+    WriteSave(SaveKey::GoldData, {.intContainer = {{"_softCurrency", 100}}});
+    BootServices();
+    const auto& today = Service<CounterModule>().InDayCounter;
+    Service<GoldModule>().SpendSoft(Decimal(12.5));
+    Service<GoldModule>().AddSoft(13);
+    EXPECT_EQ(today.PayedMoney, 12);
+    EXPECT_EQ(today.IncomeMoney, 13);
+    Service<DaysAndTimeModule>().SetNextDay();
+    EXPECT_EQ(today.PayedMoney + today.IncomeMoney, 0);
+}
+
 TEST_F(CatalogueAndDayTest, TheDayLasts165SecondsAndEndsWithTheStoreShut)
 {
     BootServices();
     auto& days = Service<DaysAndTimeModule>();
     auto& door = Service<OpenCloseModule>();
     door.SwitchOpenState();
+    const double morning = Time::Now();
     RunUntil([&] { return days.DayFinished.Value(); }, 200);
-    EXPECT_NEAR(Time::Now(), 165, 0.1);
+    EXPECT_NEAR(Time::Now() - morning, 165, 0.1);
     RunFor(2);
     EXPECT_EQ(days.CurrentTime.Value(), std::chrono::hours(20));
     EXPECT_EQ(days.ClampedTime.Value(), 1);

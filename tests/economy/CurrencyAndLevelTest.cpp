@@ -44,6 +44,12 @@ TEST_F(CurrencyAndLevelTest, DamagedSavesNeitherWrapNorHang)
     EXPECT_GT(Level().GetCurrentMaxExp(), 0) << "past the end of the level table";
 }
 
+TEST_F(CurrencyAndLevelTest, ALevelThatAsksForNothingIsRejectedAtLoad)
+{
+    for (const char* tuning : {R"({"LevelExps": [10, 0]})", R"({"LevelExps": [10, -5, 20]})"})
+        EXPECT_THROW(Json::Parse(tuning).As<GameConfigSO>(), DataError) << tuning;
+}
+
 TEST_F(CurrencyAndLevelTest, OneGrantRaisesSeveralLevelsInOrder)
 {
     BootServices();

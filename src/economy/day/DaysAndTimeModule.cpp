@@ -1,10 +1,13 @@
 #include "economy/day/DaysAndTimeModule.h"
 
+#include "app/save/SaveLoadService.h"
 #include "engine/tasks/Timers.h"
 #include "ui/milestones/BackstageCurtain.h"
 
-void DaysAndTimeModule::Initialize()
+Task<> DaysAndTimeModule::StartClock()
 {
+    // The first day must not run out while the player is still at the sign-in screen.
+    co_await _saveLoadService.WhenInited();
     Every(this, RealSecondsPerInGameMinute, [this] { Tick(); });
 }
 

@@ -4,13 +4,17 @@
 
 #include <chrono>
 
+class SaveLoadService;
+
 /// The clock of the trading day. It stops at closing time until the player starts the next day.
 class DaysAndTimeModule : public Object
 {
 public:
     static constexpr float RealSecondsPerInGameMinute = 0.25f;
 
-    void Initialize();
+    explicit DaysAndTimeModule(SaveLoadService& saveLoadService) : _saveLoadService(saveLoadService) {}
+
+    void Initialize() { StartClock(); }
     void Dispose() { StopTasks(); }
 
     /// Starts the next day behind the curtain, once this one is finished.
@@ -29,5 +33,8 @@ private:
     static constexpr std::chrono::minutes _dayEndTime = std::chrono::hours(20);
     static constexpr std::chrono::duration<float, std::ratio<60>> _totalDayDuration = _dayEndTime - _dayStartTime;
 
+    Task<> StartClock();
     void Tick();
+
+    SaveLoadService& _saveLoadService;
 };

@@ -41,3 +41,11 @@ const LicenseItem& LicenseModule::GetLicenseItem(std::string_view productId) con
     const auto found = std::ranges::find(_allLicenseItems, productId, &LicenseItem::id);
     return found == _allLicenseItems.end() ? empty : *found;
 }
+
+TexturePtr LicenseModule::LoadSprite(const std::string& iconKey)
+{
+    if (iconKey.empty() || !std::filesystem::exists(Files::Asset(iconKey)))
+        return nullptr;
+    Log::Info("LOAD SPRITE KEY {0}", iconKey);
+    return Texture::Load(iconKey);
+}

@@ -2,6 +2,7 @@
 
 #include "economy/licenses/LicenseItem.h"
 #include "engine/Engine.h"
+#include "engine/render/Texture.h"
 
 class SaveLoadService;
 
@@ -21,6 +22,9 @@ public:
     const std::vector<LicenseItem>& GetLicenseItems() const { return _allLicenseItems; }
     /// The empty record for an unknown id.
     const LicenseItem& GetLicenseItem(std::string_view productId) const;
+
+    /// Nothing when there is no such picture.
+    static TexturePtr LoadSprite(const std::string& iconKey);
 
     /// True once the owned licences are known.
     bool IsInited = false;

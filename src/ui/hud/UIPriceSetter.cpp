@@ -53,7 +53,9 @@ void UIPriceSetter::OnValueChanged(float value)
 
 void UIPriceSetter::ConfirmButtonClicked()
 {
-    _config->PriceProperty().Set(_currentProduct.id, Decimal(slider->Value()).Round(2));
+    const Decimal price = Decimal(slider->Value()).Round(2);
+    _config->PriceProperty().Set(_currentProduct.id, price);
+    _config->SaveData(_currentProduct.id, price); // The stocked shelves save it too, but all may be empty by now.
     Close();
 }
 

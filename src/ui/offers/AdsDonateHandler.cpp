@@ -1,5 +1,6 @@
 #include "ui/offers/AdsDonateHandler.h"
 
+#include "economy/licenses/LicenseModule.h"
 #include "engine/core/DataAsset.h"
 #include "ui/offers/AdsDonateDataListSO.h"
 
@@ -15,8 +16,5 @@ void AdsDonateHandler::InitializeData()
 
 TexturePtr AdsDonateHandler::LoadSprite(const std::string& iconKey)
 {
-    if (iconKey.empty() || !std::filesystem::exists(Files::Asset(iconKey)))
-        return nullptr;
-    Log::Info("LOAD SPRITE KEY {0}", iconKey);
-    return Texture::Load(iconKey);
+    return LicenseModule::LoadSprite(iconKey);
 }
