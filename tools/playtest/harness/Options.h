@@ -20,6 +20,7 @@ struct Options
     /// Between screenshots only one frame in this many is drawn, which keeps software GL bearable.
     int drawEvery = 60;
     int days = 3;
+    int racks = 30;
     int minutes = 5;
     bool verbose = false;
 };

@@ -184,8 +184,8 @@ void Playtest::Draw()
     _drawMs.push_back(MillisecondsSince(start));
     Graphics::SetQuality(chosenQuality);
 
-    _drawCalls = std::max(_drawCalls, stats.drawCalls);
-    _triangles = std::max(_triangles, stats.triangles);
+    _mostDrawn.drawCalls = std::max(_mostDrawn.drawCalls, stats.drawCalls);
+    _mostDrawn.triangles = std::max(_mostDrawn.triangles, stats.triangles);
 }
 
 void Playtest::CheckTexts() const
@@ -204,7 +204,7 @@ void Playtest::ResetTimings()
 {
     _simMs.clear();
     _drawMs.clear();
-    _drawCalls = _triangles = 0;
+    _mostDrawn = {};
 }
 
 Json Playtest::Summary(bool ok) const
@@ -221,8 +221,8 @@ Json Playtest::Summary(bool ok) const
     if (_display)
     {
         summary.Set("drawMs", Percentiles(_drawMs));
-        summary.Set("drawCalls", _drawCalls);
-        summary.Set("triangles", _triangles);
+        summary.Set("drawCalls", _mostDrawn.drawCalls);
+        summary.Set("triangles", _mostDrawn.triangles);
     }
     return summary;
 }

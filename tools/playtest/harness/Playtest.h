@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Json.h"
+#include "engine/render/DrawStats.h"
 #include "engine/scene/Application.h"
 #include "playtest/harness/Options.h"
 #include "playtest/harness/Scenario.h"
@@ -66,6 +67,8 @@ public:
     void ResetTimings();
 
     double Seconds() const { return static_cast<double>(_frames) * FrameSeconds; }
+    /// The most in any one frame.
+    DrawStats MostDrawn() const { return _mostDrawn; }
     /// The exceptions of the runs that have ended.
     int Uncaught() const { return _uncaught; }
     Json Summary(bool ok) const;
@@ -94,8 +97,7 @@ private:
     std::uint64_t _stateHash = 0;
     std::vector<float> _simMs;
     std::vector<float> _drawMs;
-    int _drawCalls = 0;
-    int _triangles = 0;
+    DrawStats _mostDrawn;
     Json _figures = Json::Object();
 };
 

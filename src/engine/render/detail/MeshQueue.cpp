@@ -9,6 +9,8 @@ namespace
 {
 
 constexpr GLuint InstanceRows = 6, InstanceColor = 9;
+/// Beyond this many calls, small meshes are merged. Merging costs more than a call, so it goes no further than it must.
+constexpr std::size_t CallBudget = 85;
 
 bool IsMirrored(const MeshItem& item)
 {
@@ -38,20 +40,25 @@ glm::mat3x4 Rows(const Mat4& matrix)
     return glm::mat3x4(glm::transpose(matrix));
 }
 
-void BindMesh(const Mesh& mesh)
+/// Small and plain, as the far versions of wares are.
+bool CanBeMerged(const MeshItem* candidate)
 {
-    Mesh::DeviceCopy& copy = mesh.deviceCopy;
-    if (copy.layout)
-    {
-        glBindVertexArray(copy.layout);
-        return;
-    }
+    const MeshItem& item = *candidate;
+    constexpr std::size_t MostTriangles = 24;
+    const Material& material = *item.material;
+    const bool isPlain =
+        (item.features & (MeshShader::Lit | MeshShader::Textured | MeshShader::Skinned)) == MeshShader::Lit &&
+        ToBytes(item.color) == Bytes4(255) && !material.emissive && !material.doubleSided;
+    return item.mesh->TriangleCount() <= MostTriangles && isPlain && !IsMirrored(item);
+}
+
+void CreateLayout(Mesh::DeviceCopy& copy)
+{
     copy.layout = gl::Name(gl::Name::Kind::VertexArray);
     copy.vertices = gl::Name(gl::Name::Kind::Buffer);
     copy.indices = gl::Name(gl::Name::Kind::Buffer);
     glBindVertexArray(copy.layout);
-    gl::Fill(GL_ARRAY_BUFFER, copy.vertices, mesh.Vertices(), GL_STATIC_DRAW);
-    gl::Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
     gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     gl::Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
     gl::Attribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
@@ -60,6 +67,20 @@ void BindMesh(const Mesh& mesh)
     gl::Attribute(5, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, weights));
     for (GLuint location = InstanceRows; location <= InstanceColor; ++location)
         glVertexAttribDivisor(location, 1);
+}
+
+/// With GL_STATIC_DRAW the contents are sent only once.
+void Bind(Mesh::DeviceCopy& copy, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+          GLenum usage)
+{
+    const bool isNew = !copy.layout;
+    if (isNew)
+        CreateLayout(copy);
+    glBindVertexArray(copy.layout);
+    if (!isNew && usage == GL_STATIC_DRAW)
+        return;
+    gl::Fill(GL_ARRAY_BUFFER, copy.vertices, vertices, usage);
+    gl::Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, usage);
 }
 
 void SetLook(const MeshShader& shader, const MeshItem& item)
@@ -115,6 +136,45 @@ void MeshQueue::Draw(MeshShaders& shaders, bool flipped)
     glBindVertexArray(0);
 }
 
+void MeshQueue::MergeRarestBatches(std::size_t count)
+{
+    _merged.vertices.clear();
+    _merged.indices.clear();
+    _merged.item = {.matrix = &_merged.matrix};
+    std::ranges::sort(_batches, {}, [](const Batch& batch) { return std::pair(batch.count, batch.item); });
+    for (Batch& batch : _batches)
+    {
+        const auto items = std::span(_sorted).subspan(batch.first, batch.count);
+        if (count == 0 || !std::ranges::all_of(items, CanBeMerged))
+            continue;
+        for (const MeshItem* item : items)
+            _merged.Add(*item);
+        batch.count = 0;
+        --count;
+    }
+
+    if (std::erase_if(_batches, [](const Batch& batch) { return batch.count == 0; }) == 0)
+        return;
+    _batches.push_back({&_merged.item, _instances.size(), 1});
+    _instances.push_back({Rows(_merged.matrix), Bytes4(255)});
+}
+
+void MeshQueue::Merged::Add(const MeshItem& part)
+{
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (const std::uint32_t index : part.mesh->Indices())
+        indices.push_back(first + index);
+    for (Vertex vertex : part.mesh->Vertices())
+    {
+        vertex.position = *part.matrix * Vec4(vertex.position, 1);
+        vertex.normal = *part.matrix * Vec4(vertex.normal, 0);
+        vertices.push_back(vertex);
+    }
+    item.material = part.material;
+    item.features |= part.features;
+    item.distance = std::max(item.distance, part.distance);
+}
+
 void MeshQueue::FormBatches()
 {
     _sorted.clear();
@@ -136,16 +196,23 @@ void MeshQueue::FormBatches()
         ++_batches.back().count;
         _instances.push_back({Rows(*item->matrix), ToBytes(item->color)});
     }
-    if (_order == Order::Solid)
-        std::ranges::sort(_batches, {}, [](const Batch& batch) { return std::pair(batch.item->distance, batch.item); });
+    if (_order != Order::Solid)
+        return;
+    if (_batches.size() > CallBudget)
+        MergeRarestBatches(_batches.size() - CallBudget + 1);
+    std::ranges::sort(_batches, {}, [](const Batch& batch) { return std::pair(batch.item->distance, batch.item); });
 }
 
-void MeshQueue::DrawBatch(const Batch& batch, MeshShaders& shaders, bool flipped) const
+void MeshQueue::DrawBatch(const Batch& batch, MeshShaders& shaders, bool flipped)
 {
     const MeshItem& item = *batch.item;
     SetLook(shaders.Use(item.features), item);
     glFrontFace(IsMirrored(item) != flipped ? GL_CW : GL_CCW);
-    BindMesh(*item.mesh);
+    const auto& indices = item.mesh ? item.mesh->Indices() : _merged.indices;
+    if (item.mesh)
+        Bind(item.mesh->deviceCopy, item.mesh->Vertices(), indices, GL_STATIC_DRAW);
+    else
+        Bind(_merged.deviceCopy, _merged.vertices, indices, GL_STREAM_DRAW);
 
     const std::size_t start = batch.first * sizeof(Instance);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
@@ -153,9 +220,8 @@ void MeshQueue::DrawBatch(const Batch& batch, MeshShaders& shaders, bool flipped
         gl::Attribute(InstanceRows + row, 4, GL_FLOAT, sizeof(Instance), start + row * sizeof(Vec4));
     gl::Attribute(InstanceColor, 4, GL_UNSIGNED_BYTE, sizeof(Instance), start + offsetof(Instance, color));
 
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(item.mesh->Indices().size()), GL_UNSIGNED_INT, nullptr,
-                            GLsizei(batch.count));
-    gl::CountDraw(item.mesh->TriangleCount() * batch.count);
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr, GLsizei(batch.count));
+    gl::CountDraw(indices.size() / 3 * batch.count);
 }
 
 }

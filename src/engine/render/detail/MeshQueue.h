@@ -69,14 +69,29 @@ private:
         std::size_t first, count;
     };
 
+    /// Many small meshes as one, in the world's space.
+    struct Merged
+    {
+        void Add(const MeshItem& part);
+
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        Mesh::DeviceCopy deviceCopy;
+        /// Stands for them all; it has no mesh.
+        MeshItem item;
+        Mat4 matrix{1};
+    };
+
+    void MergeRarestBatches(std::size_t count);
     void FormBatches();
-    void DrawBatch(const Batch& batch, MeshShaders& shaders, bool flipped) const;
+    void DrawBatch(const Batch& batch, MeshShaders& shaders, bool flipped);
 
     Order _order;
     std::vector<MeshItem> _items;
     std::vector<const MeshItem*> _sorted;
     std::vector<Instance> _instances;
     std::vector<Batch> _batches;
+    Merged _merged;
     gl::Name _instanceBuffer;
 };
 
