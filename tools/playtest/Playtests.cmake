@@ -29,6 +29,7 @@ add_playtest(aisles aisles)
 add_playtest(fidget fidget)
 add_playtest(full-store.low full-store --quality 0 --shots ${shots}/full-store-low --draw-every 120)
 add_playtest(full-store.high full-store --quality 2 --shots ${shots}/full-store-high --draw-every 120)
+add_playtest(workshop workshop --shots ${shots}/workshop)
 
 add_playtest(quendal-day quendal-day --shots ${shots}/quendal-day)
 add_playtest(quendal-touch quendal-touch --shots ${shots}/quendal-touch)

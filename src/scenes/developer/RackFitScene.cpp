@@ -52,5 +52,5 @@ void BuildRackFitScene(Node& root)
     const Vec3 start{-2.6f, 0, 4.5f};
     Node& player = AddPlayer(root, root.Child("Start").SetPosition(start));
     player.Require<Player>().playerLook->SetLookDirection(player.Position() - Axis::Forward);
-    AddControls(kit::Overlay(root, gamekit::Order::Hud));
+    AddControls(kit::Overlay(root, gamekit::Order::Hud)).node->Require("ShopButton").SetActive(false);
 }

@@ -77,14 +77,15 @@ void AddSelectionDebug(Hall& hall)
     Station& station = hall.Add("SelectableTestDebug", "Shows how straight you are looking at the melon.");
     Node& melon = station.Product("watermelon");
     melon.Add<ResponsiveSelectableObject>();
-    melon.Add<SelectableTestDebug>().lookPercentageLabel = station.readout;
+    melon.Add<SelectableTestDebug>().lookPercentageLabel =
+        kit::WorldText(station.Spot("Reading", 0, 0.36f), {0.5f, 0.16f}).label;
 }
 
 void AddCounterHarness(Hall& hall)
 {
     Station& station = hall.Add("TempSetProducts", "Keys 1 and 2 make goods, T puts them on the counter. "
                                                    "The button draws the payment.");
-    auto& harness = station.Spot("Goods", -0.35f, 0.14f).Add<TempSetProducts>();
+    auto& harness = station.Spot("Goods", 0.15f, 0.14f).SetLocalAngles({0, 180, 0}).Add<TempSetProducts>();
     harness.count = 3;
     harness.firstId = "product25";
     harness.secondId = "product2";

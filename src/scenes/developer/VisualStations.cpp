@@ -1,10 +1,8 @@
+#include "economy/products/StoreProductConfigs.h"
 #include "engine/injection/Container.h"
-#include "engine/navigation/NavBystander.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/render/AddModel.h"
-#include "floor/GameLayers.h"
-#include "floor/selection/ResponsiveSelectableObject.h"
+#include "floor/delivery/DeliveryModule.h"
 #include "floor/visuals/AlwaysLocalRotate.h"
 #include "floor/visuals/ArrowAnimation.h"
 #include "floor/visuals/LicenseItemActivator.h"
@@ -31,19 +29,21 @@ void AddRotation(Hall& hall)
 
 void AddPickupArrow(Hall& hall)
 {
-    Station& station = hall.Add("PickupObserverArrow", "Hops with an ArrowAnimation until you pick the pineapple up. "
-                                                       "The button brings it back.");
-    Node& fruit = station.Product("pineapple").SetLayer(GameLayers::Box);
-    fruit.Add<BoxCollider>(Vec3(0.16f, 0.28f, 0.16f));
-    fruit.Add<RigidBody>().SetKinematic(true);
-    fruit.Add<NavBystander>(0.1f);
-    fruit.Add<ResponsiveSelectableObject>();
-
-    Node& arrow = station.Spot("Arrow", 0, 0.38f);
-    kit::Picture(kit::WorldPanel(arrow, {0.16f, 0.16f}), "pictures/icons/pointer.png").Stretch();
-    arrow.Add<ArrowAnimation>().jumpHeight = 0.1f;
-    arrow.Add<PickupObserverArrow>()._interactableObject = fruit.Add<InteractableObject>();
-    station.OnUse([&arrow] { arrow.SetActive(true); });
+    Station& station = hall.Add("PickupObserverArrow", "Puts out a box under an ArrowAnimation, until you pick it up.");
+    Node& place = station.Spot("Place", -0.1f, 0.17f);
+    station.bench->Require("Top").Add<BoxCollider>();
+    station.OnUse([&place, box = Ref<InteractableObject>()]() mutable {
+        if (box)
+            box->Discard();
+        const StoreProductStruct& cola = StoreProductConfigs::GetStoreProduct("product2");
+        box = Service<DeliveryModule>().DeliveryProductBox(cola, place.Position(), {});
+        place.DestroyChildren();
+        place.Child("Arrow").SetLocalPosition({0, 0.24f, -0.15f}).Build([&box](Node& arrow) {
+            kit::Picture(kit::WorldPanel(arrow, {0.14f, 0.14f}), "pictures/icons/pointer.png").Stretch();
+            arrow.Add<ArrowAnimation>().jumpHeight = 0.1f;
+            arrow.Add<PickupObserverArrow>()._interactableObject = box;
+        });
+    });
 }
 
 void AddRendererFollower(Hall& hall)

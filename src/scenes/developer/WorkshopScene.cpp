@@ -1,9 +1,9 @@
 #include "engine/render/AddModel.h"
 #include "engine/render/debug/Gizmos.h"
+#include "engine/scene/Scenes.h"
 #include "scenes/checkout/Counter.h"
 #include "scenes/developer/DeveloperScenes.h"
 #include "scenes/developer/Station.h"
-#include "scenes/hud/HudScene.h"
 #include "scenes/kit/GameKit.h"
 #include "scenes/people/People.h"
 #include "scenes/store/Daylight.h"
@@ -23,7 +23,7 @@ void BuildWorkshopScene(Node& root)
     AddPlayer(root, root.Child("Start").SetPosition({0, 0, 1}));
     for (const char* name : {"ShopName", "ShopNameInside"})
         kit::WorldText(store.Require(name), AnchorSize(store.Require(name)), "Workshop", Palette::Cream);
-    BuildHudScene(root);
+    Scenes::Load("HUD", LoadMode::Additive);
     Gizmos::SetShown(true);
 
     Hall hall(store, kit::Overlay(root, gamekit::Order::Window).Named("StationWindows"));

@@ -1,3 +1,4 @@
+#include "developer/harnesses/SelectableTestDebug.h"
 #include "developer/harnesses/TempSetProducts.h"
 #include "developer/small_behaviours/MoneyGainText.h"
 #include "economy/level/LevelModule.h"
@@ -6,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/debug/Gizmos.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
+#include "floor/interaction/InteractableObject.h"
 #include "floor/zones/TriggerZoneControl.h"
 #include "playtest/velmora/RegisterChores.h"
 #include "playtest/velmora/workshop/Tour.h"
@@ -78,9 +80,11 @@ void TryTools(Tour& tour)
         [&] { return isFitted() && tour.Readout().find("0.10") != std::string::npos; });
 
     tour.Visit("SelectableTestDebug");
-    test.Expect(tour.Readout().starts_with("0.9"), "a glance past the melon reads less than 1");
-    tour.Photograph(tour.Bench().Require("watermelon").Position());
-    test.Expect(tour.Readout() == "1.000", "a straight look reads 1");
+    const Label& reading = *The<SelectableTestDebug>().lookPercentageLabel;
+    tour.Photograph();
+    test.Expect(reading.Text().starts_with("0.9"), "a glance past the melon reads less than 1");
+    tour.LookAt(tour.Bench().Require("watermelon").Position());
+    test.Expect(reading.Text() == "1.000", "a straight look reads 1");
 }
 
 void SellWithoutACustomer(Tour& tour)
@@ -117,14 +121,14 @@ void TryVisuals(Tour& tour)
     };
     Try(tour, "AlwaysLocalRotate", "the cereal turns left", turnsLeft);
 
-    tour.Visit("PickupObserverArrow");
+    tour.Work("PickupObserverArrow");
     const Node& arrow = part("Arrow");
     const float height = arrow.Position().y;
     test.Until("the arrow hops", [&] { return std::abs(arrow.Position().y - height) > 0.04f; }, 1);
     tour.Photograph();
-    tour.Use(part("pineapple"));
-    test.Expect(!arrow.IsActive(), "the arrow goes when the pineapple is picked up");
-    test.Wait(0.7);
+    tour.Use(The<InteractableObject>().node);
+    test.Expect(!arrow.IsActive(), "the arrow goes when the box is picked up");
+    tour.WalkTo({0, 0, 2});
     tour.thumbs.Tap(Actions::Drop);
 
     tour.Visit("ObjectRenderersActiveByRenderer");

@@ -100,7 +100,7 @@ void HireStaff(Tour& tour)
     tour.Press();
 
     tour.Work("NPCSecurityGuard");
-    tour.WalkTo({0, 0, 3.6f});
+    tour.WalkTo({0.6f, 0, 0.7f});
     for (int blows = 0; blows < 3; ++blows, test.Wait(1))
         WatchUntil(tour, "Hit", 60);
     WatchUntil(tour, "Hit", 60);

@@ -44,7 +44,7 @@ void Tour::Work(const std::string& title)
 
 void Tour::Photograph()
 {
-    Photograph(Bench().ToWorld({0, 1.25f, 0}));
+    Photograph(Bench().ToWorld({0, 1.42f, 0}));
 }
 
 void Tour::Photograph(Vec3 point)
