@@ -42,6 +42,7 @@ struct Display::Parts : Object
     explicit Parts(const Options& options) : window(options), offscreen(options.offscreen) {}
 
     void Handle(const SDL_Event& event);
+    void Deliver(InputEvent event);
     void ApplyInputModes();
 
     detail::Window window;
@@ -66,8 +67,13 @@ void Display::Parts::Handle(const SDL_Event& event)
     else if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat)
         SDL_SetWindowFullscreen(window, ~SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
     else if (auto input = translator.Translate(event, Screen::Size(), window.PixelDensity()))
-        if (!imGui.Takes(*input))
-            Input::Push(std::move(*input));
+        Deliver(std::move(*input));
+}
+
+void Display::Parts::Deliver(InputEvent event)
+{
+    if (!imGui.Takes(event))
+        Input::Push(std::move(event));
 }
 
 void Display::Parts::ApplyInputModes()
@@ -86,6 +92,11 @@ void Display::Parts::ApplyInputModes()
 Display::Display(const Options& options) : _parts(std::make_unique<Parts>(options)) {}
 
 Display::~Display() = default;
+
+void Display::Deliver(InputEvent event)
+{
+    _parts->Deliver(std::move(event));
+}
 
 void Display::Connect()
 {

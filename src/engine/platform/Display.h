@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
 #include "engine/render/DrawStats.h"
 #include "engine/render/Texture.h"
 
@@ -37,6 +38,8 @@ public:
     void Connect();
     /// Hands what the player has done to the input queue and the Application, and applies the cursor mode.
     void PumpEvents();
+    /// As if it came from the window: the console and the immediate-mode panels see it before the game.
+    void Deliver(InputEvent event);
 
     /// Draws the frame; Present then shows it.
     DrawStats Draw();

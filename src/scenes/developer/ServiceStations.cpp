@@ -5,6 +5,9 @@
 #include "app/scene_groups/AutoCameraCreator.h"
 #include "app/scene_groups/ButtonLoadSceneGroup.h"
 #include "app/timer/DemoTimeBar.h"
+#include "engine/injection/Container.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scenes.h"
 #include "scenes/developer/Station.h"
 #include "scenes/kit/GameKit.h"
 
@@ -76,11 +79,23 @@ void AddSpareCamera(Hall& hall)
     });
 }
 
+void BuildLobbyScene(Node& root)
+{
+    root.Child("Camera").Add<Camera>().background = Palette::Deep;
+    const auto dialog = kit::Dialog(kit::Overlay(root, gamekit::Order::Window), {.title = "Lobby", .hasClose = false});
+    kit::Text(dialog.body, "The group \"Menu\" has taken the workshop's place.", TextStyles::Paragraph);
+    kit::PrimaryButton(dialog.body, "Start again", "replay").Named("StartAgain").OnClick(&root, [] {
+        App().Restart();
+    });
+}
+
+/// It cannot lead to the store: the services hold on to the first player and counter of a run.
 void AddWayOut(Hall& hall)
 {
-    const kit::Box window = hall.Add("ButtonLoadSceneGroup", "Leaves the workshop for the store.").Window();
-    // It loads by index, and the game is the first group.
-    kit::PrimaryButton(window, "Load the store", "store").Named("LoadStore").node->Add<ButtonLoadSceneGroup>();
+    Scenes::Register("Lobby", BuildLobbyScene);
+    Service<SceneLoaderRef>().Value().InitSceneGroups({{"Menu", {{"Lobby", SceneType::MainMenu}}}});
+    const kit::Box window = hall.Add("ButtonLoadSceneGroup", "Leaves the workshop for another scene group.").Window();
+    kit::PrimaryButton(window, "Load the lobby", "logout").Named("LoadLobby").node->Add<ButtonLoadSceneGroup>();
 }
 
 }

@@ -92,7 +92,8 @@ void AddCounterHarness(Hall& hall)
 
     // With no customer to hold it out, the payment hangs over the counter.
     auto& counter = hall.store.Require("Checkout").Require<BoxOfficeMiniGame>();
-    Node& payment = counter.node->Child("Payment").SetLocalPosition({0, 1.15f, -0.3f}).Build(PaymentTemplate().build);
+    const Vec3 hand = counter.node->Require("Queue0").ToWorld({0, 1.2f, 0.45f});
+    Node& payment = counter.node->Child("Payment").SetPosition(hand).Build(PaymentTemplate().build);
     harness.PaymentObject = payment.Require<PaymentObject>();
     counter.GiveMoney.Subscribe(harness.PaymentObject, [&money = *harness.PaymentObject] {
         if (money.PaymentType == PaymentType::None)

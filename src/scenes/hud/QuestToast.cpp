@@ -10,7 +10,7 @@ void hud::AddQuestToast(Node& root)
     auto& toast = screen.node->Add<QuestProgressNotification>();
     toast.canvasGroup = screen.group;
 
-    const auto card = kit::Card(screen, {.gap = 8, .padding = 16}, Palette::Cream).At(Anchor::Top, {0, 104}).Width(420);
+    const auto card = kit::Card(screen, {.gap = 8, .padding = 16}, Palette::Cream).At(Anchor::Top, {0, 176}).Width(420);
     const auto heading = kit::Row(card);
     kit::Icon(heading, "pictures/icons/star.png");
     toast.questTitleText = kit::Text(heading, {}, TextStyles::Heading).Grow().label;

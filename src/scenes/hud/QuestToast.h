@@ -5,7 +5,7 @@
 namespace hud
 {
 
-/// Under the clock, and unseen until somebody has a quest's progress to report.
+/// Under the clock and its button, and unseen until somebody has a quest's progress to report.
 void AddQuestToast(Node& root);
 
 }

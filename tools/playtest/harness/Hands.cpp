@@ -1,6 +1,7 @@
 #include "playtest/harness/Hands.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/Display.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/ScrollView.h"
@@ -117,6 +118,20 @@ void Hands::Click(Vec2 point)
     MoveMouse(point);
     _test.Step();
     Press(Key::MouseLeft);
+}
+
+void Hands::ClickPanel(Vec2 point)
+{
+    _test.Expect(_test.Window() != nullptr, "the game is drawn");
+    const int drawEvery = std::exchange(_test.options.drawEvery, 1);
+    for (const InputEvent& event :
+         {InputEvent(MouseMoveEvent{point, point - Input::MousePosition()}), InputEvent(KeyEvent{Key::MouseLeft, true}),
+          InputEvent(KeyEvent{Key::MouseLeft, false})})
+    {
+        _test.Window()->Deliver(event);
+        _test.Step(2);
+    }
+    _test.options.drawEvery = drawEvery;
 }
 
 void Hands::Press(Key key, double seconds)

@@ -31,6 +31,8 @@ public:
     void Tap(const Widget& widget, int finger = 0);
     void Drag(Vec2 from, Vec2 to, double seconds = 0.3, int finger = 0);
     void Click(Vec2 point);
+    /// On an immediate-mode panel, which is only there while the game is drawn.
+    void ClickPanel(Vec2 point);
     void Press(Key key, double seconds = 0.05);
     void Type(std::string text);
 

@@ -39,6 +39,8 @@ public:
     void Restart();
     bool IsRunning() const { return _application.has_value(); }
     void Resize(Vec2 size);
+    /// Null without --shots.
+    Display* Window() const { return _display.get(); }
 
     /// When the game asks to quit or to restart, that is done before this returns.
     void Step(int frames = 1);

@@ -39,6 +39,7 @@ void TryToast(Tour& tour)
 {
     const auto& toast = The<QuestProgressNotification>();
     tour.Work("QuestProgressNotification");
+    tour.LookAt(tour.Bench().ToWorld({0, 1.8f, 0}));
     tour.test.Until("the first toast counts up", [&] { return toast.progressText->Text() == "3/5"; });
     tour.test.Until("the streak crosses it", [&] { return toast.blinkEffect->AnchoredPosition().x < 0; });
     tour.Shot();
@@ -110,17 +111,12 @@ void TrySounds(Tour& tour)
     tour.Work("Sound demos");
     test.Expect(IsSounding("spend"), "one of the random sounds plays");
     tour.Photograph();
-    if (test.options.shotsFolder.empty())
+    if (!test.Window())
         test.Say("The sound panel is left alone: it is only there while the game is drawn");
     else
     {
-        const int drawEvery = std::exchange(test.options.drawEvery, 1);
-        const Vec2 button{60, Screen::Size().y - 50};
-        Hands(test).MoveMouse(button);
-        test.Step(3);
-        Hands(test).Click(button);
-        test.Until("the panel's button plays its clip", [] { return IsSounding("PanHitSound"); }, 0.3);
-        test.options.drawEvery = drawEvery;
+        Hands(test).ClickPanel({60, Screen::Size().y - 50});
+        test.Expect(IsSounding("PanHitSound"), "the panel's button plays its clip");
     }
     tour.Press();
 }

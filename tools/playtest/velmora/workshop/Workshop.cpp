@@ -8,7 +8,7 @@ namespace playtest::velmora
 namespace
 {
 
-void LeaveForTheStore(Tour& tour)
+void LeaveAndComeBack(Tour& tour)
 {
     Playtest& test = tour.test;
     tour.Work("ButtonLoadSceneGroup");
@@ -16,14 +16,13 @@ void LeaveForTheStore(Tour& tour)
     const std::vector<std::string> missed = tour.Missed();
     test.Expect(missed.empty(), "every station is worked, also {}", missed.empty() ? "" : missed.front());
 
-    TapNamed(test, "LoadStore");
-    WaitForStore(test);
-    test.Wait(2);
-    test.Shot("store");
-    test.Expect(Scenes::Find("Store") && !Scenes::Find("Workshop"), "the store takes the workshop's place");
-    const Vec3 start = Walker::Feet();
-    tour.WalkTo(start + Axis::Forward * 2.0f);
-    test.Expect(Walker::Feet().z > start.z + 1, "the store can be played");
+    TapNamed(test, "LoadLobby");
+    test.Wait(3);
+    test.Shot("lobby");
+    test.Expect(Scenes::Find("Lobby") && !Scenes::Find("Workshop"), "the lobby takes the workshop's place");
+    TapNamed(test, "StartAgain");
+    TapNamed(test, "Start/Offline");
+    test.Until("the workshop is back", [] { return bool(Scenes::Find("Workshop")); });
 }
 
 void PlayWorkshop(Playtest& test)
@@ -38,7 +37,7 @@ void PlayWorkshop(Playtest& test)
     TourPeopleStations(tour);
     TourBenchStations(tour);
     TourScreenStations(tour);
-    LeaveForTheStore(tour);
+    LeaveAndComeBack(tour);
 }
 
 const Scenario scenario("workshop", "Checks every product on its racks, and works every station of the workshop",
