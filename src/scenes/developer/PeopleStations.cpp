@@ -81,6 +81,8 @@ Task<> Sicken(Ref<NPCStateMachine> person, Ref<Station> station)
 
 Task<> JogToAndFro(Ref<NavMeshAgentController> motion)
 {
+    co_await Seconds(0.1); // A character draws its own pace when it starts.
+    motion->Agent->speed = 2.7f;
     for (;;)
         for (const float x : {-6.0f, 0.0f})
             co_await motion->WalkTo({x, 0, 2.2f}, 0.3f);
@@ -97,7 +99,6 @@ void StartJogging(NPCStateMachine& person)
     auto& gizmo = person.node->Add<GizmosTools::DebugNavigationAgent>();
     gizmo.agent = person.NavMeshAgentController().Agent;
     gizmo.velocity = gizmo.desiredVelocity = gizmo.path = true;
-    gizmo.agent->speed = 2.7f;
     JogToAndFro(person.NavMeshAgentController());
 }
 
