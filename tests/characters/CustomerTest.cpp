@@ -6,6 +6,9 @@
 #include "characters/states/GoAwayAndDestroySelfState.h"
 #include "economy/day/CounterModule.h"
 #include "economy/day/OpenCloseModule.h"
+#include "engine/navigation/NavObstacle.h"
+#include "floor/delivery/DeliveryModule.h"
+#include "floor/placement/ObjectPlaceable.h"
 #include "floor/player/Player.h"
 
 using Customers = TradeTest;
@@ -114,4 +117,46 @@ TEST_F(Customers, PayOnceWhenTheQueueIsKnockedOver)
     EXPECT_EQ(Money(), 1042);
     EXPECT_EQ(lists, 2);
     EXPECT_TRUE(RunUntil([&] { return !first && !second; }, 60));
+}
+
+TEST_F(Customers, LeaveARackAloneWhileItIsLifted)
+{
+    RackGroup& lifted = AddRack(1);
+    RackGroup& other = AddRack(1, {-5, 0, 8});
+    ASSERT_TRUE(RunUntilIn<AddBasketProductsState>(SendCustomer(1)));
+    lifted.node->Require<ObjectPlaceable>().MovementEnable(true);
+    Sell();
+    EXPECT_TRUE(lifted.HaveProductsInRack());
+    EXPECT_FALSE(other.HaveProductsInRack());
+}
+
+TEST_F(Customers, GetOverAShelfThatIsWalledIn)
+{
+    const Vec3 middle{-3, 0, 8};
+    AddRack(1, middle);
+    const auto customer = SendCustomer(1);
+    ASSERT_TRUE(RunUntilIn<AddBasketProductsState>(customer));
+    for (const Vec3& side : {Axis::Right, Axis::Forward})
+        for (const float reach : {-1.6f, 1.6f})
+            Counter()
+                .node->Parent()
+                ->Child("Wall")
+                .SetPosition(middle + side * reach)
+                .Add<NavObstacle>(Vec3(3.6f) - side * 3.2f, Vec3(0));
+    ASSERT_TRUE(RunUntilIn<PayProductsState>(customer));
+    EXPECT_GT(glm::distance(customer->node->Position(), middle), 1.8f) << "it went through the wall";
+    Sell();
+    EXPECT_EQ(Money(), 1006);
+    EXPECT_TRUE(RunUntil([] { return Find<NPCClientsController>().Clients().empty(); }, 40));
+}
+
+TEST_F(Customers, AreNotHeldUpByBoxesWhereTheyWantToStand)
+{
+    const RackGroup& rack = AddRack(1);
+    for (const Ref<Node>& spot : {rack.InteractableStashes.front()->standPoint, Queue().points.front()})
+        Service<DeliveryModule>().DeliveryProductBox(StoreProductConfigs::GetStoreProduct(Cereal),
+                                                     Flat(spot->Position()) + Axis::Up * 0.3f, {});
+    ASSERT_TRUE(RunUntilIn<PayProductsState>(SendCustomer(1)));
+    Sell();
+    EXPECT_EQ(Money(), 1006);
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "floor/checkout/BoxOfficeUI.h"
 #include "floor/delivery/DeliveryModule.h"
+#include "floor/placement/ObjectPlaceable.h"
 
 namespace
 {
@@ -92,6 +93,22 @@ TEST_F(Staff, MerchandiserGetsOverLostBoxesAndShelves)
     EXPECT_TRUE(RunUntil([] { return Boxes().IsEmpty(); }, 60));
     EXPECT_EQ(UnitsOn(rack), 9);
     EXPECT_TRUE(RunUntilIn<FindProductsBoxState>(merchandiser, 1));
+}
+
+TEST_F(Staff, MerchandiserStopsFillingARackThatIsLifted)
+{
+    const auto merchandiser = Hire("NPC_Merchandiser");
+    const RackGroup& rack = AddRack(0);
+    const int units = Deliver()->Count();
+    ASSERT_TRUE(RunUntil([&] { return UnitsOn(rack) == 3; }, 60));
+    auto& placeable = rack.node->Require<ObjectPlaceable>();
+    placeable.MovementEnable(true);
+    EXPECT_TRUE(RunUntilIn<FindShelfForProductState>(merchandiser, 1));
+    EXPECT_EQ(UnitsOn(rack), 3);
+
+    placeable.MovementEnable(false);
+    EXPECT_TRUE(RunUntil([] { return Boxes().IsEmpty(); }, 60));
+    EXPECT_EQ(UnitsOn(rack), units);
 }
 
 }

@@ -21,6 +21,15 @@ protected:
             Counter().CurrentActiveProducts[i]->Price = Decimal(prices[i]);
     }
 
+    /// Whether the panel shakes, and then comes to rest where it was.
+    static bool Shakes(const Node& panel)
+    {
+        const Vec3 rest = panel.LocalPosition();
+        const bool hasMoved = RunUntil([&] { return glm::distance(panel.LocalPosition(), rest) > 5; }, 0.3);
+        RunFor(0.5);
+        return hasMoved && glm::distance(panel.LocalPosition(), rest) < 0.01f;
+    }
+
     static std::string Type(std::string_view keys)
     {
         CreditCardUI& card = Find<CreditCardUI>();
@@ -70,8 +79,10 @@ TEST_F(Checkout, TakesChangeFromExactToOneTooMuchAndKeepsItWhileThePlayerIsAway)
     const Decimal due = Counter().GetCurrentCurrentCashForProducts() - Decimal(12.34);
     CashUI& cash = Find<CashUI>();
     ASSERT_GT(due, 0);
+    Step();
     cash.ConfirmBuy();
     EXPECT_TRUE(WasLogged("Not enough cash"));
+    EXPECT_TRUE(Shakes(*cash.node));
 
     cash.AddCash(50);
     cash.AddCash(5);
@@ -107,8 +118,10 @@ TEST_F(Checkout, TakesOnlyTheExactCardAmount)
     EXPECT_EQ(Type(",,"), "0,");
     EXPECT_EQ(Type("<<<"), "0");
     EXPECT_EQ(Type("C12,315"), "12,31");
+    Step();
     Find<CreditCardUI>().CheckPrice();
     EXPECT_EQ(Money(), 1000);
+    EXPECT_TRUE(Shakes(*Find<CreditCardUI>().node));
 
     Type("C" + std::string(60, '9'));
     Find<CreditCardUI>().CheckPrice();

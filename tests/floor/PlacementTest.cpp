@@ -2,6 +2,8 @@
 
 #include "app/refs/PlayerRef.h"
 #include "engine/widgets/controls/Button.h"
+#include "floor/checkout/BoxOfficeMiniGame.h"
+#include "floor/checkout/BoxOfficeUI.h"
 #include "floor/fixtures/InteractableGarbageBin.h"
 #include "floor/input/AdaptivePlayerControl.h"
 #include "floor/placement/MoveObjectUI.h"
@@ -116,4 +118,32 @@ TEST_F(PlacementTest, ABoxDroppedAtAWallStaysInTheHall)
     EXPECT_LT(box->node->Position().z, 11);
     EXPECT_NEAR(box->node->Position().y, 0.16f, 0.05f);
 }
+
+TEST_F(PlacementTest, ARackOpenedOnTheWayToTheRegisterWaitsUntilThePlayerLeavesIt)
+{
+    Delivery().DeliveryRackBox(Record(Shelving), {}, {});
+    Hold(*Delivery().RackFactoryInScene[0]);
+    Hands().OpenBox();
+    Find<BoxOfficeMiniGame>().Interact();
+    RunFor(1);
+    EXPECT_TRUE(Find<BoxOfficeUI>().IsRunning()) << "the way out is gone";
+
+    Find<BoxOfficeUI>().ExitMiniGame();
+    RunFor(1);
+    ASSERT_TRUE(Placer().CurrentPlaceableObject);
+    const Node& use = *Find<AdaptivePlayerControl>().useButton;
+    EXPECT_FALSE(use.IsActive());
+    Find<MoveObjectUI>().SellObject();
+    EXPECT_TRUE(use.IsActive());
+}
+
+TEST_F(PlacementTest, AnEmptyBoxOutlastsSeveralRestarts)
+{
+    AddOpenBox(Cereal, 1)->GetProductObject();
+    Reboot();
+    Reboot();
+    ASSERT_EQ(Delivery().ProductBoxesInScene.Count(), 1);
+    EXPECT_TRUE(Delivery().ProductBoxesInScene[0]->IsEmpty());
+}
+
 }

@@ -45,6 +45,13 @@ TEST_F(SelectionTest, NeedsReachTheViewConeAndALineOfSight)
         EXPECT_EQ(thing.Require<Outline>().IsEnabled(), isSelected);
     }
 
+    Collider& child = thing.Child("Child").SetLocalPosition({0, 0, -0.3f}).Add<BoxCollider>(Vec3(0.1f));
+    Step();
+    EXPECT_FALSE(selection.CurrentSelectable);
+    child.SetTrigger(true);
+    Step();
+    EXPECT_TRUE(selection.CurrentSelectable);
+
     NewNode("Wall").SetPosition({0, 0, 0.5f}).Add<BoxCollider>(Vec3(1, 1, 0.1f));
     Step();
     EXPECT_FALSE(selection.CurrentSelectable);

@@ -4,6 +4,7 @@
 #include "economy/day/OpenCloseModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
+#include "engine/tween/Tweens.h"
 #include "floor/fixtures/OpenCloseObject.h"
 #include "floor/player/Player.h"
 #include "floor/sky/DayNightCycle.h"
@@ -29,7 +30,9 @@ TEST_F(SurroundingsTest, TheSignTurnsOnceASecondAndNotAfterClosingTime)
     EXPECT_TRUE(isOpen.Value() && sign.open.stateModel->IsActive() && !sign.close.stateModel->IsActive());
 
     Service<DaysAndTimeModule>().DayFinished.Set(true);
-    RunFor(1.1);
+    RunFor(0.55);
+    Tweens::ShakeScale(sign.node, 0.15f, {Vec3(0.04f)}); // As using it does, while it grows back.
+    RunFor(0.55);
     sign.Interact();
     EXPECT_TRUE(!isOpen.Value() && sign.close.stateModel->IsActive() && !sign.open.stateModel->IsActive());
     EXPECT_EQ(sign.node->LocalScale(), Vec3(1));

@@ -8,6 +8,7 @@ class SelectableCharacter : public ResponsiveSelectableObject
 {
 public:
     Vec3 Focus() const override { return chest->Position(); }
+    bool IsMadeOfChildren() const override { return true; }
 
     Ref<Node> chest;
 };

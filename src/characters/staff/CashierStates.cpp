@@ -39,14 +39,14 @@ Task<> StandBehindCashRegisterState::Run()
 
 Task<> IdleClientState::Run()
 {
-    Log::Info("TEST NPC: {0} Enter", "IdleClientState");
+    Log::Info("TEST NPC: {0} Enter", DebugName());
     co_await WaitUntil([this] { return _boxOfficeMiniGameRef.Value().SaleStage() != Stage::Empty; });
     _npcBehaviour.SetState<ServeCustomerState>();
 }
 
 void IdleClientState::Exit()
 {
-    Log::Info("TEST NPC: {0} Exit", "IdleClientState");
+    Log::Info("TEST NPC: {0} Exit", DebugName());
     NpcState::Exit();
 }
 

@@ -27,6 +27,8 @@ Task<> InteractableRackBox::SpawnRack()
     placeable->TakeRecordOf(node->Require<ObjectPlaceable>());
     co_await WaitUntil([rack] { return rack->IsInited; });
     co_await Seconds(0.1);
+    if (!_objectPlacerController->CanStartMoving())
+        co_await WaitUntil([this] { return _objectPlacerController->CanStartMoving(); });
     Discard();
     _objectPlacerController->SetObjectForPlacement(placeable);
 }

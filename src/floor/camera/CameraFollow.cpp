@@ -1,5 +1,10 @@
 #include "floor/camera/CameraFollow.h"
 
+static Quat Nlerp(Quat from, Quat to, float t)
+{
+    return glm::normalize(from * (1 - t) + to * (glm::dot(from, to) < 0 ? -t : t));
+}
+
 void CameraFollow::SetTarget(Ref<Node> target)
 {
     CameraFollow& self = Instance();
@@ -18,6 +23,6 @@ Routine CameraFollow::Follow(Ref<Node> target)
         if (!target)
             co_return;
         t = Clamp01(t + Time::Delta() * Speed);
-        node->SetPose(Lerp(startPosition, target->Position(), t), Slerp(startRotation, target->Rotation(), t));
+        node->SetPose(Lerp(startPosition, target->Position(), t), Nlerp(startRotation, target->Rotation(), t));
     }
 }

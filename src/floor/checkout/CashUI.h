@@ -28,6 +28,9 @@ public:
     /// Credits the sale when the change is exact, or only a little too much.
     void ConfirmBuy();
 
+    /// OK was pressed with too little or too much change.
+    Event<> OnRefused;
+
     std::vector<Denomination> denominations;
     Ref<Button> backButton;
     Ref<Button> okButton;

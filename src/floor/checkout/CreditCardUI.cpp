@@ -55,10 +55,16 @@ void CreditCardUI::CheckPrice()
 {
     const std::optional<Decimal> entered = Decimal::Parse(Strings::Replace(currentPriceText->Text(), ",", "."));
     if (!entered)
-        return Log::Info("Invalid input");
+    {
+        Log::Info("Invalid input");
+        return OnRefused();
+    }
     BoxOfficeMiniGame& counter = *_hudManager->BoxOfficeMiniGame;
     if (const Decimal total = counter.GetCurrentTotalPriceForProducts(); *entered != total)
-        return Log::Info("Incorrect amount: entered {0}, expected {1}", *entered, total);
+    {
+        Log::Info("Incorrect amount: entered {0}, expected {1}", *entered, total);
+        return OnRefused();
+    }
 
     Log::Info("Success");
     counter.AddCurrencyForProducts(*entered);

@@ -89,7 +89,6 @@ void InteractableHandler::DropCurrentObject()
     object.SetAngles({0, snapPoint->Angles().y, 0}).Require<ObjectPlaceable>().DrawOnTop(false);
     PullOutOfWalls(object);
     currentObject->OnRelease();
-    AudioController::CreateSoundBuilder().Play(AudioDataConfig::Instance().bagDrop);
     LetGo();
 }
 

@@ -18,6 +18,7 @@ void ObjectPlacerController::Construct(InteractionSystemController& interactionS
                                        SaveLoadService& saveLoadService, DeliveryModule& deliveryModule,
                                        InteractableHandlerRef& interactableHandlerRef)
 {
+    _interactionSystem = interactionSystemController;
     _hudManager = hudManager;
     _saveLoadService = saveLoadService;
     _interactableHandlerRef = &interactableHandlerRef;
@@ -57,6 +58,11 @@ void ObjectPlacerController::SetObjectForPlacement(Ref<ObjectPlaceable> newPlace
     _hudManager->SetNewState(isMoving ? "UIMoveState" : "UIHideHud");
     _following.Stop();
     _following = FollowView();
+}
+
+bool ObjectPlacerController::CanStartMoving() const
+{
+    return _interactionSystem->AcceptsInput();
 }
 
 void ObjectPlacerController::RotateObject(float degrees)

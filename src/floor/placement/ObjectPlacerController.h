@@ -27,6 +27,8 @@ public:
     void OnMoveOrPlace();
     /// Leaves what is being moved where it is, and goes on with the given object, if any.
     void SetObjectForPlacement(Ref<ObjectPlaceable> newPlaceableObject);
+    /// False at the register and behind a window, where the move panel could not be used.
+    bool CanStartMoving() const;
     void RotateObject(float degrees);
 
     /// Saves the floor as it is now, if it has changed.
@@ -51,6 +53,7 @@ private:
     Task<> _following;
     bool _hasSaved = false;
     Ref<MoveObjectUI> _moveObjectUI;
+    Ref<InteractionSystemController> _interactionSystem;
     Ref<HudManager> _hudManager;
     Ref<SaveLoadService> _saveLoadService;
     InteractableHandlerRef* _interactableHandlerRef = nullptr;

@@ -1,6 +1,7 @@
 #include "floor/player/PlayerMove.h"
 
 #include "app/audio/AudioController.h"
+#include "app/pause/GamePause.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "floor/input/GameActions.h"
@@ -79,7 +80,7 @@ void PlayerMove::OnPhysicsStep()
 
 void PlayerMove::OnJumpPerformed()
 {
-    if (!Grounded() || _haveJumps <= 0)
+    if (GamePause::Pause() || !Grounded() || _haveJumps <= 0)
         return;
     --_haveJumps;
     _rigidbody->SetVelocity(Flat(_rigidbody->Velocity()));

@@ -132,7 +132,7 @@ bool InteractableStash::TakeProductFrom(InteractableProductsBox& box)
         _currentRackGroup->WrongProductTween();
         return false;
     }
-    if (box.IsEmpty() || !HaveFreePlaces() || node->IsDoomed())
+    if (box.IsEmpty() || !HaveFreePlaces() || node->IsDoomed() || _currentRackGroup->IsBeingMoved())
         return false;
     _storeProducts.Add(box.GetProductObject());
     return true;
@@ -154,8 +154,10 @@ void InteractableStash::PriceReplace(const std::string& productId, Decimal price
     if (GetProductInStash(productId))
     {
         for (const Ref<StoreProductObject>& product : _storeProducts)
+        {
             product->Price = price;
-        Log::Info("{}", price);
+            Log::Info("{}", price);
+        }
         interactablePriceUI->SetPriceText(price);
     }
     _config->SaveData(productId, price);

@@ -26,7 +26,9 @@ Ref<InteractableStash> RacksModule::FindFreeRackStash(const StoreProductObject& 
 
 Ref<InteractableStash> RacksModule::FindNotEmptyRackStash() const
 {
-    return FirstAnswer(_sceneRackGroups, std::mem_fn(&RackGroup::GetNotEmptyInteractableStash));
+    return FirstAnswer(_sceneRackGroups, [](const RackGroup& rack) {
+        return rack.IsBeingMoved() ? nullptr : rack.GetNotEmptyInteractableStash();
+    });
 }
 
 Ref<StoreProductObject> RacksModule::FindProduct(std::string_view idProduct) const

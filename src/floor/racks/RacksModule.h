@@ -17,7 +17,7 @@ public:
     void RemoveInScene(const Ref<RackGroup>& rackGroup);
     std::vector<Ref<RackGroup>> GetSceneRackGroups() const { return _sceneRackGroups; }
 
-    /// Leaves out a rack that is being moved.
+    /// These two leave out a rack that is being moved.
     Ref<InteractableStash> FindFreeRackStash(const StoreProductObject& product) const;
     Ref<InteractableStash> FindNotEmptyRackStash() const;
     bool HaveProductInRacksStashes() const { return bool(FindNotEmptyRackStash()); }

@@ -1,6 +1,7 @@
 #include "floor/selection/SelectionSystemController.h"
 
 #include "app/startup/ApplicationSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "floor/selection/OutlineSelectionResponse.h"
 #include "floor/selection/RayProvider.h"
@@ -10,7 +11,10 @@ static bool IsInSight(const ISelectable& target, Vec3 eye)
 {
     const Vec3 way = target.Focus() - eye;
     const std::optional<RayHit> hit = Physics::Raycast({eye, Normalized(way)}, glm::length(way));
-    return !hit || hit->node->IsInside(*target.Transform());
+    if (!hit || hit->node == target.Transform())
+        return true;
+    // A shelf is not hidden by its own tag, nor the counter by the goods on it.
+    return hit->node->IsInside(*target.Transform()) && (hit->collider->IsTrigger() || target.IsMadeOfChildren());
 }
 
 SelectionSystemController::SelectionSystemController()

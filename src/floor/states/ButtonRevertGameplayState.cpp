@@ -12,8 +12,11 @@ void ButtonRevertGameplayState::Construct(GameplayStateMachine& gameplayStateMac
 
 void ButtonRevertGameplayState::OnCreate()
 {
-    // Not only while enabled: an earlier handler of the same click may have hidden the window already.
-    node->Require<Button>().OnClick.Subscribe(this, &ButtonRevertGameplayState::OnButtonClicked);
+    // Not only while active: an earlier handler of the same click may have hidden the window already.
+    node->Require<Button>().OnClick.Subscribe(this, [this] {
+        if (IsEnabled())
+            OnButtonClicked();
+    });
 }
 
 void ButtonRevertGameplayState::OnButtonClicked()

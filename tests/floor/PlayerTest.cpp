@@ -1,0 +1,173 @@
+#include "floor/player/Player.h"
+#include "GameTest.h"
+#include "app/pause/GamePause.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
+#include "floor/camera/CameraFollow.h"
+#include "floor/checkout/BoxOfficeMiniGame.h"
+#include "floor/player/PlayerLook.h"
+#include "floor/player/PlayerMove.h"
+#include "floor/selection/ResponsiveSelectableObject.h"
+#include "floor/states/GameplayStateMachine.h"
+#include "floor/states/MiniGameState.h"
+#include "floor/states/PlayerControlState.h"
+#include "floor/weapon/AttackAnimator.h"
+#include "floor/weapon/IAttackable.h"
+#include "floor/weapon/WeaponController.h"
+
+namespace
+{
+
+class PlayerTest : public GameTest
+{
+protected:
+    PlayerTest()
+    {
+        Boot();
+        Body().SetPosition({0, Body().Position().y, 3});
+        RunFor(1);
+    }
+
+    static Node& Body() { return *Find<Player>().node; }
+    static Node& View() { return *Camera::Main()->node; }
+    static auto& Config() { return PlayerControllerConfigurationSO::Instance(); }
+
+    static void Hold(Key key, double seconds)
+    {
+        Input::Push(KeyEvent{key, true});
+        RunFor(seconds);
+        Input::Push(KeyEvent{key, false});
+        Step();
+    }
+
+    /// That far from a point of the look area.
+    static void Finger(TouchPhase phase, int finger, Vec2 offset)
+    {
+        Input::Push(TouchEvent{phase, finger, Screen::Size() * Vec2(0.6f, 0.5f) + offset});
+        Step();
+    }
+};
+
+TEST_F(PlayerTest, WalksWithAlternatingStepsAndStopsShort)
+{
+    std::string feet;
+    Scope listening;
+    PlayerSteps::OnStep->Subscribe(listening, [&feet](Foot foot) { feet += foot == Foot::Left ? "L" : "R"; });
+    Config().StepsSound.StepClips.resize(1); // One clip is no reason to hang.
+    Hold(Key::W, 1.2);
+    const float letGoAt = Body().Position().z;
+    EXPECT_NEAR(letGoAt - 3, Config().Movement.WalkSpeed * 1.2f, 0.5f);
+    RunFor(1);
+    EXPECT_LT(Body().Position().z - letGoAt, 0.35f);
+    EXPECT_EQ(feet, "LRL");
+}
+
+TEST_F(PlayerTest, JumpsOncePerCooldownAndNotInAPause)
+{
+    const auto rises = [rest = Body().Position().y] {
+        return RunUntil([rest] { return Body().Position().y > rest + 0.1f; }, 0.3);
+    };
+    const auto jumps = [&rises] {
+        Hold(Key::Space, FrameSeconds);
+        return rises();
+    };
+    Find<GamePause>().ChangeStatePauseGame();
+    Hold(Key::Space, FrameSeconds);
+    Find<GamePause>().ChangeStatePauseGame();
+    EXPECT_FALSE(rises());
+
+    Config().Movement.JumpCooldown = 2;
+    EXPECT_TRUE(jumps());
+    RunFor(1);
+    EXPECT_FALSE(jumps());
+    RunFor(1);
+    EXPECT_TRUE(jumps());
+}
+
+TEST_F(PlayerTest, TheViewFollowsTheFirstFingerOnlyAndStopsAtStraightUp)
+{
+    const PlayerLook& look = PlayerLook::Instance();
+    Config().CameraLook.MouseSensitivity = 0.5f;
+    Finger(TouchPhase::Down, 1, {0, 0});
+    Finger(TouchPhase::Down, 2, {-60, 0});
+    Finger(TouchPhase::Move, 2, {-90, 30});
+    Finger(TouchPhase::Move, 1, {80, 0});
+    RunFor(1);
+    EXPECT_NEAR(View().Angles().y, 40, 0.1f);
+
+    Finger(TouchPhase::Move, 1, {80, 250});
+    EXPECT_TRUE(look.IsClamping);
+    Finger(TouchPhase::Up, 1, {80, 250});
+    Finger(TouchPhase::Move, 2, {0, -100});
+    EXPECT_EQ(look.TargetAngles(), Vec2(-90, 40));
+}
+
+TEST_F(PlayerTest, AScriptedLookIgnoresInputAndEndsLevel)
+{
+    PlayerLook& look = PlayerLook::Instance();
+    look.CameraRotation({0, 100});
+    const Task<> turning = look.SetLookDirection(Body().Position() + Vec3(3, 2, 0));
+    look.CameraRotation({500, 0});
+    ASSERT_TRUE(RunUntil([&] { return turning.IsDone(); }, 0.7));
+    RunFor(0.5);
+    EXPECT_NEAR_VEC(View().Forward(), Axis::Right, 0.01f);
+}
+
+TEST_F(PlayerTest, AMiniGameTakesTheCameraAndTheLegsUntilItIsLeft)
+{
+    auto& modes = Service<GameplayStateMachine>();
+    auto& counter = Find<BoxOfficeMiniGame>();
+    const Vec3 eye = View().Position(), seat = counter.cameraHandler->Position();
+    EXPECT_THROW(modes.SetState(nullptr), InvalidOperation);
+    counter.Interact();
+    EXPECT_TRUE(modes.IsIn<MiniGameState>());
+    RunFor(0.2);
+    EXPECT_NEAR(glm::distance(View().Position(), eye) / glm::distance(seat, eye), 0.5f, 0.06f);
+    Hold(Key::W, 0.5);
+    EXPECT_NEAR_VEC(View().Position(), seat, 0.001f);
+
+    modes.RevertToPreviousState();
+    modes.RevertToPreviousState();
+    EXPECT_TRUE(modes.IsIn<PlayerControlState>());
+    RunFor(0.5);
+    EXPECT_NEAR_VEC(View().Position(), eye, 0.01f);
+
+    Node& rest = *CameraFollow::Instance().defaultPositionCamera;
+    const Vec3 restPosition = rest.Position();
+    CameraFollow::SetTarget(nullptr);
+    RunFor(0.5);
+    rest.SetPosition({1, 1, 1});
+    Step(2);
+    EXPECT_NEAR_VEC(View().Position(), restPosition, 0.001f);
+}
+
+struct Dummy : Behaviour, IAttackable
+{
+    void OnAttack() override { ++hits; }
+
+    int hits = 0;
+};
+
+TEST_F(PlayerTest, ThePanHitsWhatIsSelectedWhenItLandsAndThenCoolsDown)
+{
+    Node& target = NewNode("Dummy").SetPosition(View().Position() + Axis::Forward);
+    auto& selectable = target.Add<ResponsiveSelectableObject>();
+    const Dummy& dummy = target.Add<Dummy>();
+    const auto swingAndWait = [](double seconds) {
+        WeaponController::Instance().PerformAttack();
+        RunFor(seconds);
+    };
+    Step(2);
+    swingAndWait(0.5);
+    swingAndWait(0.7);
+    EXPECT_EQ(dummy.hits, 1);
+    EXPECT_FALSE(AttackAnimator::Instance().weaponModel->IsActive());
+
+    swingAndWait(0.03);
+    selectable.SetEnabled(false);
+    RunFor(1.2);
+    EXPECT_EQ(dummy.hits, 1);
+}
+
+}
