@@ -22,6 +22,7 @@ void ExpectRefused(Playtest& test, std::string_view what)
 {
     ConfirmPayment(test);
     test.Expect(Counter().SaleStage() == Stage::PaymentTaken, "{} is refused", what);
+    test.Shot("refused");
 }
 
 /// Gets the amount wrong first, and walks off in the middle. Answers whether it was paid in cash.
