@@ -68,6 +68,30 @@ TEST_F(TrashTest, BagsOutlastARestartUntilTheyAreCleaned)
               R"({"ContainerOccupied":[false,false,true,false,false,false,false,false]})");
 }
 
+TEST_F(TrashTest, KindsShareTheDrawByTheirChancesAndNoneTakesWhatIsLeft)
+{
+    struct Case
+    {
+        float splatter, vomit, trash;
+        /// In the order of TrashType.
+        std::array<float, 4> shares;
+    };
+    Boot();
+    for (const Case& each : {Case{0.1f, 0.2f, 0.3f, {0.4f, 0.1f, 0.2f, 0.3f}}, Case{0, 0, 0, {1, 0, 0, 0}},
+                             Case{1, 0.5f, 0.5f, {0, 0.5f, 0.25f, 0.25f}}})
+    {
+        Tuning().PercentageChanceOfSplatterAppearance = each.splatter;
+        Tuning().PercentageChanceOfSplatterVomitAppearance = each.vomit;
+        Tuning().PercentageChanceOfTrashAppearance = each.trash;
+        constexpr int Draws = 20000;
+        std::array<int, 4> counts{};
+        for (int i = 0; i < Draws; ++i)
+            ++counts[size_t(Controller().GetRandomTrashType())];
+        for (size_t type = 0; type < counts.size(); ++type)
+            EXPECT_NEAR(float(counts[type]) / Draws, each.shares[type], 0.02) << "type " << type;
+    }
+}
+
 TEST_F(TrashTest, PukingTakesItsTimeOnlyWhenTheDrawSaysVomit)
 {
     Boot();

@@ -10,6 +10,7 @@
 #include "floor/trash/Trash.h"
 #include "floor/trash/TrashController.h"
 #include "floor/zones/TriggerZoneControl.h"
+#include "ui/pointers/Pointer.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/hints/Pulses.h"
 #include "ui/tutorial/hints/TutorialModal.h"
@@ -151,6 +152,7 @@ TEST_F(Tutorial, TouchHintsCompleteEachInItsOwnWay)
     glow->Exit();
     Step();
     EXPECT_TRUE(both.IsCompleted);
+    EXPECT_THROW(both.Exit(), NotImplemented);
     EXPECT_EQ(hint.node->LocalScale(), Vec3(1));
     EXPECT_FALSE(hint.node->Get<OutlineEffect>());
 }
@@ -179,6 +181,28 @@ TEST_F(Tutorial, AnyLicenceCompletesTheUpgradeStep)
     step.Enter();
     Service<LicenseModule>().BuyItemById("License_Dairy");
     EXPECT_TRUE(step.IsCompleted);
+}
+
+TEST_F(Tutorial, TheItemAndDeliveryStepsShowTheirHintsUntilTheyAreLeft)
+{
+    Boot();
+    auto& anchor = Anchor();
+    const TutorialData entry{.tip = {"Terminal"}};
+    const Node& tip = *Find<TutorialTip>().node;
+    BuyItemStep item(entry);
+    DeliveryStep delivery(anchor, entry);
+    for (ITutorialStep* step : std::array<ITutorialStep*, 2>{&item, &delivery})
+    {
+        step->Enter();
+        RunFor(1);
+        EXPECT_FALSE(step->IsCompleted);
+        EXPECT_TRUE(tip.IsActive());
+        EXPECT_EQ(bool(anchor.node->Get<Pointer>()), step == &delivery);
+        step->Exit();
+        Step();
+        EXPECT_FALSE(tip.IsActive());
+        EXPECT_FALSE(anchor.node->Get<Pointer>());
+    }
 }
 
 TEST_F(Tutorial, TheGarbageStepWaitsForEveryStartBag)

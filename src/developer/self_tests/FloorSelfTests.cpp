@@ -10,18 +10,21 @@ namespace Tests
 
 GridSystemTest::GridSystemTest(Grid& grid, Template gridObject) : grid(grid), gridObject(std::move(gridObject)) {}
 
+GridObject& GridSystemTest::CreateGridObject() const
+{
+    return Instantiate<GridObject>(gridObject, {.parent = grid->node});
+}
+
 Routine GridSystemTest::Fill()
 {
-    const auto createGridObject = [this] { return Ref(Instantiate<GridObject>(gridObject, {.parent = grid->node})); };
-
     // A template has no size until it is built.
-    const Ref<GridObject> sample = createGridObject();
+    const Ref<GridObject> sample = CreateGridObject();
     grid->SetCellSize(sample->Size());
     sample->node->Destroy();
 
     while (grid->GetFreeCellCount() > 0)
     {
-        const Ref<GridObject> copy = createGridObject();
+        const Ref<GridObject> copy = CreateGridObject();
         copy->node->SetPosition(grid->Add(copy, false)).SetLocalRotation(NoRotation);
         co_await Seconds(0.1);
     }

@@ -6,6 +6,7 @@
 #include <map>
 
 class Grid;
+class GridObject;
 class RackGroup;
 
 /// They let a developer see at a glance whether every product fits its shelves.
@@ -17,6 +18,7 @@ class GridSystemTest : public Behaviour
 {
 public:
     GridSystemTest(Grid& grid, Template gridObject);
+    GridObject& CreateGridObject() const;
 
     Ref<Grid> grid;
     /// Carries a GridObject.

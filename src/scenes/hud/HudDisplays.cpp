@@ -6,7 +6,6 @@
 #include "ui/hud/DayNightSubscriber.h"
 #include "ui/hud/DeliveryUISubscriber.h"
 #include "ui/hud/LevelUISubscriber.h"
-#include "ui/widgets/Entrances.h"
 #include "ui/windows/UIStateButton.h"
 #include "ui/windows/UIStatePanel.h"
 
@@ -21,13 +20,6 @@ kit::ButtonPart Opening(SetStateButtonType window, const kit::ButtonPart& button
 {
     button.node->Add<UIStateButton>(window);
     return button;
-}
-
-void PopIn(Node& node)
-{
-    auto& entrance = node.Add<DoScaleOnEnable>();
-    entrance.startScale = 0.7f;
-    entrance.moveDuration = 0.2f;
 }
 
 Ref<Widget> AddLevel(const kit::GroupPart& screen)
@@ -62,7 +54,7 @@ void AddClock(const kit::GroupPart& screen, const kit::GroupPart& controls)
     const auto endDay = Opening(SetStateButtonType::EndDayResultWindow,
                                 gamekit::PrimaryButton(controls, "HUD/EndDay", "pictures/icons/moon.png"));
     display.endDayButton = endDay.At(Anchor::Top, {0, 88}).Hidden().button;
-    PopIn(endDay);
+    gamekit::PopIn(endDay);
 }
 
 void AddDeliveryPanel(const kit::GroupPart& screen)
@@ -71,7 +63,7 @@ void AddDeliveryPanel(const kit::GroupPart& screen)
     auto& display = corner.node->Add<DeliveryUISubscriber>();
     const auto card =
         kit::Card(corner, {.gap = 8, .padding = 10}, Palette::Cream).At(Anchor::TopLeft, {Margin, 92}).Width(280);
-    PopIn(card);
+    gamekit::PopIn(card);
     display.activeObject = card.node;
 
     const auto order = kit::Row(card, {.gap = 8});

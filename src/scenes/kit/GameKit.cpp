@@ -3,6 +3,7 @@
 #include "app/audio/AudioController.h"
 #include "app/audio/AudioDataConfig.h"
 #include "ui/widgets/ButtonTweenAnimation.h"
+#include "ui/widgets/Entrances.h"
 
 namespace gamekit
 {
@@ -51,6 +52,13 @@ kit::ButtonPart SecondaryButton(kit::Slot slot, std::string key, std::string_vie
 kit::ButtonPart IconButton(kit::Slot slot, std::string_view icon, Color color, float size)
 {
     return Clicking(kit::IconButton(slot, icon, color, size));
+}
+
+void PopIn(Node& node)
+{
+    auto& entrance = node.Add<DoScaleOnEnable>();
+    entrance.startScale = 0.8f;
+    entrance.moveDuration = 0.2f;
 }
 
 kit::DialogPart Dialog(kit::Slot slot, const kit::DialogStyle& style)

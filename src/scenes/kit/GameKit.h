@@ -26,6 +26,9 @@ kit::ButtonPart SecondaryButton(kit::Slot slot, std::string key, std::string_vie
 kit::ButtonPart IconButton(kit::Slot slot, std::string_view icon, Color color = Palette::Teal,
                            float size = kit::ThumbSize);
 
+/// Makes a panel grow to its size each time it is shown.
+void PopIn(Node& node);
+
 /// The style's title is a key.
 kit::DialogPart Dialog(kit::Slot slot, const kit::DialogStyle& style);
 

@@ -8,7 +8,6 @@
 #include "ui/tutorial/hints/TipLineVisualizer.h"
 #include "ui/tutorial/hints/TutorialModal.h"
 #include "ui/tutorial/hints/TutorialTip.h"
-#include "ui/widgets/Entrances.h"
 
 namespace
 {
@@ -43,13 +42,6 @@ std::vector<TutorialData> Entries()
     };
 }
 
-void PopIn(Node& node)
-{
-    auto& entrance = node.Add<DoScaleOnEnable>();
-    entrance.startScale = 0.8f;
-    entrance.moveDuration = 0.2f;
-}
-
 TutorialTip& AddTip(kit::Slot overlay)
 {
     const auto banner =
@@ -59,7 +51,7 @@ TutorialTip& AddTip(kit::Slot overlay)
             .MaxWidth(660)
             .Hidden();
     banner.image->style = {.radius = 22, .border = 3, .borderColor = Palette::Accent, .shadow = 8};
-    PopIn(banner);
+    gamekit::PopIn(banner);
     kit::Icon(banner, "lightbulb_outline", 36, Palette::Lemon);
     auto& tip = banner.node->Add<TutorialTip>();
     tip.localizationTipText = gamekit::Localize(kit::Text(banner, {}, TextStyles::Light.Sized(23).Wrapped()).label, {});
@@ -72,7 +64,7 @@ TutorialModal& AddModal(kit::Slot overlay)
         gamekit::Dialog(overlay, {.title = "Tutorial/Title", .icon = "store", .width = 700, .hasClose = false})
             .Named("TutorialModal")
             .Hidden();
-    PopIn(dialog.frame);
+    gamekit::PopIn(dialog.frame);
     const auto pictures = kit::Row(dialog.body, {.gap = 8, .align = Align::Center});
     for (const char* picture : {"products/cereal", "icons/box", "icons/moodHappy", "icons/soft"})
         kit::Picture(pictures, fmt::format("pictures/{}.png", picture), 104);

@@ -15,7 +15,7 @@ public:
         SetComplete();
     }
 
-    void Exit() override { throw InvalidOperation("CombineStep.Exit is not implemented"); }
+    void Exit() override { throw NotImplemented(); }
 
 private:
     TutorialSteps _miniSteps;
