@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Frame.h"
 
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <csignal>
 #include <mutex>
 #include <thread>
 
@@ -27,6 +29,19 @@ struct Job
     std::optional<std::string> failure;
 };
 
+/// The `<name>.<pid>.tmp` files of processes that were killed in the middle of a write.
+void RemoveLeftovers(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder, error))
+    {
+        const std::string owner = file.stem().extension();
+        const auto pid = file.extension() == ".tmp" && !owner.empty() ? Strings::Parse<int>(owner.substr(1)) : 0;
+        if (pid > 0 && kill(*pid, 0) != 0 && errno == ESRCH)
+            remove(file, error);
+    }
+}
+
 class Writer : public Object
 {
 public:
@@ -34,6 +49,7 @@ public:
     {
         Frame::On(Phase::Input).Subscribe(this, [this] { ReportFinished(); });
         App().OnMustPersist.Subscribe(this, &Writer::Drain);
+        Post("leftovers", [folder = App().DataFolder()] { RemoveLeftovers(folder); }, {});
     }
 
     ~Writer() override

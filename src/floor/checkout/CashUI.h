@@ -27,6 +27,7 @@ public:
     void ClearCash();
     /// Credits the sale when the change is exact, or only a little too much.
     void ConfirmBuy();
+    Decimal ChangeGiven() const;
 
     /// OK was pressed with too little or too much change.
     Event<> OnRefused;
@@ -41,7 +42,6 @@ private:
     void OnStart() override { UpdateUI(); }
     void Init();
     void UpdateUI();
-    Decimal ChangeGiven() const;
     BoxOfficeMiniGame& Counter() const;
 
     Ref<HudManager> _hudManager;

@@ -36,6 +36,20 @@ private:
     rlimit _before;
 };
 
+TEST_F(Storage, WhatAKilledProcessLeftHalfWrittenIsRemoved)
+{
+    const auto ofTheDead = dataFolder / "a.json.2147483647.tmp";
+    const auto ofTheLiving = dataFolder / fmt::format("a.json.{}.tmp", getppid());
+    const auto notOurs = dataFolder / "notes.tmp";
+    for (const auto& file : {ofTheDead, ofTheLiving, notOurs})
+        std::ofstream(file) << "half";
+    Restart();
+    FileWriter::Write(dataFolder / "b", "whole");
+    FileWriter::Drain();
+    EXPECT_FALSE(exists(ofTheDead));
+    EXPECT_TRUE(exists(ofTheLiving) && exists(notOurs));
+}
+
 TEST_F(Storage, TheFrameDoesNotWaitAndQuittingWritesTheNewestText)
 {
     std::promise<void> diskWakes;

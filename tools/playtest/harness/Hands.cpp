@@ -11,6 +11,12 @@ namespace playtest
 
 static constexpr int TapFrames = 3;
 
+bool Hands::IsInReach(const Widget& widget)
+{
+    const Ref<Widget> top = Widgets::At(widget.ScreenRect().Center());
+    return Widgets::IsShown(widget) && top && top->node->IsInside(*widget.node);
+}
+
 void Hands::Touch(Vec2 point, int finger)
 {
     Input::Push(TouchEvent{TouchPhase::Down, finger, _fingers[finger] = point});

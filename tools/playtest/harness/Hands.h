@@ -13,6 +13,9 @@ class Hands
 public:
     explicit Hands(Playtest& test) : _test(test) {}
 
+    /// Whether a tap on its middle would land on it.
+    static bool IsInReach(const Widget& widget);
+
     // These take no time: the game sees them in its next frame.
     void Touch(Vec2 point, int finger = 0);
     void Slide(Vec2 point, int finger = 0);

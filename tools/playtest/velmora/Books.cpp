@@ -43,7 +43,8 @@ void Books::NoteBill()
 
 void Books::NoteSale()
 {
-    _balance += std::exchange(_billTotal, 0).Round(2).ToInt();
+    _balance += (Bill() - ChangeTooMuch()).ToInt();
+    _billTotal = 0;
     _units -= std::exchange(_billUnits, 0);
     ++_sales;
 }
@@ -61,13 +62,19 @@ int Books::UnitsOnShelves()
     return units;
 }
 
-int Books::CountUnits()
+int Books::UnitsInStore()
 {
     int units = UnitsOnShelves();
-    for (const auto& order : Service<DeliveryModule>().DeliveryList)
-        units += UnitsIn(order);
     for (const auto& box : Service<DeliveryModule>().ProductBoxesInScene)
         units += box->Count();
+    return units;
+}
+
+int Books::CountUnits()
+{
+    int units = UnitsInStore();
+    for (const auto& order : Service<DeliveryModule>().DeliveryList)
+        units += UnitsIn(order);
     for (const auto& basket : Scenes::FindAll<BasketProducts>(Search::All))
         units += basket->Count();
     for (const auto& product : Counter().node->GetAllInTree<StoreProductObject>())

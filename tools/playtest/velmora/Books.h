@@ -30,6 +30,15 @@ public:
     int Sales() const { return _sales; }
     static Decimal Money();
     static int UnitsOnShelves();
+    /// On shelves and in boxes: those that a save holds.
+    static int UnitsInStore();
+
+protected:
+    /// What the balance has beyond the books.
+    Decimal Surplus() const { return Money() - _balance; }
+    Decimal Bill() const { return _billTotal.Round(2); }
+    /// What the customer pays less than the bill.
+    virtual Decimal ChangeTooMuch() const { return 0; }
 
 private:
     static int CountUnits();

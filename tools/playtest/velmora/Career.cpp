@@ -8,6 +8,7 @@
 #include "floor/checkout/BoxOfficeMiniGame.h"
 #include "floor/delivery/DeliveryModule.h"
 #include "floor/racks/InteractableStash.h"
+#include "playtest/harness/Footprint.h"
 #include "playtest/harness/Scenario.h"
 #include "playtest/velmora/Books.h"
 #include "playtest/velmora/Entrance.h"
@@ -73,6 +74,7 @@ public:
                                   bought));
             DismissPopUps(_test);
             EndDay(_test);
+            _test.Say(Footprint::Now().Text());
         }
     }
 
@@ -136,7 +138,7 @@ private:
 
         std::vector<std::string> ordered;
         std::map<StorageType, int> claimed;
-        int missing = WantedUnits - Books::UnitsOnShelves();
+        int missing = WantedUnits - Books::UnitsInStore();
         _bot.OpenShop();
         Decimal left = Books::Money();
         for (const StoreProductStruct& goods : offered)
@@ -177,11 +179,17 @@ private:
     std::set<std::string> _priced;
 };
 
-void PlayCareer(Playtest& test)
+void Resume(Playtest& test)
 {
     Launch(test);
     EnterOffline(test);
     WaitForFloor(test);
+    ReportProgress(test);
+}
+
+void PlayCareer(Playtest& test)
+{
+    Resume(test);
     Career(test).Play(test.options.days);
     ReportProgress(test);
 }
@@ -232,6 +240,7 @@ void PlayStaff(Playtest& test)
 
 const Scenario career("career", "Runs a store from its first day, and audits goods and money every evening",
                       PlayCareer);
+const Scenario resume("resume", "Only starts the game on the data folder, as far as free control", Resume);
 const Scenario staff("staff", "Only orders, and leaves a day to the cashier and the merchandiser", PlayStaff);
 
 }

@@ -1,7 +1,5 @@
-#include "app/pause/GamePause.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
-#include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Button.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
 #include "floor/racks/InteractablePriceUI.h"
@@ -20,13 +18,6 @@ namespace
 
 constexpr const char* Cereal = "product25";
 
-/// Whether a tap on its middle would land on it.
-bool IsInReach(const Widget& widget)
-{
-    const Ref<Widget> top = Widgets::At(widget.ScreenRect().Center());
-    return Widgets::IsShown(widget) && top && top->node->IsInside(*widget.node);
-}
-
 /// Anything but what ends the run, or takes away the rack that later rounds need.
 void PressSomething(Playtest& test)
 {
@@ -36,7 +27,7 @@ void PressSomething(Playtest& test)
     std::erase_if(buttons, [](const Ref<Button>& button) {
         const std::string& name = button->node->name;
         return name == "Settings/Logout" || name == "Settings/Quit" || name == "SellButton" || name == "Shop/Buy" ||
-               !button->IsUsable() || !IsInReach(*button->widget);
+               !button->IsUsable() || !Hands::IsInReach(*button->widget);
     });
     if (buttons.empty() || test.random.Below(0, 3) == 0)
         Hands(test).Press(pick(Keys));
@@ -44,38 +35,6 @@ void PressSomething(Playtest& test)
         Hands(test).Tap(pick(buttons)->widget->ScreenRect().Center());
     // Mostly at once, while things still move; now and then for as long as an ad lasts.
     test.Wait(pick(std::array{0.0, 0.0, 0.05, 0.15, 0.4, 0.4, 7.0}));
-}
-
-/// Taps whichever way out is on top, until there is none.
-void LeaveEverything(Playtest& test)
-{
-    constexpr std::array WaysOut{"CloseAd", "Pause/Resume", "LevelUp/Continue", "Close", "Checkout/Leave"};
-    for (int taps = 0; taps < 20; ++taps)
-    {
-        test.Wait(1.2);
-        const auto way = std::ranges::find_if(WaysOut, [](const char* name) {
-            const Ref<Node> button = Scenes::FindNode(name);
-            return button && IsInReach(button->Require<Widget>());
-        });
-        if (way == WaysOut.end())
-            return;
-        TapNamed(test, *way);
-    }
-    throw Failure("The windows never end");
-}
-
-void ExpectFreeControl(Playtest& test, Shopkeeper& bot)
-{
-    test.Expect(Time::Scale() == 1 && !GamePause::Pause(), "time runs");
-    bot.PlaceRack();
-    if (bot.Held())
-        bot.Drop();
-    test.Wait(0.5);
-    for (const char* name : {"Joystick", "UseButton", "MoveButton", "SettingsButton", "OffersButton"})
-    {
-        const Ref<Node> control = Scenes::FindNode(name);
-        test.Expect(control && IsInReach(control->Require<Widget>()), "{} is back", name);
-    }
 }
 
 void PlayFidget(Playtest& test)
@@ -100,7 +59,10 @@ void PlayFidget(Playtest& test)
         for (int presses = test.random.Below(1, 30); presses > 0; --presses)
             PressSomething(test);
         LeaveEverything(test);
-        ExpectFreeControl(test, bot);
+        bot.PlaceRack();
+        if (bot.Held())
+            bot.Drop();
+        ExpectFreeControl(test);
     }
 }
 

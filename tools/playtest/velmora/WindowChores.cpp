@@ -1,5 +1,6 @@
 #include "playtest/velmora/WindowChores.h"
 
+#include "app/pause/GamePause.h"
 #include "economy/currency/GoldModule.h"
 #include "economy/day/DaysAndTimeModule.h"
 #include "economy/delivery/BuyListModule.h"
@@ -61,6 +62,12 @@ void WaitForControls(Playtest& test)
 
 }
 
+bool IsInReach(const char* name)
+{
+    const Ref<Node> node = Scenes::FindNode(name);
+    return node && Hands::IsInReach(node->Require<Widget>());
+}
+
 void TapInside(Playtest& test, const Node& scope, std::string_view name)
 {
     Hands(test).Tap(scope.Require(name).Require<Widget>());
@@ -109,6 +116,12 @@ void AddToCart(Playtest& test, const std::string& productId, int boxes)
     const int before = inCart();
     hands.Tap(*card.collectToListButton->widget);
     test.Expect(inCart() == before + boxes, "{} more of {} in the cart", boxes, productId);
+}
+
+void EmptyCart(Playtest& test)
+{
+    if (!Service<BuyListModule>().BuyList.IsEmpty())
+        Hands(test).Tap(*Scenes::FindFirst<BuyListViewer>()->clearButton->widget);
 }
 
 void PayForCart(Playtest& test)
@@ -177,6 +190,29 @@ bool DismissPopUps(Playtest& test)
             TapNamed(test, Scenes::FindNode("AdCard") ? "CloseAd" : "LevelUp/Continue");
     }
     return wasAny;
+}
+
+void LeaveEverything(Playtest& test)
+{
+    constexpr std::array WaysOut{"CloseAd", "Pause/Resume", "LevelUp/Continue",
+                                 "Close",   "DayEnd/Next",  "Checkout/Leave"};
+    for (int taps = 0; taps < 20; ++taps)
+    {
+        test.Wait(1.2);
+        const auto way = std::ranges::find_if(WaysOut, IsInReach);
+        if (way == WaysOut.end())
+            return;
+        TapNamed(test, *way);
+    }
+    throw Failure("The windows never end");
+}
+
+void ExpectFreeControl(Playtest& test)
+{
+    test.Expect(Time::Scale() == 1 && !GamePause::Pause(), "time runs");
+    test.Wait(0.5);
+    for (const char* name : {"Joystick", "UseButton", "MoveButton", "SettingsButton", "OffersButton"})
+        test.Expect(IsInReach(name), "{} is back", name);
 }
 
 }

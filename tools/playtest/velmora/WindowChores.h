@@ -7,6 +7,8 @@
 namespace playtest::velmora
 {
 
+/// Whether a widget of that name is shown, and a tap would land on it.
+bool IsInReach(const char* name);
 /// Taps the shown widget of that name inside `scope`.
 void TapInside(Playtest& test, const Node& scope, std::string_view name);
 /// Taps a button of the HUD, and waits until the window of that state stands still.
@@ -18,6 +20,7 @@ void CloseWindow(Playtest& test);
 void OpenShopPage(Playtest& test, std::string_view alias);
 /// Goods or a rack.
 void AddToCart(Playtest& test, const std::string& productId, int boxes = 1);
+void EmptyCart(Playtest& test);
 void PayForCart(Playtest& test);
 /// Whether its row offers it now and the balance covers it.
 bool CanBuyLicense(const std::string& licenseId);
@@ -34,5 +37,10 @@ void EndDay(Playtest& test);
 bool IsPopUpShown();
 /// Closes them all, without waiting for an ad to end. False when there was none.
 bool DismissPopUps(Playtest& test);
+
+/// Taps whichever way out is on top, until there is none.
+void LeaveEverything(Playtest& test);
+/// With empty hands: time runs, and every control can be tapped.
+void ExpectFreeControl(Playtest& test);
 
 }
