@@ -3,7 +3,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/widgets/controls/Button.h"
-#include "playtest/harness/Hands.h"
 
 namespace playtest
 {
@@ -60,15 +59,17 @@ std::vector<Vec2> Mischief::ButtonsInReach()
     return points;
 }
 
-void Mischief::TouchAnyButton(int finger)
+void Mischief::TouchAnyButton(Hands& hands, int finger)
 {
     const std::vector<Vec2> points = ButtonsInReach();
-    Hands hands(_test);
-    if (Chance(0.25f))
+    const bool isDouble = Chance(0.25f);
+    if (isDouble)
         hands.Touch(OneOf(points), SecondThumb);
     hands.Touch(OneOf(points), finger);
     _test.Wait(_test.random.Between(0.02f, 0.3f));
-    hands.LiftAll();
+    hands.Lift(finger);
+    if (isDouble)
+        hands.Lift(SecondThumb);
     _test.Step();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playtest/harness/Playtest.h"
+#include "playtest/harness/Hands.h"
 
 namespace playtest
 {
@@ -31,7 +31,7 @@ protected:
     /// The middles of the buttons that a tap would land on.
     static std::vector<Vec2> ButtonsInReach();
     /// Two at once, now and then.
-    void TouchAnyButton(int finger);
+    void TouchAnyButton(Hands& hands, int finger);
     void TypeAnything();
     void ResizeAnyhow();
 

@@ -1,11 +1,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Screen.h"
 #include "engine/storage/Preferences.h"
-#include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Button.h"
-#include "playtest/harness/Playtest.h"
+#include "playtest/harness/Mischief.h"
 #include "playtest/harness/Scenario.h"
 #include "playtest/quendal/Books.h"
 #include "playtest/quendal/Inspector.h"
@@ -24,14 +22,14 @@ namespace
 {
 
 /// Keeps shop, and breaks off at any moment to do something silly, with whatever it was holding still held.
-class Monkey : Manager
+class Monkey : Manager, Mischief
 {
 public:
-    explicit Monkey(Playtest& test) : Manager(test, test.options.seed % 2 ? ControllerType::PC : ControllerType::Mobile)
+    explicit Monkey(Playtest& test)
+        : Manager(test, test.options.seed % 2 ? ControllerType::PC : ControllerType::Mobile),
+          Mischief(test, [this] { Watch(); })
     {
-        test.afterFrame = [this] { Watch(); };
     }
-    ~Monkey() { test.afterFrame = nullptr; }
 
     void Play()
     {
@@ -53,53 +51,13 @@ public:
     }
 
 private:
-    struct TimeIsUp
-    {
-    };
-
-    bool Chance(float probability) { return test.random.Value() < probability; }
-    Vec2 Anywhere() { return Screen::Size() * Vec2{test.random.Value(), test.random.Value()}; }
-
-    template <class T>
-    T OneOf(const std::vector<T>& choices)
-    {
-        return choices.at(test.random.Below(0, int(choices.size())));
-    }
-
     void Watch()
     {
         // The rate is set when the scene starts, a frame after it is built.
-        if (IsInTown() && Game().BaseNPCShoppingPercentageRate > 0)
-        {
-            _isBroken = true;
-            _books.Audit();
-            _inspector.Inspect();
-            _isBroken = false;
-        }
-        if (_deadline && test.Seconds() > *_deadline)
-            throw TimeIsUp();
-    }
-
-    /// Breaks off when the time is up. To fail at it is no fault of the game's; a failed check is.
-    void Attempt(double seconds, const std::function<void()>& action)
-    {
-        _deadline = test.Seconds() + seconds;
-        try
-        {
-            action();
-        }
-        catch (const TimeIsUp&)
-        {
-        }
-        catch (const std::exception& error)
-        {
-            if (_isBroken || !test.IsRunning() || UncaughtCount() > 0 || test.Uncaught() > 0)
-                throw;
-            if (test.options.verbose)
-                test.Say(error.what());
-        }
-        _deadline.reset();
-        test.Step();
+        if (!IsInTown() || Game().BaseNPCShoppingPercentageRate <= 0)
+            return;
+        _books.Audit();
+        _inspector.Inspect();
     }
 
     void MakeASale()
@@ -196,7 +154,7 @@ private:
 
         const int choice = test.random.Below(0, 100), finger = test.random.Below(3, 6);
         if (choice < 28)
-            PressAnyButton(finger);
+            IsTouch() ? TouchAnyButton(hands, finger) : hands.Click(OneOf(ButtonsInReach()));
         else if (choice < 36)
             IsTouch() ? hands.Tap(Anywhere(), finger) : hands.Click(Anywhere());
         else if (choice < 48)
@@ -204,39 +162,15 @@ private:
         else if (choice < 84)
             PressAnyKey();
         else if (choice < 88)
-            hands.Type(OneOf<std::string>({"0", "7", "99999999999", "-3", " ", "<b>{0}", "مرحبا", "1e9"}));
+            TypeAnything();
         else if (choice < 92)
             Pause();
         else if (choice < 95)
-            test.Resize(OneOf<Vec2>({{1280, 720}, {2400, 1080}, {1024, 768}, {800, 480}}));
+            ResizeAnyhow();
         else if (choice < 99)
             test.Wait(test.random.Between(0, 1));
         else
             Restart();
-    }
-
-    void PressAnyButton(int finger)
-    {
-        std::vector<Vec2> points;
-        for (const Ref<Button>& button : Scenes::FindAll<Button>())
-        {
-            const Vec2 point = button->widget->ScreenRect().Center();
-            const Ref<Widget> topmost = Widgets::At(point);
-            if (topmost && topmost->node->IsInside(*button->node))
-                points.push_back(point);
-        }
-        if (!IsTouch())
-            return hands.Click(OneOf(points));
-        // Two at once, now and then.
-        const bool isDouble = Chance(0.25f);
-        if (isDouble)
-            hands.Touch(OneOf(points), SecondThumb);
-        hands.Touch(OneOf(points), finger);
-        test.Wait(test.random.Between(0.02f, 0.3f));
-        hands.Lift(finger);
-        if (isDouble)
-            hands.Lift(SecondThumb);
-        test.Step();
     }
 
     void Swipe(int finger)
@@ -262,7 +196,7 @@ private:
     /// Sometimes again in the first moments of the load.
     void Restart()
     {
-        _deadline.reset();
+        TakeTime();
         ++_restarts;
         test.Restart();
         test.Step(2);
@@ -273,12 +207,8 @@ private:
         Restart();
     }
 
-    static constexpr int SecondThumb = 6;
-
     Books _books{test};
     Inspector _inspector{test};
-    std::optional<double> _deadline;
-    bool _isBroken = false;
     int _restarts = 0;
 };
 

@@ -166,7 +166,7 @@ private:
     {
         const int choice = _test.random.Below(0, 100), finger = _test.random.Below(3, SecondThumb);
         if (choice < 35)
-            TouchAnyButton(finger);
+            TouchAnyButton(_hands, finger);
         else if (choice < 43)
             Chance(0.7f) ? _hands.Tap(Anywhere(), finger) : _hands.Click(Anywhere());
         else if (choice < 53)
