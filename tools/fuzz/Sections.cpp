@@ -43,7 +43,9 @@ FUZZ(input)
 {
     [[maybe_unused]] static const bool hasBegun = (fuzz::BeginRun(), true);
     DecryptAsFile(input);
-    fuzz::Require(AesEncryption::Decrypt(AesEncryption::Encrypt(input)) == input, "the cipher can be undone");
+    const std::string_view text = input.substr(input.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+    fuzz::Require(AesEncryption::Decrypt(AesEncryption::Encrypt(input)) == text,
+                  "the cipher can be undone, but for a byte order mark");
 
     const auto section = fuzz::Read<GameDataDictionaries>(input);
     if (!section)

@@ -33,7 +33,10 @@ Auditor::Auditor(Playtest& test) : Books(test)
     for (const std::shared_ptr<Quest>& quest : Service<DailyQuestModule>().GetActiveQuests())
         if (quest->IsClaimed)
             _claimed.insert(quest);
-    Service<DeliveryModule>().OnDelivered.Subscribe(this, [this] { _maySkip = true; });
+    Service<DeliveryModule>().OnDelivered.Subscribe(this, [this] {
+        FollowSkip(); // It may have been paid for in this very frame.
+        _maySkip = true;
+    });
     Service<ObjectPlacerController>().OnObjectPlaceState.Subscribe(this, [this](bool isMoving) {
         if (isMoving)
             _moved.object = Service<ObjectPlacerController>().CurrentPlaceableObject;
@@ -93,7 +96,7 @@ void Auditor::FollowName()
 void Auditor::FollowSkip()
 {
     const Decimal cost = Service<GameConfig>().DataSO().deliverySkipCostMoney;
-    if (Surplus() == -cost && Service<DeliveryModule>().DeliveryInProgress.Value() && std::exchange(_maySkip, false))
+    if (Surplus() == -cost && !Service<DeliveryModule>().DeliveryList.IsEmpty() && std::exchange(_maySkip, false))
         Enter(-cost);
 }
 

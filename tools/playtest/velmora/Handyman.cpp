@@ -71,6 +71,9 @@ void Handyman::Trade()
         OpenForBusiness(_test, *this);
     if (Service<LicenseModule>().LicenseIsBuyedById("NPC_Cashier") && Counter().HaveSeller)
         return _test.Wait(3);
+    // The shortest way may be barred by the queue, which the way-finding does not know of.
+    if (_test.random.Value() < 0.25f)
+        WalkTo({_test.random.Between(-7, 7), 0, 6});
     StepBehindRegister(_test, *this);
     while (WaitForCustomer(_test, 15))
         ServeCustomer(_test);
