@@ -116,7 +116,7 @@ bool NavAgent::Warp(Vec3 position)
 void NavAgent::Move(Vec3 offset)
 {
     WalkMesh* mesh = Attach();
-    if (!mesh)
+    if (!mesh || !IsFinite(offset))
         return;
     const Vec3 next = _walk->Place().point + offset;
     _walk->corridor.movePosition(&next.x, &mesh->query, &mesh->filter);

@@ -105,6 +105,7 @@ void Display::Connect()
         return;
     if (DrawsInSoftware())
         Graphics::SetQuality(0);
+    _parts->renderer.CompileAhead();
     ReadDeviceLanguage();
     Device::OnVibrate().Subscribe(_parts.get(),
                                   [this](float strength, float seconds) { _parts->window.Vibrate(strength, seconds); });

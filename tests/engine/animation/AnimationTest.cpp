@@ -47,6 +47,17 @@ TEST_F(AnimationTest, ThePlantedFootStaysPutAtAnyWalkingSpeed)
     }
 }
 
+TEST_F(AnimationTest, AMissingBoneIsLoggedAndTheOtherLayersPlayOn)
+{
+    const AnimatorLayer tail{.states = {{.name = "Idle"}}, .bones = {"Tail"}}, body{.states = {{.name = "Walk"}}};
+    Node& other = AddModel(NewNode("Other"), "models/people/regular1.glb");
+    const Vec3 atRest = other.Require("LeftFoot").Position();
+    other.Add<Animator>("models/people/clips.glb", std::vector{tail, body});
+    Step(5);
+    EXPECT_TRUE(WasLogged("Tail"));
+    EXPECT_GT(glm::distance(other.Require("LeftFoot").Position(), atRest), 0.05f);
+}
+
 TEST_F(AnimationTest, ATriggerPlaysOnceAndAFlagMovesOnlyItsBones)
 {
     animator->SetTrigger("PickUp");

@@ -18,12 +18,14 @@ protected:
     }
 
     /// A file with these nodes, whose mesh 0 is one triangle read as `count` vertices.
-    std::string SaveModel(const std::string& name, const std::string& nodes, int count = 3) const
+    std::string SaveModel(const std::string& name, const std::string& nodes, int count = 3,
+                          const std::string& more = "") const
     {
         std::string json = R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"buffers":[{"byteLength":36}],
-            "bufferViews":[{"buffer":0,"byteLength":36}],"meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],
+            "bufferViews":[{"buffer":0,"byteLength":36},{"buffer":0,"byteLength":900000000}],
+            "meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],
             "accessors":[{"bufferView":0,"componentType":5126,"type":"VEC3","count":)" +
-                           std::to_string(count) + R"(}],"nodes":[)" + nodes + "]}";
+                           std::to_string(count) + R"(}],"nodes":[)" + nodes + "]" + more + "}";
         json.resize((json.size() + 3) / 4 * 4, ' ');
         const float corners[] = {0, 0, 0, 2, 0, 0, 0, 1, 0};
         const auto word = [](std::size_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
@@ -64,10 +66,15 @@ TEST_F(ModelTest, BecomesNodesRenderersAndCollidersInEngineSpace)
 TEST_F(ModelTest, ABrokenModelIsLoggedAndShownAsACube)
 {
     const std::string whole = *Files::Read(SaveModel("whole.glb", R"({"mesh":0})"));
+    const std::string longPicture = R"(,"images":[{"bufferView":1,"mimeType":"image/png"}],"textures":[{"source":0}],
+        "materials":[{"pbrMetallicRoughness":{"baseColorTexture":{"index":0}}}])";
     for (const std::string& path :
-         {std::string("models/absent.glb"), Save("empty.glb", ""), Save("cut.glb", whole.substr(0, whole.size() - 20)),
-          SaveModel("overrun.glb", R"({"mesh":0})", 4), SaveModel("no-mesh.glb", R"({"mesh":5})"),
-          SaveModel("no-child.glb", R"({"children":[9]})"), SaveModel("no-skin.glb", R"({"mesh":0,"skin":0})"),
+         {std::string("models/absent.glb"), SaveModel("long-picture.glb", R"({"mesh":0})", 3, longPicture),
+          SaveModel("two-corners.glb", R"({"mesh":0})", 2),
+          SaveModel("far-off.glb", R"({"mesh":0,"translation":[1e300,0,0]})"), Save("empty.glb", ""),
+          Save("cut.glb", whole.substr(0, whole.size() - 20)), SaveModel("overrun.glb", R"({"mesh":0})", 4),
+          SaveModel("no-mesh.glb", R"({"mesh":5})"), SaveModel("no-child.glb", R"({"children":[9]})"),
+          SaveModel("no-skin.glb", R"({"mesh":0,"skin":0})"),
           SaveModel("loop.glb", R"({"children":[1]},{"children":[0]})")})
     {
         EXPECT_EQ(AddModel(NewNode("Thing"), path).GetInTree<MeshRenderer>()->mesh, Mesh::Cube()) << path;

@@ -1,4 +1,5 @@
 #include "engine/EngineTest.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/render/AddModel.h"
 #include "engine/render/Atmosphere.h"
@@ -7,6 +8,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/detail/Gl.h"
+#include "engine/render/detail/Renderer.h"
 
 namespace
 {
@@ -65,6 +68,35 @@ TEST_F(PictureTest, SolidTranslucentAndOverlayThingsStackUpAtEveryQuality)
         EXPECT_NEAR(Seen({-1, 1, 5}).b, 0.5, 0.01);
         EXPECT_EQ(Seen({0, -2, 8}), Colors::Green);
     }
+}
+
+TEST_F(PictureTest, CompilingAheadShowsNothingAndComesToAnEnd)
+{
+    Cube({0, 0, 5}, Colors::Red);
+    engine::detail::Renderer renderer;
+    renderer.CompileAhead();
+    const auto callsOfFrame = [&] {
+        gl::Stats() = {};
+        renderer.Draw({Side, Side});
+        return gl::Stats().drawCalls;
+    };
+
+    const auto plainCalls = callsOfFrame();
+    const TexturePtr plain = display.Capture();
+    int frames = 0;
+    for (; frames < 30 && callsOfFrame() > plainCalls; ++frames)
+        EXPECT_TRUE(std::ranges::equal(display.Capture()->Pixels(), plain->Pixels()));
+    EXPECT_TRUE(frames > 0 && frames < 30);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(PictureTest, TheConsoleKeyIsLeftToATextField)
+{
+    Input::SetTyping(true);
+    display.Deliver(KeyEvent{Key::Backquote, true});
+    display.Deliver(TextEvent{"ё"});
+    Step();
+    EXPECT_EQ(Input::Events().size(), 2u);
 }
 
 TEST_F(PictureTest, EqualMeshesShareACallAndUnseenOnesCostNothing)

@@ -40,9 +40,14 @@ void PlayingLayer::BindMask(const Rig& rig, Node& root)
     _moves.assign(rig.RestPose().size(), _maskBones.empty());
     for (const std::string& name : _maskBones)
     {
-        const Node& top = root.Require(name);
+        const Ref<Node> top = root.Find(name);
+        if (!top)
+        {
+            Log::Error("{0} has no bone \"{1}\"", root.DebugName(), name);
+            continue;
+        }
         for (std::size_t i = 0; i < _moves.size(); ++i)
-            _moves[i] = _moves[i] || rig.Bone(i)->IsInside(top);
+            _moves[i] = _moves[i] || rig.Bone(i)->IsInside(*top);
     }
 }
 

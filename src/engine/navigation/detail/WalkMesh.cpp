@@ -178,7 +178,7 @@ float WalkMesh::Flood(dtPolyRef first, int island, std::vector<dtPolyRef>& membe
 
 Place WalkMesh::Nearest(Vec3 point, float radius, int island)
 {
-    if (!IsFinite(point))
+    if (!IsFinite(point) || !(radius >= 0))
         return {};
 
     Place best;

@@ -94,7 +94,7 @@ void BodyProxy::RemovePart(const ColliderProxy& collider)
 void BodyProxy::ReadNode()
 {
     const Pose pose{_owner.node->Position(), _owner.node->Rotation()};
-    if (pose == _shown || !IsFinite(pose.position))
+    if (pose == _shown || !IsFinite(pose.position) || !std::isfinite(glm::length(pose.rotation)))
         return;
 
     // Each on its own: turning a walker must not pull it back to where it was last drawn.

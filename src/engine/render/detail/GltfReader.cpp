@@ -149,7 +149,19 @@ MeshPtr ReadMesh(const tinygltf::Model& file, const tinygltf::Primitive& primiti
         for (std::size_t i = 0; i < indices.size(); ++i)
             indices[i] = rows.Index(i, 0, vertices.size());
     }
+    Require(indices.size() % 3 == 0, "a triangle is incomplete");
     return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
+}
+
+std::string ReadImage(const tinygltf::Model& file, const tinygltf::Image& image)
+{
+    if (image.bufferView < 0)
+        return {image.image.begin(), image.image.end()};
+    const tinygltf::BufferView& view = file.bufferViews.at(image.bufferView);
+    const std::vector<unsigned char>& buffer = file.buffers.at(view.buffer).data;
+    Require(view.byteOffset <= buffer.size() && view.byteLength <= buffer.size() - view.byteOffset,
+            "a picture reaches past its buffer");
+    return {reinterpret_cast<const char*>(buffer.data()) + view.byteOffset, view.byteLength};
 }
 
 MaterialPtr ReadMaterial(const tinygltf::Model& file, const tinygltf::Material& source, std::string_view path)
@@ -164,8 +176,8 @@ MaterialPtr ReadMaterial(const tinygltf::Model& file, const tinygltf::Material& 
                       .doubleSided = source.doubleSided};
     if (const int texture = source.pbrMetallicRoughness.baseColorTexture.index; texture >= 0)
     {
-        const std::vector<unsigned char>& bytes = file.images.at(file.textures.at(texture).source).image;
-        material.texture = Texture::FromFile({bytes.begin(), bytes.end()}, path, {.repeat = true, .mipmaps = true});
+        const tinygltf::Image& image = file.images.at(file.textures.at(texture).source);
+        material.texture = Texture::FromFile(ReadImage(file, image), path, {.repeat = true, .mipmaps = true});
     }
     return Material::Create(std::move(material));
 }
@@ -202,6 +214,8 @@ Model::Part ReadPart(const tinygltf::Node& source)
         const Mat4 matrix = Mirror * Mat4(glm::make_mat4(source.matrix.data())) * Mirror;
         glm::decompose(matrix, part.scale, part.rotation, part.position, skew, perspective);
     }
+    Require(IsFinite(part.position) && IsFinite(part.scale) && std::isfinite(glm::length(part.rotation)),
+            "a node's pose is not finite");
     return part;
 }
 
@@ -296,7 +310,9 @@ void Link(Model& model, int index, std::vector<bool>& reached)
 bool KeepImageEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
                       int size, void*)
 {
-    image->image.assign(bytes, bytes + size);
+    // The parser has not checked that a buffer view lies within its buffer.
+    if (image->bufferView < 0)
+        image->image.assign(bytes, bytes + size);
     return true;
 }
 
@@ -316,6 +332,7 @@ Model ReadGltf(std::string_view path)
         throw DataError(error.substr(0, error.find('\n')));
 
     Model model{.path = std::string(path), .roots = file.scenes.at(std::max(file.defaultScene, 0)).nodes};
+    Require(!model.roots.empty(), "the scene is empty");
     for (const tinygltf::Material& material : file.materials)
         model.materials.push_back(ReadMaterial(file, material, path));
     for (const tinygltf::Node& node : file.nodes)

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/ImmediateGui.h"
 #include "engine/render/debug/Console.h"
 #include "engine/render/detail/Gl.h"
@@ -98,7 +99,10 @@ bool ImGuiLayer::Takes(const InputEvent& event)
 
 bool ImGuiLayer::TakesKey(const KeyEvent& event)
 {
-    if (event.isDown && (event.key == Key::Backquote || (event.key == Key::Escape && _isConsoleOpen)))
+    // On many keyboards the console's key is a letter, which a text field must get.
+    const bool toggles = _isConsoleOpen ? event.key == Key::Backquote || event.key == Key::Escape
+                                        : event.key == Key::Backquote && !Input::IsTyping();
+    if (event.isDown && toggles)
     {
         _isConsoleOpen = !_isConsoleOpen;
         return true;

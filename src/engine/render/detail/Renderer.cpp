@@ -46,7 +46,9 @@ void Clear(Color color)
 MeshItem ItemFor(const MeshRenderer& renderer, unsigned features, bool sunShadows)
 {
     const Material& material = *renderer.material;
-    if (!material.unlit)
+    if (material.unlit)
+        features &= ~MeshShader::Lamps;
+    else
         features |= MeshShader::Lit | (sunShadows ? MeshShader::Shadowed : 0);
     if (material.texture)
         features |= MeshShader::Textured;
@@ -166,6 +168,8 @@ void Renderer::DrawPass(const Pass& pass)
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     _shaders.SetPass(uniforms);
     _solid.Draw(_shaders, flipped);
+    if (_rehearsal && !camera.overlay && !camera.target && !camera.orthographic)
+        _rehearsal->Step(_shaders);
 
     BeginBlending();
     if (!camera.overlay && !camera.background && !camera.orthographic)
@@ -200,7 +204,9 @@ void Renderer::CollectMeshes(const Pass& pass, const WorldView& view)
         const Bounds& box = renderer->WorldBounds();
         const float radius = glm::length(box.Size()) / 2;
         const float distance = glm::distance(box.Center(), view.position);
-        if (radius * pixelsPerUnit < _quality.smallestPixels * (camera.orthographic ? 1 : distance) ||
+        // A distance that is not a number would derail the sorting.
+        if (!std::isfinite(distance + radius) ||
+            radius * pixelsPerUnit < _quality.smallestPixels * (camera.orthographic ? 1 : distance) ||
             !frustum.MaySee(box))
             continue;
 

@@ -3,6 +3,7 @@
 #include "engine/render/detail/OutlinePass.h"
 #include "engine/render/detail/QualityLevel.h"
 #include "engine/render/detail/RenderTarget.h"
+#include "engine/render/detail/ShaderRehearsal.h"
 #include "engine/render/detail/ShadowPass.h"
 #include "engine/render/detail/Sketch.h"
 
@@ -14,6 +15,8 @@ class Renderer
 {
 public:
     void Draw(glm::ivec2 windowSize);
+    /// Spends the next frames compiling the shaders that play will need.
+    void CompileAhead() { _rehearsal.emplace(); }
 
 private:
     /// One camera's turn at one target.
@@ -43,6 +46,7 @@ private:
 
     QualityLevel _quality{};
     MeshShaders _shaders;
+    std::optional<ShaderRehearsal> _rehearsal;
     MeshQueue _solid{MeshQueue::Order::Solid};
     MeshQueue _translucent{MeshQueue::Order::BackToFront};
     std::vector<Reducible> _reducible;
