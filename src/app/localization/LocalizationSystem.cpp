@@ -145,9 +145,14 @@ void SetRemoteDataLanguage(const std::map<std::string, std::string>& localizatio
     SelectPreferredLanguage();
 }
 
+bool IsRightToLeft()
+{
+    return CurrentLanguageFileName() == "Arabic.json";
+}
+
 std::string ArabicFix(std::string value)
 {
-    return CurrentLanguageFileName() == "Arabic.json" ? ShapeArabic(value) : value;
+    return IsRightToLeft() ? ShapeArabic(value) : value;
 }
 
 }

@@ -38,6 +38,8 @@ std::string ConvertLanguageCodeToFull(std::string_view code);
 /// Replaces the text of every file by the entry of its language, such as "Russian".
 void SetRemoteDataLanguage(const std::map<std::string, std::string>& localization);
 
+/// Of the five languages, Arabic is.
+bool IsRightToLeft();
 /// Shapes the text while the language is Arabic.
 std::string ArabicFix(std::string value);
 

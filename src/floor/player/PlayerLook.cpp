@@ -3,6 +3,12 @@
 #include "engine/tween/Tweens.h"
 #include "floor/player/PlayerControllerConfigurationSO.h"
 
+void PlayerLook::OnCreate()
+{
+    BecomeInstance();
+    _xRotation = std::remainder(node->LocalAngles().x, 360.0f);
+}
+
 void PlayerLook::CameraRotation(Vec2 input)
 {
     if (_isLockedForAnimation)

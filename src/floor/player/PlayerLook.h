@@ -23,7 +23,7 @@ public:
     Ref<Node> playerBody;
 
 private:
-    void OnCreate() override { BecomeInstance(); }
+    void OnCreate() override;
     void OnLateUpdate() override;
 
     float _yRotation = 0;

@@ -7,7 +7,7 @@ namespace
 {
 
 // The screen is 100 units high.
-constexpr TextStyle Word = TextStyles::Light.Sized(12.5f);
+constexpr TextStyle Word = TextStyles::Light.Sized(13);
 constexpr TextStyle Amount = TextStyles::Light.Sized(17).Aligned(Align::End);
 
 Ref<Label> AmountLine(kit::Slot panel, std::string key, Color ink, Color ground = Colors::Clear)
@@ -15,7 +15,7 @@ Ref<Label> AmountLine(kit::Slot panel, std::string key, Color ink, Color ground 
     const auto line = kit::Shape(panel, ground, {.radius = 5}).Height(22);
     kit::Row(kit::On(line), {.gap = 3, .padding = {5, 0}});
     gamekit::Text(line, std::move(key), Word.Colored(ink)).Grow();
-    return kit::Text(line, {}, Amount.Colored(ink)).Width(70).label;
+    return kit::Text(line, {}, Amount.Colored(ink)).Width(64).label;
 }
 
 kit::Box Notice(kit::Slot display, std::string_view icon, std::string key)

@@ -20,9 +20,7 @@ void AddDayEndWindow(kit::Slot windows)
         StateWindow(windows, UIStateType::UIEndDayResultState,
                     {.title = "DayEnd/Title", .icon = "pictures/icons/moon.png", .width = 860, .color = Palette::Deep});
     auto& window = dialog.node->Add<EndDayResultWindow>();
-    const auto day = kit::Row(dialog.body, {.align = Align::Center});
-    gamekit::Text(day, "HUD/Day", TextStyles::Display);
-    window.dayText = kit::Text(day, {}, TextStyles::Display).label;
+    window.dayText = DayNumber(dialog.body, TextStyles::Display);
 
     const auto cards = kit::Grid(dialog.body, {.size = {300, 236}, .columns = 2, .gap = 16});
     const Flow flow{.gap = 8, .padding = 20};

@@ -45,9 +45,7 @@ void AddClock(const kit::GroupPart& screen, const kit::GroupPart& controls)
     clock.image->color = Palette::Ink;
     clock.image->style = {.radius = ImageStyle::Round, .shadow = 7};
     auto& display = clock.node->Add<DayNightSubscriber>();
-    const TextStyle day = TextStyles::Light.Sized(23).Colored(Palette::Lemon);
-    gamekit::Text(clock, "HUD/Day", day);
-    display.dayText = kit::Text(clock, {}, day).label;
+    display.dayText = DayNumber(clock, TextStyles::Light.Sized(23).Colored(Palette::Lemon));
     kit::Shape(clock, Palette::White.WithAlpha(0.3f), {.radius = 1}).Size(2, 26);
     display.timeText = kit::Text(clock, {}, TextStyles::Light.Sized(23).Centered()).Width(116).label;
 

@@ -1,5 +1,6 @@
 #include "scenes/hud/HudParts.h"
 
+#include "app/localization/LocalizationSystem.h"
 #include "ui/hud/CurrencyUISubscriber.h"
 #include "ui/hud/LevelUISubscriber.h"
 #include "ui/windows/UIStatePanel.h"
@@ -44,6 +45,17 @@ kit::ImagePart LevelBadge(kit::Slot slot, LevelUISubscriber& display)
     display.valueText = kit::Text(badge, {}, TextStyles::Heading.Sized(21)).Stretch({64, 3, 20, 22}).label;
     display.expLevelFill = Gauge(kit::ProgressBar(badge, 0, Palette::Lemon).Stretch({62, 29, 22, 7}));
     return badge;
+}
+
+Ref<Label> DayNumber(kit::Slot slot, const TextStyle& style)
+{
+    const auto row = kit::Row(slot, {.gap = style.size / 3, .align = Align::Center});
+    gamekit::Text(row, "HUD/Day", style);
+    const Ref<Label> number = kit::Text(row, {}, style).label;
+    const auto arrange = [number] { number->node->SetSiblingIndex(LocalizationSystem::IsRightToLeft() ? 0 : 1); };
+    LocalizationSystem::OnLanguageChanged().Subscribe(number, arrange);
+    arrange();
+    return number;
 }
 
 Slider& Gauge(const kit::BarPart& bar)

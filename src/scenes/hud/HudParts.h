@@ -25,6 +25,8 @@ kit::ChipPart SoftBalance(kit::Slot slot);
 kit::ChipPart HardBalance(kit::Slot slot);
 /// The level beside a star, over its bar of experience.
 kit::ImagePart LevelBadge(kit::Slot slot, LevelUISubscriber& display);
+/// The word "Day" and the label for its number, in the order in which the language is read.
+Ref<Label> DayNumber(kit::Slot slot, const TextStyle& style);
 
 /// A slider that only shows its value, as the filling of `bar`.
 Slider& Gauge(const kit::BarPart& bar);

@@ -24,6 +24,8 @@ namespace
 
 constexpr float BodyRadius = 0.3f;
 constexpr float EyeHeight = 1.62f;
+/// A little upwards, so that the first view has the store's name sign below the HUD.
+constexpr float FirstPitch = -6.5f;
 
 /// The pan comes down from over the right shoulder, lands after 0.1 s, and sinks out of sight.
 ClipPlayer::Clip PanSwing(Ref<Node> pan)
@@ -78,7 +80,7 @@ Node& AddPlayer(Node& root, const Node& start)
     // Light, against a strong drag: the player starts and stops within a step.
     body.Add<RigidBody>().mass = 0.6f;
     body.Add<NavBystander>(BodyRadius + 0.2f); // People keep their faces out of the camera.
-    Node& head = body.Child("Head").SetLocalPosition({0, EyeHeight - half, 0});
+    Node& head = body.Child("Head").SetLocalPosition({0, EyeHeight - half, 0}).SetLocalAngles({FirstPitch, 0, 0});
     Node& eye = head.Child("CameraHandler");
 
     auto& look = head.Add<PlayerLook>();

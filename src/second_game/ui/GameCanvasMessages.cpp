@@ -44,17 +44,18 @@ void GameCanvas::UpdateStamina()
 
 void GameCanvas::Show_Warning(const ItemScript& item, std::string_view message)
 {
-    std::string hint = item.Name + "\n";
+    std::string hint = item.Name;
     if (item.interactionType != InteractionType::None)
-        hint += (Game().IsMobile() ? "" : "(" + KeyName(Game().InteractingKey) + ") ") + NameOf(item.interactionType);
-    Text_Info->SetText(message.empty() ? hint : message);
+        hint +=
+            (Game().IsMobile() ? "\n" : "\n(" + KeyName(Game().InteractingKey) + ") ") + NameOf(item.interactionType);
+    Show_WarningShort(message.empty() ? hint : message);
     if (Game().IsMobile() && item.itemType != ItemType::CashRegister)
         Button_Interact->SetActive(true);
 }
 
 void GameCanvas::Hide_Warning()
 {
-    Text_Info->SetText("");
+    Show_WarningShort("");
     if (!Game().IsMobile() || Hero().isHoldingBox)
         return;
     Button_Interact->SetActive(false);
@@ -64,6 +65,7 @@ void GameCanvas::Hide_Warning()
 void GameCanvas::Show_WarningShort(std::string_view message)
 {
     Text_Info->SetText(message);
+    Text_Info->node->Parent()->SetActive(!message.empty()); // Its backing.
 }
 
 Routine GameCanvas::ShowHint(std::string text)

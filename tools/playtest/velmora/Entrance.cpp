@@ -1,5 +1,6 @@
 #include "playtest/velmora/Entrance.h"
 
+#include "app/localization/LocalizationSystem.h"
 #include "app/refs/SceneLoaderRef.h"
 #include "app/save/AesEncryption.h"
 #include "app/save/LocalSave.h"
@@ -24,9 +25,23 @@ void LaunchAsNewcomer(Playtest& test)
     test.Wait(0.25);
 }
 
+void LaunchAfresh(Playtest& test)
+{
+    if (test.IsRunning())
+        test.Quit();
+    for (const SaveKey key : AllSaveKeys)
+        std::filesystem::remove(test.options.dataFolder / fmt::format("{}.json", NameOf(key)));
+    LaunchAsNewcomer(test);
+}
+
 void Launch(Playtest& test)
 {
     LaunchAsNewcomer(test);
+    ProvideFinishedTutorial();
+}
+
+void ProvideFinishedTutorial()
+{
     ProvideSave(SaveKey::TutorialCompleteData,
                 {.intContainer = {{TutorialModule::IndexKey, TutorialModule::PastEveryStep}}});
 }
@@ -35,6 +50,12 @@ void TapNamed(Playtest& test, std::string_view name)
 {
     test.Until(fmt::format("{} is shown", name), [name] { return bool(Scenes::FindNode(name)); });
     Hands(test).Tap(Scenes::FindNode(name)->Require<Widget>());
+}
+
+void ChooseLanguage(Playtest& test, std::string_view fileName)
+{
+    while (LocalizationSystem::CurrentLanguageFileName() != fileName)
+        TapNamed(test, "Next");
 }
 
 void WaitForStore(Playtest& test)

@@ -12,8 +12,12 @@ namespace playtest::velmora
 void LaunchAsNewcomer(Playtest& test);
 /// The same for a player who has the tutorial behind them.
 void Launch(Playtest& test);
+/// LaunchAsNewcomer, after quitting and removing the save files.
+void LaunchAfresh(Playtest& test);
 /// Taps the shown widget of that name. A button with a text is named after the text's key.
 void TapNamed(Playtest& test, std::string_view name);
+/// On the sign-in screen or in the settings.
+void ChooseLanguage(Playtest& test, std::string_view fileName);
 /// Until the loading screen has gone.
 void WaitForStore(Playtest& test);
 /// From the sign-in screen, as after Launch or a restart, into the store.
@@ -22,6 +26,7 @@ void EnterAsGuest(Playtest& test);
 
 /// Leaves a section as an earlier game would have, unless the data folder has one. For the sign-in screen.
 void ProvideSave(SaveKey key, const GameDataDictionaries& data);
+void ProvideFinishedTutorial();
 /// Adds the money and the level to the last line.
 void ReportProgress(Playtest& test);
 

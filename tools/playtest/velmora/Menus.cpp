@@ -12,20 +12,17 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/kit/Kit.h"
-#include "floor/racks/InteractablePriceUI.h"
-#include "floor/racks/InteractableStash.h"
 #include "floor/racks/RackGroup.h"
 #include "playtest/harness/Hands.h"
 #include "playtest/harness/Scenario.h"
 #include "playtest/velmora/Entrance.h"
+#include "playtest/velmora/Inspection.h"
 #include "playtest/velmora/Shopkeeper.h"
 #include "playtest/velmora/WindowChores.h"
 #include "ui/customization/CustomizationItemTemplate.h"
 #include "ui/customization/CustomizationNameSubscriber.h"
-#include "ui/offers/AdsDonateTemplate.h"
 #include "ui/quests/QuestElement.h"
 #include "ui/settings/SettingPanel.h"
 #include "ui/settings/UICustomOnOffToggle.h"
@@ -39,31 +36,11 @@ namespace
 constexpr const char* NewName = "<b>Ada's</b> {0}";
 constexpr const char* Cereal = "product25";
 constexpr const char* Shelving = "rackShelvingSmall";
-constexpr int CrashCourse = 2;
 constexpr const char* NewSkin = "Skin_FloorOak";
 
 Decimal Money()
 {
     return Service<GoldModule>().GetSoftCurrency().Value();
-}
-
-/// Fails on a text, scrolled into view or not, that sticks out, or had to shrink until it is hard to read.
-void Inspect(Playtest& test, std::string_view name, bool keepsShot = true)
-{
-    constexpr float SmallestReadable = 13;
-    if (keepsShot)
-        test.Shot(name);
-    for (const Ref<Label>& label : Scenes::Find("HUD")->Root().GetAllInTree<Label>())
-        if (!label->Text().empty())
-            test.Expect(!label->Overflows() && label->FittedSize() >= SmallestReadable &&
-                            !label->Text().starts_with("ERROR"),
-                        "\"{}\" fits in {} (size {})", label->Text(), name, label->FittedSize());
-    if (const Ref<Node> frame = Scenes::FindNode("Frame"))
-    {
-        const Rect rect = frame->Require<Widget>().ScreenRect();
-        test.Expect(rect.min == glm::max(rect.min, Vec2(0)) && rect.max == glm::min(rect.max, Screen::Size()),
-                    "{} fits the screen", name);
-    }
 }
 
 /// The day's quests are drawn by chance; the saved set is given one that can be done in the shop.
@@ -75,17 +52,6 @@ void StartWithLicenseQuest(Playtest& test)
     Preferences::Save();
     test.Restart();
     test.Wait(0.25);
-}
-
-void TakeOffer(Playtest& test, int index)
-{
-    const Ref<Button> button = Scenes::FindAll<AdsDonateTemplate>().at(index)->selectButton;
-    test.Wait(1); // The next ad loads.
-    Hands(test).Tap(*button->widget);
-    test.Until("the ad is shown", [] { return bool(Scenes::FindNode("AdCard")); });
-    test.Until("the ad is over", [] { return !Scenes::FindNode("AdCard")->Require("Ring").IsActive(); }, 60);
-    TapNamed(test, "CloseAd");
-    test.Wait(0.4);
 }
 
 void TakeOffers(Playtest& test)
@@ -197,58 +163,7 @@ void ExpectAllKept(Playtest& test, const std::string& language)
     CloseWindow(test);
 }
 
-/// Opens every window, and leaves the next language chosen.
-void Tour(Playtest& test, bool keepsShots)
-{
-    const auto inspect = [&](std::string_view name) { Inspect(test, name, keepsShots); };
-    Shopkeeper bot(test);
-    const Ref<InteractableStash> shelf = bot.ShelfHolding(Cereal);
-    bot.Use(shelf->interactablePriceUI->node);
-    test.Wait(0.4);
-    inspect("price");
-    CloseWindow(test);
-    bot.Lift(shelf->Rack());
-    inspect("move");
-    bot.PlaceRack();
-
-    OpenWindow(test, "ShopButton", "UIShopState");
-    inspect("shop");
-    for (const char* page : {"Shop", "Licenses", "Style"})
-    {
-        OpenShopPage(test, page);
-        inspect(page);
-    }
-    AddToCart(test, Cereal);
-    PayForCart(test);
-    CloseWindow(test);
-    test.Wait(0.3);
-    inspect("hud");
-    for (const auto& [button, state] : {std::pair{"QuestsButton", "UIDailyQuestState"},
-                                        {"OffersButton", "UIDonateState"},
-                                        {"HUD/EndDay", "UIEndDayResultState"}})
-    {
-        OpenWindow(test, button, state);
-        inspect(state);
-        CloseWindow(test);
-    }
-    OpenWindow(test, "OffersButton", "UIDonateState");
-    while (!IsPopUpShown())
-        TakeOffer(test, CrashCourse);
-    test.Wait(2);
-    inspect("level-up");
-    DismissPopUps(test);
-    CloseWindow(test);
-
-    OpenWindow(test, "SettingsButton", "UISettingState");
-    inspect("settings");
-    OpenWindow(test, "Settings/Quit", "UIQuitHudState");
-    inspect("quit");
-    OpenWindow(test, "Quit/Stay", "UISettingState");
-    TapNamed(test, "Next");
-    CloseWindow(test);
-}
-
-void TourEveryLanguageAndScreen(Playtest& test)
+void InspectEveryLanguageAndScreen(Playtest& test)
 {
     test.Until("closing time", CanEndDay, 200);
     const std::size_t languages = LocalizationSystem::LocalizationFileNames().size();
@@ -257,7 +172,12 @@ void TourEveryLanguageAndScreen(Playtest& test)
     {
         test.Resize(sizes[size]);
         for (std::size_t language = 0; language < languages; ++language)
-            Tour(test, language == std::array{4u, 3u, 0u}[size]);
+        {
+            InspectEveryWindow(test, Cereal, language == std::array{4u, 3u, 0u}[size]);
+            OpenWindow(test, "SettingsButton", "UISettingState");
+            TapNamed(test, "Next");
+            CloseWindow(test);
+        }
     }
     test.Resize(sizes[0]);
     EndDay(test);
@@ -291,7 +211,7 @@ void PlayMenus(Playtest& test)
     test.Wait(0.25);
     EnterOffline(test);
     ExpectAllKept(test, language);
-    TourEveryLanguageAndScreen(test);
+    InspectEveryLanguageAndScreen(test);
     LogOutAndQuit(test);
 }
 

@@ -1,4 +1,3 @@
-#include "app/localization/LocalizationSystem.h"
 #include "app/save/SaveLoadService.h"
 #include "economy/currency/GoldModule.h"
 #include "economy/day/DaysAndTimeModule.h"
@@ -43,16 +42,6 @@ void Enter(Playtest& test)
     test.Until("the tutorial is set up", [] { return Service<TutorialModule>().IsInitialized; });
 }
 
-/// Up to the sign-in screen of a game that has never been played.
-void LaunchAfresh(Playtest& test)
-{
-    if (test.IsRunning())
-        test.Quit();
-    for (const SaveKey key : AllSaveKeys)
-        std::filesystem::remove(test.options.dataFolder / fmt::format("{}.json", NameOf(key)));
-    LaunchAsNewcomer(test);
-}
-
 void ExpectEveryLesson(Playtest& test, const Newcomer& player)
 {
     for (const char* text :
@@ -92,8 +81,7 @@ void PlayTutorial(Playtest& test)
 void PlayInArabic(Playtest& test)
 {
     LaunchAsNewcomer(test);
-    while (LocalizationSystem::CurrentLanguageFileName() != "Arabic.json")
-        TapNamed(test, "Next");
+    ChooseLanguage(test, "Arabic.json");
     PlayThrough(test);
 }
 

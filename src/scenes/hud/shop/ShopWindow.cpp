@@ -106,6 +106,7 @@ void AddShopWindow(kit::Slot windows)
              Palette::Berry,
              {"pictures/skins/floor_oak.png", "pictures/skins/wall_orchard.png", "pictures/skins/front_brick.png"},
              BuildStylePage});
+    kit::Area(dialog.header).Width(2); // The balance's picture sticks out of its pill.
     SoftBalance(dialog.header);
 }
 

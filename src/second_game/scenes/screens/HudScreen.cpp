@@ -124,8 +124,9 @@ void BuildCrosshair(Node& layer, const ScreenWiring& wiring)
             .At(Anchor::Center)
             .Size(11, 11)
             .widget;
-    hud.Text_Info =
-        kit::Text(layer, "", TextStyles::Hud.Sized(25).Wrapped()).At(Anchor::Center, {0, -64}).Size(420, 72).label;
+    const auto hint =
+        kit::Banner(layer, {.padding = {16, 6}}, Plate).At(Anchor::Center, {0, -68}).MaxWidth(452).Hidden();
+    hud.Text_Info = kit::Text(hint, "", TextStyles::Light.Sized(23).Centered().Wrapped()).label;
 
     if (wiring.game.IsMobile())
         hud.Text_GrabHint = kit::SecondaryButton(layer, "", "archive")
@@ -158,14 +159,15 @@ void BuildLocatingInfo(Node& layer, const ScreenWiring& wiring)
     inventory.Panel_LocatingInfo = row.node;
 }
 
+/// Wide and low, so that the register's keypad stays in view.
 void BuildSpeech(Node& layer, SpeechManager& speech)
 {
-    const auto card = kit::Well(layer, {.gap = 2, .padding = {24, 14}}, Palette::Cream)
-                          .At(Anchor::Bottom, {0, 24})
-                          .Size(620, 136)
+    const auto card = kit::Well(layer, {.gap = 0, .padding = {24, 8}}, Palette::Cream)
+                          .At(Anchor::Bottom, {0, 10})
+                          .Size(720, 110)
                           .Hidden();
     speech.Panel_Speech = card.node;
-    speech.Text_Speaker = kit::Text(card, "", TextStyles::Heading.Colored(Palette::Teal)).label;
+    speech.Text_Speaker = kit::Text(card, "", TextStyles::Heading.Sized(23).Colored(Palette::Teal)).label;
     speech.Text_SpeechText =
         kit::Text(card, "", TextStyles::Paragraph.With(&TextStyle::verticalAlign, Align::Start)).Grow().label;
 }

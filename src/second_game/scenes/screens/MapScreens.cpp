@@ -64,13 +64,15 @@ void BuildMinimap(Node& screen, Node& layer, const ScreenWiring& wiring)
     picture.image->texture = camera.target;
     AddPlaces(picture, camera, wiring, false);
 
-    const float buttonSize = wiring.game.IsMobile() ? 48 : 34;
-    kit::IconButton(frame, "remove", Palette::White, buttonSize)
-        .At(Anchor::BottomLeft, {-6, -8})
+    // Buttons big enough for a thumb would hide the map, so they stand beside it.
+    const bool isMobile = wiring.game.IsMobile();
+    const float buttonSize = isMobile ? kit::ThumbSize : 34;
+    const auto zoom = isMobile ? kit::Row(layer, {.gap = 10}).At(Anchor::TopRight, {212, 84})
+                               : kit::Row(frame, {.gap = 120}).At(Anchor::Bottom, {0, -8});
+    kit::IconButton(zoom, "remove", Palette::White, buttonSize)
         .Named("ZoomOut")
         .OnClick(&minimap, &Minimap::Click_ZoomOut);
-    kit::IconButton(frame, "add", Palette::White, buttonSize)
-        .At(Anchor::BottomRight, {-6, -8})
+    kit::IconButton(zoom, "add", Palette::White, buttonSize)
         .Named("ZoomIn")
         .OnClick(&minimap, &Minimap::Click_ZoomIn);
 }
