@@ -71,9 +71,12 @@ private:
         EnterTown(false);
         ExpectAdvice("Rent the shop");
         test.Shot("town");
+        if (IsTouch())
+            Press("ZoomIn");
         ToggleMap();
         test.Wait(0.5);
-        Press("ZoomIn");
+        if (!IsTouch()) // Only now is the cursor free.
+            Press("ZoomIn");
         test.Shot("map");
         Press("Close");
     }

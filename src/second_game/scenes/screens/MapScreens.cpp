@@ -82,7 +82,7 @@ void BuildMap(Node& screen, Node& layer, const ScreenWiring& wiring)
     Camera& camera = AddOverheadCamera(screen.Child("MapCamera").SetActive(false), 1140, 660, 16);
     wiring.hud.MapPanelCamera = camera.node;
 
-    // It leaves the minimap's buttons within reach: with a mouse, this is when they can be clicked.
+    // With a mouse it leaves the minimap's buttons within reach, as this is when they can be clicked.
     const auto dialog = kit::Dialog(layer, {.title = "Map", .icon = "map", .width = 810}).Hidden();
     dialog.frame.At(Anchor::Center, {0, -46});
     dialog.backdrop.image->SetEnabled(false);
