@@ -32,7 +32,7 @@ protected:
 
 TEST_F(Languages, KeysArePathsIntoTheTree)
 {
-    UseText(R"({"A":{"B":["x","y"]},"T":"t","N":7,"E":"","Q":"a\\\"b","F":"{1}{{{0}}}"})");
+    UseText(R"({"A":{"B":["x","y"]},"T":"t","N":7,"E":"","Q":"a\\\"b","Wide": "{0:2147483647}", "F":"{1}{{{0}}}"})");
     const std::pair<const char*, const char*> found[] = {
         {"A/B/1", "y"}, {"T/anything", "t"}, {"N", "7"}, {"Q", "a\"b"}};
     for (const auto& [key, text] : found)
@@ -43,6 +43,7 @@ TEST_F(Languages, KeysArePathsIntoTheTree)
     EXPECT_TRUE(WasLogged("Missing segment 'Z' in path 'A/Z/0'"));
     EXPECT_FALSE(WasLogged("'A/B/-1/x'"));
     EXPECT_EQ(Localization::GetLangDataWithFormat("F", 1, "a"), "a{1}");
+    EXPECT_EQ(Localization::GetLangDataWithFormat("Wide", 1), "{0:2147483647}");
 }
 
 TEST_F(Languages, AFileThatIsNotJsonIsLoggedAndItsLookupsFail)

@@ -19,7 +19,7 @@ struct State : IState, IStateCallback
 TEST(StateMachine, IgnoresItsOwnTypeAndRevertsOnce)
 {
     std::string story;
-    StateMachine machine;
+    ::StateMachine::StateMachine machine;
     machine.ChangeState(std::make_shared<State<'a'>>(story));
     machine.ChangeState(std::make_shared<State<'b'>>(story));
     machine.ChangeState(std::make_shared<State<'b'>>(story));
@@ -34,7 +34,7 @@ TEST(StateMachine, TheExitCallbackMovesWithEachChange)
     std::string story;
     const auto a = std::make_shared<State<'a'>>(story);
     const auto b = std::make_shared<State<'b'>>(story);
-    StateMachine machine;
+    ::StateMachine::StateMachine machine;
     machine.ChangeState(a, [&] { machine.ChangeState(b, [&] { story += '!'; }); });
     a->OnStateExit();
     a->OnStateExit();

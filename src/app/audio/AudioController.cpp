@@ -3,6 +3,9 @@
 #include "app/audio/SoundEmitter.h"
 #include "engine/scene/Scenes.h"
 
+namespace AudioSystem
+{
+
 Ref<AudioController> AudioController::Instance()
 {
     if (*_instance)
@@ -97,4 +100,6 @@ void AudioController::OnReturnedToPool(SoundEmitter& emitter)
     std::erase(*FrequentSoundEmitters, Ref(emitter));
     emitter.node->SetActive(false);
     std::erase(_activeSoundEmitters, Ref(emitter));
+}
+
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/audio/SoundBuilder.h"
 #include "engine/Engine.h"
 #include "engine/core/ObjectPool.h"
 
-class SoundEmitter;
+namespace AudioSystem
+{
 
 /// Owns the pool of sound emitters. It is made from the template "AudioController" on first use.
 ///
@@ -48,3 +50,5 @@ private:
     ObjectPool<SoundEmitter> _soundEmitterPool;
     std::vector<Ref<SoundEmitter>> _activeSoundEmitters;
 };
+
+}

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
+
 #include <algorithm>
 #include <cmath>
+
+namespace AudioSystem
+{
 
 namespace AudioExtensions
 {
@@ -16,6 +21,8 @@ inline float ToLogarithmicVolume(float sliderValue)
 inline float ToLogarithmicFraction(float fraction)
 {
     return std::log10(9 * fraction + 1);
+}
+
 }
 
 }

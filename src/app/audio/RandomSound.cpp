@@ -2,6 +2,9 @@
 
 #include "app/audio/AudioController.h"
 
+namespace AudioSystem
+{
+
 void RandomSound::PlayRandomSound()
 {
     AudioController::CreateSoundBuilder()
@@ -20,4 +23,6 @@ void RandomSound::OnStart()
 {
     if (activateOn == ActivateOn::Start)
         PlayRandomSound();
+}
+
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/audio/SoundSettings.h"
 #include "engine/Engine.h"
+
+namespace AudioSystem
+{
 
 /// Plays one of its clips at its node.
 class RandomSound : public Behaviour
@@ -26,3 +30,5 @@ private:
     void OnEnable() override;
     void OnStart() override;
 };
+
+}

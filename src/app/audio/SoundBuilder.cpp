@@ -3,6 +3,9 @@
 #include "app/audio/AudioController.h"
 #include "app/audio/SoundEmitter.h"
 
+namespace AudioSystem
+{
+
 SoundBuilder& SoundBuilder::WithVolume(float volume)
 {
     _volume = volume;
@@ -46,4 +49,6 @@ void SoundBuilder::Play(const AudioClip& audioClip, SoundConfiguration soundConf
     if (isFrequentSound)
         AudioController::FrequentSoundEmitters->push_back(emitter);
     emitter.Play();
+}
+
 }

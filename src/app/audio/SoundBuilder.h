@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/audio/SoundSettings.h"
+
+namespace AudioSystem
+{
 
 /// One request to play a sound effect.
 class SoundBuilder
@@ -22,3 +26,5 @@ private:
     float _volume = 1;
     float _timePlay = 0;
 };
+
+}

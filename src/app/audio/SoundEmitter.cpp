@@ -2,6 +2,9 @@
 
 #include "app/audio/AudioController.h"
 
+namespace AudioSystem
+{
+
 void SoundEmitter::Initialize(const SoundData& data)
 {
     Data = data;
@@ -49,4 +52,6 @@ Routine SoundEmitter::StopWhenOver()
         co_await WaitWhile([this] { return audioSource->IsPlaying(); });
     }
     Stop();
+}
+
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/audio/SoundSettings.h"
 #include "engine/Engine.h"
+
+namespace AudioSystem
+{
 
 /// Plays one sound and goes back to the AudioController's pool.
 class SoundEmitter : public Behaviour
@@ -24,3 +28,5 @@ private:
     Routine playingRoutine;
     std::optional<float> _timePlayerSeconds;
 };
+
+}

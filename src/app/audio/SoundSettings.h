@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/audio/AudioSource.h"
+
+namespace AudioSystem
+{
 
 enum class SoundConfiguration : std::uint8_t
 {
@@ -34,3 +38,5 @@ struct SoundData
     SoundSettings soundSettings;
     bool isFrequentSound = false;
 };
+
+}

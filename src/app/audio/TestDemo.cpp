@@ -3,6 +3,9 @@
 #include "app/audio/AudioController.h"
 #include "engine/render/ImmediateGui.h"
 
+namespace AudioSystem
+{
+
 void TestDemo::OnEnable()
 {
     ImmediateGui::OnDraw().Subscribe(WhileEnabled(), [this] { DrawPanel(); });
@@ -19,4 +22,6 @@ void TestDemo::DrawPanel() const
         sound.Play(shot, soundConfiguration);
     }
     ImmediateGui::Button({20, 70}, {80, 20}, "Nothing");
+}
+
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/audio/SoundSettings.h"
 #include "engine/Engine.h"
+
+namespace AudioSystem
+{
 
 /// For developers: a small panel with a button that plays a clip.
 class TestDemo : public Behaviour
@@ -15,3 +19,5 @@ private:
     void OnEnable() override;
     void DrawPanel() const;
 };
+
+}

@@ -5,7 +5,11 @@
 #include "app/services/RemoteConfigSystem.h"
 #include "online/Online.h"
 
-void AuthInitializer::Construct(RemoteConfigSystem& remoteConfigSystem, SaveLoadService& saveLoadService)
+namespace Services::AuthService
+{
+
+void AuthInitializer::Construct(RemoteConfigSystem& remoteConfigSystem,
+                                SaveLoadService::SaveLoadService& saveLoadService)
 {
     _remoteConfigSystem = &remoteConfigSystem;
     _saveLoadService = &saveLoadService;
@@ -121,4 +125,6 @@ void AuthInitializer::LeaveScreen()
 {
     node->SetActive(false);
     _isInitialized = true;
+}
+
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/auth/IAuth.h"
 #include "app/startup/IInitializable.h"
 #include "online/RequestFailed.h"
 
 class RemoteConfigSystem;
-class SaveLoadService;
+
+namespace Services::AuthService
+{
 
 /// The sign-in screen. It holds the start until the player is signed in or plays offline, then starts loading the save.
 class AuthInitializer : public Behaviour, public IInitializable
@@ -13,7 +16,7 @@ class AuthInitializer : public Behaviour, public IInitializable
 public:
     static constexpr const char* PREF_SAVE_KEY = "auth";
 
-    void Construct(RemoteConfigSystem& remoteConfigSystem, SaveLoadService& saveLoadService);
+    void Construct(RemoteConfigSystem& remoteConfigSystem, SaveLoadService::SaveLoadService& saveLoadService);
     Task<> Initialize() override;
 
     void AnonAuth();
@@ -42,5 +45,7 @@ private:
     std::shared_ptr<IAuth> _authMethod;
     bool _isInitialized = false;
     RemoteConfigSystem* _remoteConfigSystem = nullptr;
-    SaveLoadService* _saveLoadService = nullptr;
+    SaveLoadService::SaveLoadService* _saveLoadService = nullptr;
 };
+
+}

@@ -3,6 +3,9 @@
 #include "app/config/BuildSettings.h"
 #include "online/Online.h"
 
+namespace Services::AuthService
+{
+
 Task<> AnonimousAuth::SighInAsync()
 {
     try
@@ -43,4 +46,6 @@ Task<> GameServicesAuth::SignInWithGooglePlayGamesAsync(std::string authCode)
     {
         Log::Error("{}", error.what());
     }
+}
+
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/auth/IAuth.h"
+
+namespace Services::AuthService
+{
 
 class AnonimousAuth final : public IAuth
 {
@@ -45,3 +49,5 @@ class AutoGooglePlayAuth final : public GameServicesAuth
 public:
     Task<> CallAuth() override { return SignInWithGooglePlayGames(false); }
 };
+
+}

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/refs/BaseRef.h"
-
-class InteractableHandler;
 
 class InteractableHandlerRef : public BaseRef<InteractableHandler>
 {

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/refs/BaseRef.h"
-
-class SceneLoader;
 
 class SceneLoaderRef : public BaseRef<SceneLoader>
 {

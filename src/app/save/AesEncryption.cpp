@@ -3,6 +3,9 @@
 #include "app/config/BuildSettings.h"
 #include "engine/storage/Cipher.h"
 
+namespace Services::SaveLoadService
+{
+
 using namespace engine;
 
 namespace AesEncryption
@@ -30,6 +33,8 @@ std::string Decrypt(std::string_view cipherText)
     if (text.starts_with(byteOrderMark))
         text.erase(0, byteOrderMark.size());
     return text;
+}
+
 }
 
 }

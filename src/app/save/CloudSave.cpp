@@ -2,6 +2,9 @@
 
 #include "online/Online.h"
 
+namespace Services::SaveLoadService
+{
+
 Task<std::optional<DateTime>> CloudSave::LoadLastSaveTimeFromCloud()
 {
     try
@@ -79,4 +82,6 @@ Task<> CloudSave::SaveLastTimeToCloud()
               writeLock);
     if (_waiting.empty())
         OnCaughtUp(time);
+}
+
 }

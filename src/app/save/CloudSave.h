@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/save/LocalSave.h"
 #include "engine/Engine.h"
+
+namespace Services::SaveLoadService
+{
 
 /// The save in the signed-in player's cloud records. Its last-save time is renewed only while it lacks nothing.
 class CloudSave : public Object
@@ -38,3 +42,5 @@ private:
     Task<> _upload;
     DateTime _latestTime = Calendar::Earliest;
 };
+
+}

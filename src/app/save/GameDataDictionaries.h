@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/save/SerializableDictionary.h"
 #include "engine/core/Json.h"
+
+namespace Services::SaveLoadService
+{
 
 /// The contents of one save section.
 struct GameDataDictionaries
@@ -15,3 +19,5 @@ struct GameDataDictionaries
 
     bool operator==(const GameDataDictionaries&) const = default;
 };
+
+}

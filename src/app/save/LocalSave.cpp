@@ -6,6 +6,9 @@
 #include "engine/storage/FileWriter.h"
 #include "engine/storage/Preferences.h"
 
+namespace Services::SaveLoadService
+{
+
 using namespace engine;
 
 namespace LocalSave
@@ -81,6 +84,8 @@ void MarkVerified(SaveKey key)
 {
     Preferences::DeleteKey(UnverifiedKey(key));
     Preferences::Save();
+}
+
 }
 
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/save/GameDataDictionaries.h"
 #include "app/save/SaveKey.h"
 #include "engine/core/DateTime.h"
 
 #include <functional>
+
+namespace Services::SaveLoadService
+{
 
 /// The name and the form of the last-save time, in the preferences and in the cloud alike. It is UTC.
 inline constexpr const char* LAST_SAVE_DATE_KEY = "LastSaveDate";
@@ -29,5 +33,7 @@ std::optional<engine::DateTime> UnverifiedSince(SaveKey key);
 /// An earlier mark stays.
 void MarkUnverified(SaveKey key, engine::DateTime since);
 void MarkVerified(SaveKey key);
+
+}
 
 }

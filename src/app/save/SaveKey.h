@@ -1,7 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
+
 #include <array>
 #include <string_view>
+
+namespace Services::SaveLoadService
+{
 
 /// The sections of the save. A section's name is its file's stem and its key in the cloud.
 enum class SaveKey
@@ -38,4 +43,6 @@ inline constexpr auto AllSaveKeys = [] {
 constexpr const char* NameOf(SaveKey key)
 {
     return SaveKeyNames.at(size_t(key));
+}
+
 }

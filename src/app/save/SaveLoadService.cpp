@@ -2,6 +2,9 @@
 
 #include "online/Online.h"
 
+namespace Services::SaveLoadService
+{
+
 using namespace LocalSave;
 
 static bool IsLocalNewer(SaveKey key, DateTime localTime, DateTime cloudTime)
@@ -129,4 +132,6 @@ void SaveLoadService::KeepCloudCopy(SaveKey key, DateTime cloudTime)
         MarkVerified(key);
         RaiseLocalTimeTo(cloudTime);
     });
+}
+
 }

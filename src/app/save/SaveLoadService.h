@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/save/CloudSave.h"
+
+namespace Services::SaveLoadService
+{
 
 /// Owns the live container of every save section. A module waits, reads its section, and saves after each change:
 ///
@@ -47,3 +51,5 @@ private:
     /// Only a run that has compared every section with the cloud may replace what is there.
     bool _mayUpload = false;
 };
+
+}

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
 #include <map>
 #include <vector>
+
+namespace Services::SaveLoadService
+{
 
 /// The map type of the save containers.
 template <class TKey, class TValue>
@@ -49,3 +53,5 @@ public:
     std::vector<TKey> keys;
     std::vector<TValue> values;
 };
+
+}

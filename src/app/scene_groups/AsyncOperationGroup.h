@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/scene/Scenes.h"
+
+namespace SceneManagement
+{
 
 /// Scene loads or unloads that are waited for together.
 struct AsyncOperationGroup
@@ -25,4 +29,6 @@ inline auto AsTask(std::shared_ptr<engine::SceneOperation> operation)
 {
     return engine::WaitUntil([operation] { return operation->isDone; });
 }
+}
+
 }

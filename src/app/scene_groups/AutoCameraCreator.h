@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+
+namespace SceneManagement
+{
 
 /// Keeps a camera on its node while it is enabled.
 class AutoCameraCreator : public Behaviour
@@ -14,3 +18,5 @@ class AutoCameraCreator : public Behaviour
             camera->Remove();
     }
 };
+
+}

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/refs/SceneLoaderRef.h"
 #include "app/scene_groups/SceneLoader.h"
 #include "engine/widgets/controls/Button.h"
+
+namespace SceneManagement
+{
 
 /// Makes the button on its node load a scene group.
 class ButtonLoadSceneGroup : public Behaviour
@@ -18,3 +22,5 @@ private:
 
     SceneLoaderRef* _sceneLoader = nullptr;
 };
+
+}

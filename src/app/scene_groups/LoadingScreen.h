@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/widgets/controls/Slider.h"
+
+namespace SceneManagement
+{
 
 /// A bar that fills smoothly, and never runs backwards during a load.
 class LoadingScreen : public Behaviour
@@ -22,3 +26,5 @@ private:
     float _fillVelocity = 0;
     float _targetProgress = 0;
 };
+
+}

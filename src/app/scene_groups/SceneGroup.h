@@ -1,8 +1,13 @@
 #pragma once
 
+#include "app/Namespaces.h"
+
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace SceneManagement
+{
 
 enum class SceneType
 {
@@ -36,3 +41,5 @@ struct SceneGroup
         return std::nullopt;
     }
 };
+
+}

@@ -3,6 +3,9 @@
 #include "app/scene_groups/AsyncOperationGroup.h"
 #include "app/startup/Bootstrapper.h"
 
+namespace SceneManagement
+{
+
 Task<> SceneGroupManager::LoadScenes(SceneGroup group, LoadingProgress progress, bool reloadDupScenes)
 {
     _activeSceneGroup = group;
@@ -43,4 +46,6 @@ Task<> SceneGroupManager::UnloadScenes()
     }
     while (!unloads.IsDone())
         co_await RealSeconds(DelayToAvoidTightLop);
+}
+
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/scene_groups/SceneGroup.h"
 #include "engine/Engine.h"
+
+namespace SceneManagement
+{
 
 struct LoadingProgress
 {
@@ -29,3 +33,5 @@ public:
 private:
     SceneGroup _activeSceneGroup;
 };
+
+}

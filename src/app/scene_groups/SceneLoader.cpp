@@ -5,6 +5,9 @@
 #include "app/startup/ApplicationSystem.h"
 #include "engine/scene/Scenes.h"
 
+namespace SceneManagement
+{
+
 static constexpr std::array<std::string_view, 2> SceneNames{"Menu", "Game"};
 
 void SceneLoader::Construct(SceneLoaderRef& sceneLoaderRef)
@@ -73,4 +76,6 @@ void SceneLoader::OnDestroy()
 {
     if (!ApplicationSystem::IsQuitting())
         Log::Error("SCENE LOADER IS DESTROYED!!!");
+}
+
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/scene_groups/SceneGroupManager.h"
 
-class LoadingScreen;
 class SceneLoaderRef;
+
+namespace SceneManagement
+{
 
 /// Loads scene groups behind the loading screen.
 class SceneLoader : public Behaviour
@@ -43,3 +46,5 @@ private:
     Scene _targetScene = Scene::Menu;
     bool _isLoading = false;
 };
+
+}

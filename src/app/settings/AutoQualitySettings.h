@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
-
-class SettingsModule;
 
 /// On the first run, steps the quality down from the top until the device keeps up.
 class AutoQualitySettings : public Behaviour

@@ -6,6 +6,9 @@
 #include "engine/render/Graphics.h"
 #include "floor/player/PlayerControllerConfigurationSO.h"
 
+namespace Systems::GameDataSystem
+{
+
 static void ApplyFrameRate(int count)
 {
     if (count >= 0 && count < std::ssize(SettingsModule::FrameRates))
@@ -123,4 +126,6 @@ void SettingsModule::SaveInt(const std::string& key, int value)
 {
     IntContainer().SetValue(key, value);
     _saveLoadService.SaveData(SaveKey::Settings);
+}
+
 }

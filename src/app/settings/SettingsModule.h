@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/save/GameDataDictionaries.h"
 #include "engine/Engine.h"
 
-class SaveLoadService;
+namespace Systems::GameDataSystem
+{
 
 /// Applies the player's settings and keeps them in the save. Every setter saves. Volumes are in decibels.
 class SettingsModule : public Object
@@ -57,3 +59,5 @@ private:
 
     SaveLoadService& _saveLoadService;
 };
+
+}

@@ -6,6 +6,9 @@
 #include "engine/scene/Scenes.h"
 #include "online/Online.h"
 
+namespace Architecture
+{
+
 /// Seconds after which the start goes on without the online services, so that offline play never depends on them.
 static constexpr double OnlinePatience = 3;
 
@@ -61,4 +64,6 @@ void Bootstrapper::InitializeSceneLoader()
     if (const auto load = Scenes::Load(*_currentlySceneName, LoadMode::Additive))
         load->OnDone.Subscribe(this, [] { Scenes::SetActive(*Scenes::Find(*_currentlySceneName)); });
     _sceneLoaderRef->Value().SetLoadingActive(false);
+}
+
 }

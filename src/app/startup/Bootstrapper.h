@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/startup/IInitializable.h"
 #include "engine/Engine.h"
 
-class SaveLoadService;
 class SceneLoaderRef;
+
+namespace Architecture
+{
 
 /// Drives the start: the online services, then the start-up services in order, then the first scene group.
 class Bootstrapper : public Behaviour
@@ -38,3 +41,5 @@ private:
     SceneLoaderRef* _sceneLoaderRef = nullptr;
     SaveLoadService* _saveLoadService = nullptr;
 };
+
+}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/tasks/Task.h"
+
+namespace Architecture
+{
 
 /// A start-up service: a behaviour of the bootstrap scene that the Bootstrapper runs in its turn.
 class IInitializable
@@ -13,3 +17,5 @@ public:
 
     bool IsInited = false;
 };
+
+}

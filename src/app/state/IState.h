@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/core/Event.h"
+
+namespace StateMachine
+{
 
 /// A state that runs tasks or subscribes to something derives from Object too.
 class IState
@@ -31,3 +35,7 @@ public:
 };
 
 using StatePtr = std::shared_ptr<IState>;
+
+}
+
+using StateMachine::StatePtr;

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+namespace StateMachine
+{
+
 static bool HaveSameType(const IState& a, const IState& b)
 {
     return typeid(a) == typeid(b);
@@ -40,4 +43,6 @@ void StateMachine::Update()
 {
     if (const auto state = _stateUpdatable)
         state->Update();
+}
+
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/state/IState.h"
+
+namespace StateMachine
+{
 
 /// Holds a current and a previous state. A state may change the state from its Enter or Update.
 class StateMachine
@@ -26,3 +30,5 @@ private:
     /// Owns the subscription to `_stateCallback`.
     engine::Scope _previousOnStateExit;
 };
+
+}

@@ -26,5 +26,5 @@ private:
         _timer.StartCountingTime();
     }
 
-    Timer _timer{*this};
+    Timer::Timer _timer{*this};
 };

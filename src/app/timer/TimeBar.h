@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/timer/Bar.h"
 #include "app/timer/Timer.h"
+
+namespace Timer::UI
+{
 
 /// Shows how much of a timer is left.
 class TimeBar : public Bar
@@ -24,3 +28,5 @@ private:
 
     Ref<Timer> _timer;
 };
+
+}

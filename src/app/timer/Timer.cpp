@@ -1,5 +1,8 @@
 #include "app/timer/Timer.h"
 
+namespace Timer
+{
+
 void Timer::StartCountingTime()
 {
     StopCountingTime();
@@ -15,4 +18,6 @@ Routine Timer::Countdown(Ref<Behaviour>, Ref<Timer> timer)
         co_await NextFrame();
     }
     timer->TimeIsOver();
+}
+
 }

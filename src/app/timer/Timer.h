@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
+
+namespace Timer
+{
 
 /// Counts game time down, once a frame, for as long as its host behaviour's node is on.
 class Timer : public Object
@@ -25,3 +29,5 @@ private:
     Routine _countdown;
     Ref<Behaviour> _context;
 };
+
+}

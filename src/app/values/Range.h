@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/core/Json.h"
+
+namespace UI::DataAndTemplate
+{
 
 /// Two whole-number bounds in a data asset.
 struct Range
@@ -22,3 +26,5 @@ struct PositiveRange : Range
         Range::Validate();
     }
 };
+
+}

@@ -2,6 +2,9 @@
 
 #include "engine/core/DataAsset.h"
 
+namespace StateMachine::NPC::Configurations
+{
+
 CharactersAvatarConfig& CharactersAvatarConfig::Instance()
 {
     return DataAsset::Get<CharactersAvatarConfig>("Configurations/CharactersAvatarConfig");
@@ -30,4 +33,6 @@ void CharactersAvatarConfig::SetNextSelectedAvatarIndex()
 {
     if (++_lustSelectedAvatarIndex >= avatarsPrefabs.size())
         _lustSelectedAvatarIndex = 0;
+}
+
 }

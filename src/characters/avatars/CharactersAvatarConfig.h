@@ -1,9 +1,13 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/core/Json.h"
 
 #include <map>
+
+namespace StateMachine::NPC::Configurations
+{
 
 enum class AvatarType
 {
@@ -48,3 +52,5 @@ private:
 
     std::size_t _lustSelectedAvatarIndex = 0;
 };
+
+}

@@ -1,5 +1,8 @@
 #include "characters/cars/AICar.h"
 
+namespace AI::Cars
+{
+
 void AICar::Init(AIPoint& starterWayPoint)
 {
     SetRandomCarSkin();
@@ -46,4 +49,6 @@ void AICar::OnUpdate()
         node->SetRotation(Slerp(node->Rotation(), LookRotation(direction), Time::Delta() * TurnSharpness));
     if (IsDestinated())
         _currentWayPoint = std::exchange(_targetWayPoint, GetNextTargetPoint(*_targetWayPoint));
+}
+
 }

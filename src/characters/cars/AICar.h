@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/way_points/AIPoint.h"
+
+namespace AI::Cars
+{
 
 /// Drives on for ever, from each way point to its first connector. At a point without one it parks.
 class AICar : public Behaviour
@@ -21,3 +25,5 @@ private:
     Ref<AIPoint> _targetWayPoint;
     float _speed = 5;
 };
+
+}

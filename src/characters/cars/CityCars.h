@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/cars/AICar.h"
 #include "characters/way_points/AILocationWayPoints.h"
+
+namespace AI::Cars
+{
 
 /// Puts one car on each of the first start points.
 class CityCars : public Behaviour
@@ -24,3 +28,5 @@ private:
 
     int _carsInCityCount = 7;
 };
+
+}

@@ -10,6 +10,9 @@
 #include "floor/racks/InteractableStash.h"
 #include "floor/racks/RacksModule.h"
 
+namespace StateMachine::NPC::States
+{
+
 Task<> AddBasketProductsState::Run()
 {
     while (_takeProducts > 0)
@@ -40,4 +43,6 @@ Task<> AddBasketProductsState::TakeProduct(Ref<InteractableStash> shelf)
 bool AddBasketProductsState::DidntTookMinAmountProduct() const
 {
     return _npcClient.BasketProducts->Count() == 0;
+}
+
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NpcState.h"
 
-class InteractableStash;
-class NPCClient;
 class RacksModule;
+
+namespace StateMachine::NPC::States
+{
 
 /// Takes products one by one, until the customer has enough or the shelves are empty.
 class AddBasketProductsState : public NpcState
@@ -25,3 +27,5 @@ private:
     RacksModule& _racksModule;
     NPCClient& _npcClient;
 };
+
+}

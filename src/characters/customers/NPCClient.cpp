@@ -7,6 +7,9 @@
 #include "characters/states/WalkToWayPointState.h"
 #include "floor/checkout/BasketProducts.h"
 
+namespace StateMachine::NPC
+{
+
 NPCClient::NPCClient(NPCStateMachine& npcStateMachine, engine::Animator& characterAnimator, AIPoint& startWayPoint,
                      int takeProducts, RacksModule& racksModule, ::BasketProducts& basketProducts,
                      BoxOfficeMiniGameRef& boxOfficeMiniGameRef, PaymentObject& paymentObject)
@@ -30,4 +33,6 @@ StateQueue NPCClient::CreateQueueStateMachine()
     AILocationWayPoints& wayPoints = AILocationWayPoints::Instance();
     AIPoint& market = *wayPoints.GetWayPoints(AIPoint::WayPointType::Market).front();
     return {std::make_shared<WalkToWayPointState>(wayPoints, *this, market), GetState<AddBasketProductsState>()};
+}
+
 }

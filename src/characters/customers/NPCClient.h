@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NpcBehaviour.h"
 
-class BasketProducts;
 class BoxOfficeMiniGameRef;
-class PaymentObject;
 class RacksModule;
+
+namespace StateMachine::NPC
+{
 
 enum class ClientMood
 {
@@ -37,3 +39,5 @@ private:
 
     Mood mood = Mood::Happy;
 };
+
+}

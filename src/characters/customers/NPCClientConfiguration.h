@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/values/Range.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Random.h"
+
+namespace StateMachine::NPC::Configurations
+{
 
 struct NPCClientConfiguration
 {
@@ -17,3 +21,5 @@ struct NPCClientConfiguration
     PositiveRange TakeProducts{{1, 5}};
     JSON_FIELDS(TakeProducts)
 };
+
+}

@@ -13,6 +13,9 @@
 #include "floor/racks/RacksModule.h"
 #include "ui/tutorial/TutorialModule.h"
 
+namespace StateMachine::NPC::Controllers
+{
+
 template <class T>
 static T& CreateObjectAtBone(Animator& animator, std::string_view addressableKey, std::string_view bodyBone)
 {
@@ -69,4 +72,6 @@ void NPCClientsController::CreateNpc()
 void NPCClientsController::ActionOnDestroyClient(const Ref<NPCStateMachine>& npcStateMachine)
 {
     std::erase(_createdNpcClients, npcStateMachine);
+}
+
 }

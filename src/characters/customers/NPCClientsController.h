@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NPCController.h"
 
 class BoxOfficeMiniGameRef;
 class OpenCloseModule;
 class RacksModule;
-class TutorialModule;
+
+namespace StateMachine::NPC::Controllers
+{
 
 /// Lets customers come while the store is open: never more than the queue can hold.
 class NPCClientsController : public NPCController
@@ -34,3 +37,5 @@ private:
     static constexpr const char* _basketProducts = "BasketProducts";
     static constexpr const char* _paymentObject = "PaymentObject";
 };
+
+}

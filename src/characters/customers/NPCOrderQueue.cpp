@@ -2,6 +2,9 @@
 
 #include "characters/customers/PayProductsState.h"
 
+namespace StateMachine::NPC
+{
+
 PayProductsState& NPCOrderQueue::FirstNpcInOrder() const
 {
     if (!HaveNpcInQueue())
@@ -35,4 +38,6 @@ void NPCOrderQueue::NotifyQueueNpcGoNextPoint(int index)
 {
     for (int place = index; place < NpcGetOrderStates.Count(); ++place)
         NpcGetOrderStates[place]->MoveToOrderPoint(points.at(place));
+}
+
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/core/ObservableList.h"
 
-class PayProductsState;
+namespace StateMachine::NPC
+{
 
 /// The queue at the checkout. A customer counts from the moment it joins, before it has reached its place.
 class NPCOrderQueue : public Behaviour
@@ -28,3 +30,5 @@ private:
     void LeaveQueue(int placeIndex);
     void NotifyQueueNpcGoNextPoint(int index);
 };
+
+}

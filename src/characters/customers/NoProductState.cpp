@@ -9,6 +9,9 @@
 #include "floor/checkout/BoxOfficeMiniGame.h"
 #include "floor/racks/RacksModule.h"
 
+namespace StateMachine::NPC::States
+{
+
 Task<> NoProductState::Run()
 {
     Log::Info("TEST: {0} Enter", "NoProductState");
@@ -41,4 +44,6 @@ void NoProductState::Exit()
     _npcClient.Container().NpcIndicator->DisableBar();
     Log::Info("TEST: {0} Exit", "NoProductState");
     NpcState::Exit();
+}
+
 }

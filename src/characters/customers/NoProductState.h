@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NpcState.h"
 
 class BoxOfficeMiniGameRef;
-class NPCClient;
 class RacksModule;
+
+namespace StateMachine::NPC::States
+{
 
 /// Waits sadly by the checkout for the shelves to be filled, and leaves if they are not.
 class NoProductState : public NpcState
@@ -29,3 +32,5 @@ private:
     BoxOfficeMiniGameRef& _boxOfficeMiniGameRef;
     NPCClient& _npcClient;
 };
+
+}

@@ -10,6 +10,9 @@
 #include "floor/checkout/BoxOfficeMiniGame.h"
 #include "floor/products/StoreProductObject.h"
 
+namespace StateMachine::NPC::States
+{
+
 PayProductsState::PayProductsState(NPCClient& npcClient, BoxOfficeMiniGameRef& boxOfficeMiniGameRef,
                                    PaymentObject& paymentObject)
     : _boxOfficeMiniGameRef(boxOfficeMiniGameRef), _npcClient(npcClient), _paymentObject(paymentObject)
@@ -84,4 +87,6 @@ void PayProductsState::OnFinished()
 {
     _npcClient.InvokeServiceMood();
     _npcClient.SetState<GoAwayAndDestroySelfState>();
+}
+
 }

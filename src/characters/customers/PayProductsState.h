@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NpcState.h"
 
 class BoxOfficeMiniGameRef;
-class NPCClient;
-class PaymentObject;
 class StoreProductObject;
+
+namespace StateMachine::NPC::States
+{
 
 /// Queues and, at the head of the queue, unloads the basket. From there on the checkout leads.
 class PayProductsState : public NpcState
@@ -39,3 +41,5 @@ private:
     /// On the counter but not yet handed over. Kept here, as a blow can interrupt the unloading.
     std::vector<Ref<StoreProductObject>> _unloaded;
 };
+
+}

@@ -1,5 +1,8 @@
 #include "characters/framework/NPCController.h"
 
+namespace StateMachine::NPC::Controllers
+{
+
 NPCStateMachine& InstantiateCharacter(const Template& prefab, Node& parent, std::string name, Vec3 spawnPos)
 {
     if (!prefab)
@@ -22,4 +25,6 @@ NPCStateMachine& NPCController::InstantiateNpcStateMachine(Vec3 spawnPos)
         InstantiateCharacter(npcStateMachinePrefab, *node, fmt::format("NPC {0}", *_createdNpc + 1), spawnPos);
     ++*_createdNpc;
     return character;
+}
+
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NPCStateMachine.h"
+
+namespace StateMachine::NPC::Controllers
+{
 
 /// Makes a character under `parent`, standing on the navigation mesh at `spawnPos`.
 NPCStateMachine& InstantiateCharacter(const Template& prefab, Node& parent, std::string name, Vec3 spawnPos);
@@ -21,3 +25,5 @@ protected:
 private:
     static inline RunLocal<int> _createdNpc;
 };
+
+}

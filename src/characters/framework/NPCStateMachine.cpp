@@ -3,6 +3,9 @@
 #include "characters/avatars/CharacterAvatar.h"
 #include "characters/motion/NavMeshAgentController.h"
 
+namespace StateMachine::NPC
+{
+
 NavMeshAgentController& NPCStateMachine::NavMeshAgentController()
 {
     if (!_navMeshAgentController)
@@ -59,4 +62,6 @@ void NPCStateMachine::ResetState()
 {
     if (const StatePtr state = GetState())
         state->Enter();
+}
+
 }

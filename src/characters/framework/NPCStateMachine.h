@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/state/StateMachine.h"
 #include "engine/Engine.h"
 
@@ -7,7 +8,9 @@
 
 class CharacterAvatar;
 class NavMeshAgentController;
-class NpcBehaviour;
+
+namespace StateMachine::NPC
+{
 
 using StateQueue = std::deque<StatePtr>;
 
@@ -46,6 +49,8 @@ private:
     Ref<::NavMeshAgentController> _navMeshAgentController;
     Ref<::CharacterAvatar> _characterAvatar;
     std::shared_ptr<::NpcBehaviour> _npcBehaviour;
-    StateMachine _stateMachine;
+    ::StateMachine::StateMachine _stateMachine;
     StateQueue _statesQueue;
 };
+
+}

@@ -3,6 +3,9 @@
 #include "characters/avatars/CharacterAvatar.h"
 #include "characters/way_points/AIPoint.h"
 
+namespace StateMachine::NPC
+{
+
 NpcBehaviour::NpcBehaviour(NPCStateMachine& npcStateMachine, engine::Animator& animator, AIPoint& startWayPoint)
     : NpcStateMachine(npcStateMachine), Animator(animator), StartWayPoint(startWayPoint)
 {
@@ -16,4 +19,6 @@ void NpcBehaviour::SetIndicatorSprite(IndicatorType indicatorType)
 CharacterContainer& NpcBehaviour::Container() const
 {
     return NpcStateMachine->CharacterAvatar().CharacterContainer();
+}
+
 }

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/avatars/IndicatorType.h"
 #include "characters/framework/NPCStateMachine.h"
 
 #include <map>
 #include <typeindex>
 
-class AIPoint;
 class CharacterContainer;
 
 namespace engine
 {
 class Animator;
 }
+
+namespace StateMachine::NPC
+{
 
 /// A character's role. Its constructor binds the states that it can be switched to, and then calls PlayBehaviour.
 class NpcBehaviour : public Object
@@ -57,3 +60,5 @@ protected:
 private:
     std::map<std::type_index, StatePtr> _states;
 };
+
+}

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/state/IState.h"
 #include "engine/Engine.h"
+
+namespace StateMachine::NPC::States
+{
 
 /// A state of a character. Its work is a task, which is dropped when the state is left or entered again, and when the
 /// character is knocked down.
@@ -23,3 +27,5 @@ public:
 protected:
     virtual Task<> Run() = 0;
 };
+
+}

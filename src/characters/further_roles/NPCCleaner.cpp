@@ -6,6 +6,9 @@
 #include "characters/motion/NavMeshAgentController.h"
 #include "floor/trash/TrashController.h"
 
+namespace StateMachine::NPC
+{
+
 namespace
 {
 
@@ -101,4 +104,6 @@ void NPCCleaner::SetCleanableTarget(Ref<ICleanable> cleanable)
 StateQueue NPCCleaner::CreateQueueStateMachine()
 {
     return {std::make_shared<IdleTrashState>(*this), std::make_shared<RemoveTrashState>(*this, _gameConfig)};
+}
+
 }

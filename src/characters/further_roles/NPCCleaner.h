@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NpcBehaviour.h"
 #include "floor/trash/ICleanable.h"
 
 class GameConfig;
 class NpcIndicator;
+
+namespace StateMachine::NPC
+{
 
 /// Removes bags, and then stains, for as long as there are any.
 class NPCCleaner : public NpcBehaviour
@@ -25,3 +29,5 @@ private:
     GameConfig& _gameConfig;
     Subscription _untilCleaned;
 };
+
+}

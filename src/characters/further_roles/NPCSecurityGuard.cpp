@@ -5,6 +5,9 @@
 #include "characters/motion/NavMeshAgentController.h"
 #include "engine/scene/Scenes.h"
 
+namespace StateMachine::NPC
+{
+
 namespace
 {
 
@@ -74,4 +77,6 @@ NPCSecurityGuard::NPCSecurityGuard(NPCStateMachine& npcStateMachine, engine::Ani
 StateQueue NPCSecurityGuard::CreateQueueStateMachine()
 {
     return {std::make_shared<IdleHomelessPeopleState>(*this), std::make_shared<HitTargetState>(*this)};
+}
+
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NpcBehaviour.h"
+
+namespace StateMachine::NPC
+{
 
 /// Keeps going for the drunkard and swinging at him, to no effect.
 class NPCSecurityGuard : public NpcBehaviour
@@ -13,3 +17,5 @@ public:
 private:
     StateQueue CreateQueueStateMachine() override;
 };
+
+}

@@ -5,6 +5,9 @@
 #include "engine/tasks/Timers.h"
 #include "floor/trash/TrashController.h"
 
+namespace StateMachine::NPC::States
+{
+
 void PukeState::Enter()
 {
     const auto& canVomit = *TrashController::CanVomitFunc;
@@ -29,4 +32,6 @@ void PukeState::Exit()
 {
     _recovery.Stop();
     OnStateExit();
+}
+
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/state/IState.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+
+namespace StateMachine::NPC::States
+{
 
 /// Has a character vomit if the trash controller's draw says so, and else ends at once.
 class PukeState : public Object, public IState, public IStateCallback
@@ -25,3 +29,5 @@ private:
     Ref<Behaviour> _coroutineRunner;
     Task<> _recovery;
 };
+
+}

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/state/IState.h"
 #include "engine/core/Error.h"
+
+namespace StateMachine::NPC::States::Staff
+{
 
 /// The store has no kitchen: entering or leaving a recipe state is an error.
 class RecipeState : public IState, public IStateCallback
@@ -18,3 +22,5 @@ class IdleRecipeState : public RecipeState
 class PrepareRecipeState : public RecipeState
 {
 };
+
+}

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/motion/NavMeshAgentController.h"
-
-class InteractableStash;
 
 /// Walks to a free place in front of a shelf and turns to it. False as soon as the shelf is lifted, moved or sold.
 /// A shelf that is walled in is served from as near as one can get.

@@ -11,6 +11,9 @@
 #include "floor/checkout/BoxOfficeMiniGame.h"
 #include "floor/products/StoreProductObject.h"
 
+namespace StateMachine::NPC::States::Staff
+{
+
 using Stage = BoxOfficeMiniGame::Stage;
 
 Task<> StandBehindCashRegisterState::Run()
@@ -72,4 +75,6 @@ Task<> ServeCustomerState::Reach()
     constexpr float AnimationDelayTime = 0.25f;
     _npcBehaviour.Animator->SetTrigger("PickUp");
     co_await Seconds(AnimationDelayTime);
+}
+
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NpcState.h"
 
 class BoxOfficeMiniGameRef;
-class NpcBehaviour;
+
+namespace StateMachine::NPC::States::Staff
+{
 
 class CashierState : public NpcState
 {
@@ -49,3 +52,5 @@ private:
     Task<> Run() override;
     Task<> Reach();
 };
+
+}

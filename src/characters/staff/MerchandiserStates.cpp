@@ -11,6 +11,9 @@
 #include "floor/racks/RacksModule.h"
 #include "floor/selection/SelectionSystemConfig.h"
 
+namespace StateMachine::NPC::States::Staff
+{
+
 void MerchandiserState::Enter()
 {
     Log::Info("TEST NPC: ENTER - {0}", DebugName());
@@ -111,4 +114,6 @@ Task<> ThrowEmptyBoxInTrashState::Run()
         bin.DestroyProductBox(Box());
     co_await Seconds(0.5);
     _npcMerchandiser.SetState<FindProductsBoxState>();
+}
+
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NpcState.h"
 #include "characters/staff/NPCMerchandiser.h"
+
+namespace StateMachine::NPC::States::Staff
+{
 
 /// One step of the merchandiser's round. Each switches to the next itself.
 class MerchandiserState : public NpcState
@@ -83,3 +87,5 @@ private:
 
     InteractableGarbageBinRef& _interactableGarbageBinRef;
 };
+
+}

@@ -2,6 +2,9 @@
 
 #include "characters/staff/CashierStates.h"
 
+namespace StateMachine::NPC
+{
+
 NPCCashier::NPCCashier(NPCStateMachine& npcStateMachine, engine::Animator& animator, AIPoint& startWayPoint,
                        BoxOfficeMiniGameRef& boxOfficeMiniGameRef)
     : NpcBehaviour(npcStateMachine, animator, startWayPoint)
@@ -20,4 +23,6 @@ void NPCCashier::BindStates(BoxOfficeMiniGameRef& boxOfficeMiniGameRef)
 StateQueue NPCCashier::CreateQueueStateMachine()
 {
     return {GetState<StandBehindCashRegisterState>(), GetState<IdleClientState>()};
+}
+
 }

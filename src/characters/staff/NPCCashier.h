@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NpcBehaviour.h"
 
 class BoxOfficeMiniGameRef;
+
+namespace StateMachine::NPC
+{
 
 /// Takes the register for good and serves the queue in the player's place.
 class NPCCashier : public NpcBehaviour
@@ -15,3 +19,5 @@ private:
     void BindStates(BoxOfficeMiniGameRef& boxOfficeMiniGameRef);
     StateQueue CreateQueueStateMachine() override;
 };
+
+}

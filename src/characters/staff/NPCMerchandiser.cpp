@@ -3,6 +3,9 @@
 #include "characters/staff/MerchandiserStates.h"
 #include "floor/boxes/InteractableProductsBox.h"
 
+namespace StateMachine::NPC
+{
+
 NPCMerchandiser::NPCMerchandiser(DeliveryModule& deliveryModule, NPCStateMachine& npcStateMachine,
                                  engine::Animator& animator, AIPoint& startWayPoint, RacksModule& racksModule,
                                  InteractableGarbageBinRef& interactableGarbageBinRef)
@@ -35,4 +38,6 @@ void NPCMerchandiser::CarryOn()
         SetState<ThrowEmptyBoxInTrashState>();
     else
         SetState<FindShelfForProductState>();
+}
+
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NpcBehaviour.h"
 
 class DeliveryModule;
 class InteractableGarbageBinRef;
 class InteractableProductsBox;
-class InteractableStash;
 class RacksModule;
+
+namespace StateMachine::NPC
+{
 
 /// Carries the boxes of goods to the shelves, one at a time, and the empty ones to the bin.
 class NPCMerchandiser : public NpcBehaviour
@@ -27,3 +30,5 @@ private:
                     InteractableGarbageBinRef& interactableGarbageBinRef);
     StateQueue CreateQueueStateMachine() override;
 };
+
+}

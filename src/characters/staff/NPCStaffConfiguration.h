@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/core/DataAsset.h"
+
+namespace StateMachine::NPC::Configurations
+{
 
 struct NPCStaffConfiguration
 {
@@ -13,3 +17,5 @@ struct NPCStaffConfiguration
     float CustomerServiceTime = 1.5f;
     JSON_FIELDS(CustomerServiceTime)
 };
+
+}

@@ -9,6 +9,9 @@
 #include "economy/licenses/LicenseModule.h"
 #include "floor/delivery/DeliveryModule.h"
 
+namespace StateMachine::NPC::Controllers
+{
+
 /// Of the licence, and of the character.
 static std::string NameOf(NPCStaffType type)
 {
@@ -55,4 +58,6 @@ void NPCStaffController::CreateNpc(NPCStaffType npcStaffType)
         character.Init(std::make_shared<NPCMerchandiser>(*_deliveryModule, character, animator, start, *_racksModule,
                                                          *_interactableGarbageBinRef));
     _createdNpcStaff[npcStaffType] = character;
+}
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NPCStateMachine.h"
 
 #include <map>
@@ -9,6 +10,9 @@ class DeliveryModule;
 class InteractableGarbageBinRef;
 class LicenseModule;
 class RacksModule;
+
+namespace StateMachine::NPC::Controllers
+{
 
 enum class NPCStaffType
 {
@@ -38,3 +42,5 @@ private:
     Ref<DeliveryModule> _deliveryModule;
     InteractableGarbageBinRef* _interactableGarbageBinRef = nullptr;
 };
+
+}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NPCStateMachine.h"
+
+namespace StateMachine::NPC::States
+{
 
 /// Removes the character.
 class DestroySelftState : public IState
@@ -24,3 +28,5 @@ private:
     Ref<Node> _npc;
     std::function<void()> _onDestroy;
 };
+
+}

@@ -5,6 +5,9 @@
 #include "characters/states/WalkToDestinationState.h"
 #include "characters/way_points/AILocationWayPoints.h"
 
+namespace StateMachine::NPC::States
+{
+
 Task<> GoAwayAndDestroySelfState::Run()
 {
     const Vec3 end = AILocationWayPoints::Instance().GetRandomPositionPoint(AIPoint::WayPointType::StartEndCharacters);
@@ -13,4 +16,6 @@ Task<> GoAwayAndDestroySelfState::Run()
     leaving.Enter();
     co_await WaitUntil([&leaving] { return leaving.IsCompleted; });
     DestroySelftState(*_npcStateMachine, [this] { Exit(); }).Enter();
+}
+
 }

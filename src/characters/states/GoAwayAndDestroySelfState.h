@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NPCStateMachine.h"
 #include "characters/framework/NpcState.h"
+
+namespace StateMachine::NPC::States
+{
 
 /// Walks straight to one of the street's ends and vanishes there.
 class GoAwayAndDestroySelfState : public NpcState
@@ -14,3 +18,5 @@ private:
 
     Ref<NPCStateMachine> _npcStateMachine;
 };
+
+}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NpcState.h"
+
+namespace StateMachine::NPC::States
+{
 
 /// Runs another state beside the character's current one, and ends when that has.
 class SubState : public NpcState
@@ -33,3 +37,5 @@ private:
     StatePtr _state;
     std::shared_ptr<IStateCallback> _stateCallback;
 };
+
+}

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NpcState.h"
 #include "characters/motion/NavMeshAgentController.h"
+
+namespace StateMachine::NPC::States
+{
 
 /// Ends on arrival.
 class WalkToDestinationState : public NpcState
@@ -22,3 +26,5 @@ private:
     Vec3 _moveToPosition;
     Ref<NavMeshAgentController> _navMeshAgentController;
 };
+
+}

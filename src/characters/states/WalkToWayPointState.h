@@ -1,9 +1,13 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NpcBehaviour.h"
 #include "characters/framework/NpcState.h"
 #include "characters/motion/NavMeshAgentController.h"
 #include "characters/way_points/AILocationWayPoints.h"
+
+namespace StateMachine::NPC::States
+{
 
 /// Follows the way points from the role's start to a target. Without a route it ends at once.
 class WalkToWayPointState : public NpcState
@@ -26,3 +30,5 @@ private:
     Ref<AIPoint> _target;
     Ref<AILocationWayPoints> _aiLocationWayPoints;
 };
+
+}

@@ -6,6 +6,9 @@
 #include "characters/way_points/AILocationWayPoints.h"
 #include "floor/trash/TrashController.h"
 
+namespace StateMachine::NPC
+{
+
 NPCDrunkard::NPCDrunkard(NPCStateMachine& npcStateMachine, engine::Animator& animator, AIPoint& startWayPoint)
     : NpcBehaviour(npcStateMachine, animator, startWayPoint)
 {
@@ -25,4 +28,6 @@ StateQueue NPCDrunkard::CreateQueueStateMachine()
     const Vec3 end = AILocationWayPoints::Instance().GetRandomPositionPoint(AIPoint::WayPointType::StartEndCharacters);
     return {std::make_shared<WalkToDestinationState>(Motion(), end),
             std::make_shared<DestroySelftState>(*NpcStateMachine)};
+}
+
 }

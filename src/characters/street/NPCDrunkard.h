@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NpcBehaviour.h"
+
+namespace StateMachine::NPC
+{
 
 /// Wanders between the trash spots until it has been knocked over, and then leaves.
 class NPCDrunkard : public NpcBehaviour
@@ -15,3 +19,5 @@ private:
 
     bool _calmedDown = false;
 };
+
+}

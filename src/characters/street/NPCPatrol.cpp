@@ -4,6 +4,9 @@
 #include "characters/states/WalkToDestinationState.h"
 #include "characters/way_points/AILocationWayPoints.h"
 
+namespace StateMachine::NPC
+{
+
 NPCPatrol::NPCPatrol(NPCStateMachine& npcStateMachine, engine::Animator& animator, AIPoint& startWayPoint)
     : NpcBehaviour(npcStateMachine, animator, startWayPoint)
 {
@@ -23,4 +26,6 @@ StateQueue NPCPatrol::CreateQueueStateMachine()
         queue.push_back(std::make_shared<WalkToDestinationState>(Motion(), point->Position()));
     queue.push_back(std::make_shared<DestroySelftState>(*NpcStateMachine, [] { (*OnDestroy)(); }));
     return queue;
+}
+
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NpcBehaviour.h"
+
+namespace StateMachine::NPC
+{
 
 /// A passer-by: walks from one end of the street to another and vanishes.
 class NPCPatrol : public NpcBehaviour
@@ -14,3 +18,5 @@ public:
 private:
     StateQueue CreateQueueStateMachine() override;
 };
+
+}

@@ -5,6 +5,9 @@
 #include "characters/street/NPCPatrol.h"
 #include "characters/way_points/AILocationWayPoints.h"
 
+namespace StateMachine::NPC::Controllers
+{
+
 void NPCPatroleController::OnStart()
 {
     NPCPatrol::OnDestroy->Subscribe(this, &NPCPatroleController::CreateOneNpc);
@@ -23,4 +26,6 @@ void NPCPatroleController::CreateOneNpc()
     AIPoint& start = AILocationWayPoints::Instance().GetRandomPoint(AIPoint::WayPointType::StartEndCharacters);
     NPCStateMachine& character = InstantiateNpcStateMachine(start.Position());
     character.Init(std::make_shared<NPCPatrol>(character, character.CharacterAvatar().Animator(), start));
+}
+
 }

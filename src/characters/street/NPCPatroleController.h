@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NPCController.h"
 
 class GameConfig;
+
+namespace StateMachine::NPC::Controllers
+{
 
 /// Fills the street with passers-by, and replaces each one that vanishes.
 class NPCPatroleController : public NPCController
@@ -17,3 +21,5 @@ private:
 
     GameConfig* _gameConfig = nullptr;
 };
+
+}

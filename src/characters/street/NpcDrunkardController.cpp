@@ -5,6 +5,9 @@
 #include "characters/way_points/AILocationWayPoints.h"
 #include "ui/tutorial/TutorialModule.h"
 
+namespace StateMachine::NPC::Controllers
+{
+
 void NpcDrunkardController::Construct(TutorialModule& tutorialModule)
 {
     _tutorialModule = tutorialModule;
@@ -21,4 +24,6 @@ void NpcDrunkardController::CreateNpc()
     AIPoint& start = AILocationWayPoints::Instance().GetRandomPoint(AIPoint::WayPointType::StartEndCharacters);
     NPCStateMachine& character = InstantiateNpcStateMachine(start.Position());
     character.Init(std::make_shared<NPCDrunkard>(character, character.CharacterAvatar().Animator(), start));
+}
+
 }

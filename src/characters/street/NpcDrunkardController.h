@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/framework/NPCController.h"
 
-class TutorialModule;
+namespace StateMachine::NPC::Controllers
+{
 
 class NpcDrunkardController : public NPCController, public Singleton<NpcDrunkardController>
 {
@@ -19,3 +21,5 @@ private:
 
     Ref<TutorialModule> _tutorialModule;
 };
+
+}

@@ -1,5 +1,8 @@
 #include "characters/way_points/AILocationWayPoints.h"
 
+namespace StateMachine::NPC
+{
+
 const AILocationWayPoints::Points& AILocationWayPoints::GetWayPoints(AIPoint::WayPointType wayPointType) const
 {
     const Points& points = WayPoints.at(wayPointType);
@@ -53,4 +56,6 @@ AILocationWayPoints::Points AILocationWayPoints::FindPath(AIPoint& start, AIPoin
     for (AIPoint* point = &end; point; point = parents[point])
         path.insert(path.begin(), point);
     return path;
+}
+
 }

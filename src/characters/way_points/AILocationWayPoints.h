@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "characters/way_points/AIPoint.h"
 
 #include <map>
+
+namespace StateMachine::NPC
+{
 
 /// The way points of the level, by type.
 class AILocationWayPoints : public Behaviour, public Singleton<AILocationWayPoints>
@@ -24,3 +28,5 @@ public:
 private:
     void OnAttach() override { BecomeInstance(); }
 };
+
+}

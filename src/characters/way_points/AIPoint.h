@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
+
+namespace StateMachine::NPC
+{
 
 /// One point of the graph that people and cars follow.
 class AIPoint : public Behaviour
@@ -30,3 +34,5 @@ public:
     std::vector<Ref<AIPoint>> ConnectorPoints;
     Color connectorColor = Colors::Yellow;
 };
+
+}

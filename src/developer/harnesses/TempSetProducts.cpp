@@ -5,6 +5,9 @@
 #include "floor/checkout/BoxOfficeMiniGame.h"
 #include "floor/grid/GridObject.h"
 
+namespace GamePlayMech
+{
+
 void TempSetProducts::OnUpdate()
 {
     if (Input::WasPressed(Key::T))
@@ -38,4 +41,6 @@ void TempSetProducts::HandToCounter()
         product->node->SetPosition(counter->FreePositionBeforeScanning()).SetLocalRotation(NoRotation);
     }
     counter->SetProductList(std::exchange(Products, {}));
+}
+
 }

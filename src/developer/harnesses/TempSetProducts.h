@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "floor/checkout/PaymentObject.h"
 #include "floor/products/StoreProductSpawner.h"
+
+namespace GamePlayMech
+{
 
 /// Feeds the counter without a customer: the keys 1 and 2 make products, and T puts them on the belt.
 class TempSetProducts : public Behaviour
@@ -26,3 +30,5 @@ private:
 
     StoreProductSpawner* _spawner = nullptr;
 };
+
+}

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "economy/products/StoreProductStruct.h"
 #include "engine/Engine.h"
 
 #include <map>
-
-class Grid;
-class GridObject;
-class RackGroup;
 
 /// They let a developer see at a glance whether every product fits its shelves.
 namespace Tests

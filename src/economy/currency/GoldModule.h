@@ -1,9 +1,8 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/core/Decimal.h"
-
-class SaveLoadService;
 
 /// The player's two balances. They are exact in memory and lose their fraction in the save.
 class GoldModule : public Object

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "economy/customization/CustomizationConfigurationSO.h"
 
 class LicenseModule;
-class SaveLoadService;
 
 /// Keeps the skins and the name that the player has chosen for the store.
 class CustomizationModule : public Object

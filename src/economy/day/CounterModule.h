@@ -5,7 +5,7 @@
 
 class DaysAndTimeModule;
 class GoldModule;
-enum class ClientMood;
+#include "app/Namespaces.h"
 
 /// The figures of the present day, for the window that ends it. They are not saved.
 class CounterModule : public Object

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 
 #include <chrono>
-
-class SaveLoadService;
 
 /// The clock of the trading day. It stops at closing time until the player starts the next day.
 class DaysAndTimeModule : public Object

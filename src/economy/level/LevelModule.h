@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 
 class GameConfig;
-class SaveLoadService;
 
 /// The store's level, and the experience gathered toward the next one.
 class LevelModule : public Object

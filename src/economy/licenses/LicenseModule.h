@@ -1,10 +1,9 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "economy/licenses/LicenseItem.h"
 #include "engine/Engine.h"
 #include "engine/render/Texture.h"
-
-class SaveLoadService;
 
 /// Knows which licences the player owns.
 class LicenseModule : public Object

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "economy/products/StoreProductStruct.h"
 #include "engine/Engine.h"
 #include "engine/core/ObservableMap.h"
-
-class SaveLoadService;
 
 /// The catalogue, and the selling price of each product.
 class StoreProductConfigs : public Object

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/injection/Factory.h"
 #include "engine/tween/Tween.h"
 #include "floor/boxes/InteractableBox.h"
 
-class Grid;
 class StoreProductSpawner;
 
 /// A carton of goods. Shelves take the products out; it is never refilled.

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/injection/Factory.h"
 #include "floor/boxes/InteractableBox.h"
-
-class ObjectPlacerController;
 
 /// A flat-packed rack.
 class InteractableRackBox : public InteractableBox

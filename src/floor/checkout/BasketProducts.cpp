@@ -3,6 +3,9 @@
 #include "engine/tween/Tweens.h"
 #include "floor/products/StoreProductObject.h"
 
+namespace GamePlayMech
+{
+
 void BasketProducts::In(StoreProductObject& storeProductObject)
 {
     _value.push_back(storeProductObject);
@@ -42,4 +45,6 @@ Tween BasketProducts::DoTransform(Node& target, const Node& toTarget, float dura
     Tweens::KillAll(target);
     Tweens::Rotate(target, toTarget.Rotation(), duration);
     return Tweens::Move(target, toTarget.Position(), duration);
+}
+
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
 
 #include <deque>
 
 class StoreProductObject;
+
+namespace GamePlayMech
+{
 
 /// A customer's basket. It shows only while it holds something.
 class BasketProducts : public Behaviour
@@ -27,3 +31,5 @@ private:
 
     std::deque<Ref<StoreProductObject>> _value;
 };
+
+}

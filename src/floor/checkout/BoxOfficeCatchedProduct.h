@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 
 class StoreProductObject;
+
+namespace MiniGames::BoxOfficeMiniGame
+{
 
 /// Marks a product on the counter that is still to be scanned.
 class BoxOfficeCatchedProduct : public Behaviour
@@ -10,3 +14,5 @@ class BoxOfficeCatchedProduct : public Behaviour
 public:
     Ref<StoreProductObject> currentStoreProduct;
 };
+
+}

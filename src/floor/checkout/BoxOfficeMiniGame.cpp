@@ -25,6 +25,9 @@
 #include "floor/states/MiniGameState.h"
 #include "ui/windows/HudManager.h"
 
+namespace MiniGames::BoxOfficeMiniGame
+{
+
 namespace
 {
 
@@ -258,4 +261,6 @@ Task<> BoxOfficeMiniGame::ClearCashObjects(bool isForce)
         std::erase(_cashObjects, money);
     }
     isClearCashAnimationInProgress = false;
+}
+
 }

@@ -1,23 +1,23 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/core/Decimal.h"
 #include "floor/checkout/PaymentObject.h"
 #include "floor/interaction/IInteractable.h"
 
 class AdsSystem;
-class BoxOfficeCatchedProduct;
 class BoxOfficeMiniGameRef;
-class BoxOfficeUI;
 class DailyQuestModule;
 class GameConfig;
 class GameplayStateMachine;
 class GoldModule;
-class Grid;
 class HudManager;
 class InteractableHandlerRef;
 class LevelModule;
-class NPCOrderQueue;
 class StoreProductObject;
+
+namespace MiniGames::BoxOfficeMiniGame
+{
 
 /// The checkout counter, where the player or a cashier scans the goods of the first customer and takes the payment.
 class BoxOfficeMiniGame : public Behaviour, public IInteractable
@@ -114,3 +114,5 @@ private:
     Ref<DailyQuestModule> _dailyQuestModule;
     InteractableHandlerRef* _interactableHandlerRef = nullptr;
 };
+
+}

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/core/Decimal.h"
 #include "engine/widgets/text/Label.h"
 
 #include <map>
+
+namespace MiniGames::BoxOfficeMiniGame
+{
 
 /// The screen of the register. It lives in the HUD scene, and the counter puts it in its place.
 class BoxOfficeScreenUI : public Behaviour
@@ -48,3 +52,5 @@ private:
         text.SetText(cashValue == 0 ? "" : cashValue.ToString("0.00") + "$");
     }
 };
+
+}

@@ -8,6 +8,9 @@
 #include "floor/states/GameplayStateMachine.h"
 #include "ui/windows/HudManager.h"
 
+namespace MiniGames::BoxOfficeMiniGame
+{
+
 void BoxOfficeUI::Construct(BoxOfficeMiniGameRef& boxOfficeMiniGameRef, HudManager& hudManager,
                             GameplayStateMachine& gameplayStateMachine)
 {
@@ -38,4 +41,6 @@ void BoxOfficeUI::Show(BoxOfficeScreenUI::Panel panel)
     cashInputPanel->node->SetActive(panel == BoxOfficeScreenUI::Panel::Cash);
     cardInputPanel->node->SetActive(panel == BoxOfficeScreenUI::Panel::Card);
     boxOfficeScreenUI->SetActivePanel(panel);
+}
+
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "floor/checkout/BoxOfficeScreenUI.h"
 
 class BoxOfficeMiniGameRef;
-class CashUI;
-class CreditCardUI;
 class GameplayStateMachine;
 class HudManager;
 
@@ -12,6 +11,9 @@ namespace engine
 {
 class Button;
 }
+
+namespace MiniGames::BoxOfficeMiniGame
+{
 
 /// The checkout's overlay: the two payment panels and the way out.
 class BoxOfficeUI : public Behaviour
@@ -42,3 +44,5 @@ private:
     Ref<GameplayStateMachine> _gameplayStateMachine;
     BoxOfficeMiniGameRef* _boxOfficeMiniGameRef = nullptr;
 };
+
+}

@@ -7,6 +7,9 @@
 
 #include <numeric>
 
+namespace MiniGames::BoxOfficeMiniGame
+{
+
 void CashUI::Construct(HudManager& hudManager, GameConfig& gameConfig)
 {
     _hudManager = hudManager;
@@ -79,4 +82,6 @@ Decimal CashUI::ChangeGiven() const
 BoxOfficeMiniGame& CashUI::Counter() const
 {
     return *_hudManager->BoxOfficeMiniGame;
+}
+
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/core/Decimal.h"
 #include "engine/widgets/controls/Button.h"
 
-class BoxOfficeMiniGame;
 class GameConfig;
 class HudManager;
+
+namespace MiniGames::BoxOfficeMiniGame
+{
 
 /// The panel on which the player counts out the change.
 class CashUI : public Behaviour
@@ -48,3 +51,5 @@ private:
     GameConfig* _gameConfig = nullptr;
     std::vector<Decimal> _cashList;
 };
+
+}

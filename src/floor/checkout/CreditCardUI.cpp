@@ -4,6 +4,9 @@
 #include "floor/checkout/BoxOfficeMiniGame.h"
 #include "ui/windows/HudManager.h"
 
+namespace MiniGames::BoxOfficeMiniGame
+{
+
 void CreditCardUI::Construct(HudManager& hudManager)
 {
     _hudManager = hudManager;
@@ -70,4 +73,6 @@ void CreditCardUI::CheckPrice()
     counter.AddCurrencyForProducts(*entered);
     _inputBuilder.clear();
     currentPriceText->SetText("");
+}
+
 }

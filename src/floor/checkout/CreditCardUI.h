@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/text/Label.h"
 
 class HudManager;
+
+namespace MiniGames::BoxOfficeMiniGame
+{
 
 /// The keypad on which the player types the amount of a card payment.
 class CreditCardUI : public Behaviour
@@ -38,3 +42,5 @@ private:
     std::string _inputBuilder;
     Ref<HudManager> _hudManager;
 };
+
+}

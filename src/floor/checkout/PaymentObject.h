@@ -1,9 +1,13 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 
 #include <map>
+
+namespace GamePlayMech
+{
 
 enum class PaymentType
 {
@@ -40,3 +44,5 @@ private:
 
     Ref<Collider> _collider;
 };
+
+}

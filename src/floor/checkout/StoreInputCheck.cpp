@@ -7,6 +7,9 @@
 #include "floor/checkout/BoxOfficeCatchedProduct.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
 
+namespace MiniGames::BoxOfficeMiniGame
+{
+
 void StoreInputCheck::OnUpdate()
 {
     for (const Touch& touch : Input::Touches())
@@ -27,4 +30,6 @@ void StoreInputCheck::CheckInput(Vec2 screenPoint)
             return;
         }
     }
+}
+
 }

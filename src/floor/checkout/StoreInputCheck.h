@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 
-class BoxOfficeMiniGame;
+namespace MiniGames::BoxOfficeMiniGame
+{
 
 /// While the player stands at the register, turns taps on the counter into scans and payments.
 class StoreInputCheck : public Behaviour
@@ -14,3 +16,5 @@ private:
     void OnUpdate() override;
     void CheckInput(Vec2 screenPoint);
 };
+
+}

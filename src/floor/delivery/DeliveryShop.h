@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "floor/interaction/IInteractable.h"
 
 namespace engine
@@ -8,7 +9,6 @@ class InputAction;
 }
 class DeliveryModule;
 class GameplayStateMachine;
-class InteractionSystemController;
 class UIManager;
 
 /// The terminal at which goods and racks are ordered.

@@ -1,5 +1,8 @@
 #include "floor/grid/Grid.h"
 
+namespace Systems::ObjectGridSystem
+{
+
 Vec3i Grid::CellsIn(Vec3 volume, Vec3 cell)
 {
     if (glm::any(glm::lessThanEqual(cell, Vec3(0))))
@@ -107,4 +110,6 @@ bool Grid::IsWithinBounds(Vec3i index) const
 Vec3 Grid::GetWorldPositionFromCell(int x, int y, int z) const
 {
     return node->ToWorld(_cellSpacing + Vec3(x, y, z) * (cellSize + _cellSpacing) + cellSize * 0.5f);
+}
+
 }

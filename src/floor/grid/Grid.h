@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "floor/grid/GridObject.h"
+
+namespace Systems::ObjectGridSystem
+{
 
 /// Divides a volume, which starts at its node's origin, into equal cells and hands out the free ones.
 /// Cells are taken and freed by position: remove an object while it still stands in its cell.
@@ -43,3 +47,5 @@ private:
     Vec3i _cells{0};
     Vec3 _cellSpacing{0};
 };
+
+}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
+
+namespace Systems::ObjectGridSystem
+{
 
 /// The room that an object takes in a Grid.
 class GridObject : public Behaviour
@@ -12,3 +16,5 @@ public:
 private:
     Vec3 size{1};
 };
+
+}

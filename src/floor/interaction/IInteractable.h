@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
+
+namespace Systems::SelectionSystem
+{
 
 /// Something that the interact action works on, once its node is selected.
 class IInteractable
@@ -12,3 +16,5 @@ public:
 
     Event<> OnInteract;
 };
+
+}

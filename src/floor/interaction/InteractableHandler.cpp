@@ -17,6 +17,9 @@
 #include "floor/selection/SelectionSystemConfig.h"
 #include "ui/windows/HudManager.h"
 
+namespace Systems::InteractionSystem
+{
+
 void InteractableHandler::Construct(InteractableHandlerRef& interactableHandlerRef,
                                     InteractionSystemController& interactionSystemController, HudManager& hudManager)
 {
@@ -126,4 +129,6 @@ void InteractableHandler::OpenBox()
         box->isOpen.Set(!box->isOpen.Value());
     else if (const auto rackBox = currentObject.As<InteractableRackBox>())
         rackBox->SpawnRack();
+}
+
 }

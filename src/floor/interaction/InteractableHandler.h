@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "floor/interaction/InteractableObject.h"
 
 class HudManager;
 class InteractableHandlerRef;
-class InteractableStash;
-class InteractionSystemController;
+
+namespace Systems::InteractionSystem
+{
 
 /// The player's hands: they pick boxes up, open them, feed shelves from them and drop them.
 class InteractableHandler : public Behaviour
@@ -40,3 +42,5 @@ private:
     Ref<InteractionSystemController> _interactionSystemController;
     Ref<HudManager> _hudManager;
 };
+
+}

@@ -5,6 +5,9 @@
 #include "engine/physics/RigidBody.h"
 #include "floor/selection/ResponsiveSelectableObject.h"
 
+namespace Systems::InteractionSystem
+{
+
 void InteractableObject::OnTake()
 {
     IsTaken = true;
@@ -31,4 +34,6 @@ void InteractableObject::Discard()
         return;
     node->Destroy();
     OnDiscarded();
+}
+
 }

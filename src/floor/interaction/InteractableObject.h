@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "floor/interaction/IInteractable.h"
+
+namespace Systems::InteractionSystem
+{
 
 /// Something that can be carried. Its node also has its body, its collider and its selectable.
 class InteractableObject : public Behaviour, public IInteractable
@@ -20,3 +24,5 @@ public:
     /// Carried by the player or by staff, or being moved.
     bool IsTaken = false;
 };
+
+}

@@ -14,6 +14,9 @@
 #include "floor/weapon/WeaponController.h"
 #include "ui/windows/HudManager.h"
 
+namespace Systems::InteractionSystem
+{
+
 static constexpr float ShakeSeconds = 0.15f;
 
 static bool IsViewCovered()
@@ -92,4 +95,6 @@ Task<> InteractionSystemController::Shake(Ref<Node> target)
     _shakeInProgress = true;
     co_await Tweens::ShakeScale(target, ShakeSeconds, {.strength = Vec3(interactionShakeStrength), .vibrato = 5});
     _shakeInProgress = false;
+}
+
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "floor/interaction/GrabRagdoll.h"
 #include "floor/interaction/IInteractable.h"
 
 class GameplayStateMachine;
 class HudManager;
-class SelectionSystemController;
+
+namespace Systems::InteractionSystem
+{
 
 /// Turns the player's actions into events, and into calls on whatever is selected.
 class InteractionSystemController : public Behaviour
@@ -42,3 +45,5 @@ private:
     Ref<GameplayStateMachine> _gameplayStateMachine;
     Ref<HudManager> _hudManager;
 };
+
+}

@@ -7,6 +7,9 @@
 #include "floor/placement/ObjectPlaceable.h"
 #include "floor/placement/ObjectPlacerController.h"
 
+namespace Systems::PlaceableObjectSystem
+{
+
 void MoveObjectUI::Construct(ObjectPlacerController& objectPlacer, GoldModule& goldModule,
                              InteractionSystemController& interactionSystem)
 {
@@ -67,4 +70,6 @@ void MoveObjectUI::PlaceObject()
 void MoveObjectUI::PlaceObjectInteract(bool isInteractable)
 {
     _placeButton->interactable = isInteractable;
+}
+
 }

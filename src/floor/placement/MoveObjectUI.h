@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 
 namespace engine
@@ -7,8 +8,9 @@ namespace engine
 class Button;
 }
 class GoldModule;
-class InteractionSystemController;
-class ObjectPlacerController;
+
+namespace Systems::PlaceableObjectSystem
+{
 
 /// The HUD panel of "UIMoveState". It answers its buttons, and their keys, while it is shown.
 class MoveObjectUI : public Behaviour
@@ -35,3 +37,5 @@ private:
     Ref<GoldModule> _goldModule;
     Ref<InteractionSystemController> _interactionSystem;
 };
+
+}

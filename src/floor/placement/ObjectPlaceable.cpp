@@ -9,6 +9,9 @@
 #include "floor/racks/RackGroup.h"
 #include "floor/selection/ResponsiveSelectableObject.h"
 
+namespace Systems::PlaceableObjectSystem
+{
+
 static void NotePose(auto& record, const Node& node)
 {
     record.position = SerializableVector3::From(node.Position());
@@ -143,4 +146,6 @@ void ObjectPlaceable::SetRackLoaderData()
         NotePose(_rackLoaderData.emplace(), *node);
     _rackLoaderData->rackId = _rackGroup->RackStruct.id;
     _rackLoaderData->stashes = _rackGroup->GetStashData();
+}
+
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/core/Decimal.h"
 #include "floor/placement/PlacementPreview.h"
 #include "floor/placement/PlacementRecords.h"
 
 class InteractableBox;
-class ObjectPlacerController;
-class ObjectTriggerZone;
-class RackGroup;
+
+namespace Systems::PlaceableObjectSystem
+{
 
 /// The root of a rack or a box: it can be moved and sold, and keeps the record by which it is saved.
 class ObjectPlaceable : public Behaviour
@@ -59,3 +60,5 @@ private:
     Ref<InteractableBox> _box;
     Ref<RackGroup> _rackGroup;
 };
+
+}

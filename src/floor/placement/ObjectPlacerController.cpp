@@ -14,6 +14,9 @@
 #include "floor/placement/ObjectPlaceable.h"
 #include "ui/windows/HudManager.h"
 
+namespace Systems::PlaceableObjectSystem
+{
+
 void ObjectPlacerController::Construct(InteractionSystemController& interactionSystemController, HudManager& hudManager,
                                        SaveLoadService& saveLoadService, DeliveryModule& deliveryModule,
                                        InteractableHandlerRef& interactableHandlerRef)
@@ -130,4 +133,6 @@ void ObjectPlacerController::SavePlaceableObject()
     texts.SetValue(RackLoaderData::SaveName, racks);
     _saveLoadService->SaveData(SaveKey::PlacementObjectData);
     Log::Info("Rack data {}", racks);
+}
+
 }

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "floor/placement/PlacementRecords.h"
 
 class DeliveryModule;
 class HudManager;
 class InteractableHandlerRef;
-class InteractionSystemController;
-class MoveObjectUI;
-class ObjectPlaceable;
-class SaveLoadService;
+
+namespace Systems::PlaceableObjectSystem
+{
 
 /// Moves one rack or box at a time to where the player looks, and saves where everything stands.
 class ObjectPlacerController : public Object
@@ -58,3 +58,5 @@ private:
     Ref<SaveLoadService> _saveLoadService;
     InteractableHandlerRef* _interactableHandlerRef = nullptr;
 };
+
+}

@@ -5,6 +5,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "floor/GameLayers.h"
 
+namespace Systems::PlaceableObjectSystem
+{
+
 static constexpr Color _correctColor = Colors::Green, _wrongColor = Colors::Red;
 
 void ObjectTriggerZone::Check()
@@ -31,4 +34,6 @@ bool ObjectTriggerZone::IsFreeAt(Vec3 position, Quat rotation) const
     };
     const BoxCollider& room = node->Require<BoxCollider>();
     return !isTouched(room.Center(), room.Size(), isSolid) && !isTouched(body.Center(), body.Size(), isClaimed);
+}
+
 }

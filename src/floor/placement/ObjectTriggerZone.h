@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/core/Geometry.h"
 
@@ -7,6 +8,9 @@ namespace engine
 {
 class MeshRenderer;
 }
+
+namespace Systems::PlaceableObjectSystem
+{
 
 /// Marks the triggers on its node as no place for a rack: the street, the door, the queue.
 class NoRackZone : public Behaviour
@@ -38,3 +42,5 @@ private:
 
     bool _forceDisableCanPlacement = false;
 };
+
+}

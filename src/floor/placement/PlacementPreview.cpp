@@ -4,6 +4,9 @@
 #include "engine/render/Outline.h"
 #include "floor/GameLayers.h"
 
+namespace Systems::PlaceableObjectSystem
+{
+
 void PlacementPreview::SetTransparentMaterial()
 {
     for (const Ref<Outline>& outline : _rootTransform->GetAllInTree<Outline>())
@@ -29,4 +32,6 @@ void PlacementPreview::SetMaterial(bool isOriginal)
 void PlacementPreview::ApplyFeedbackToPreview(bool validity)
 {
     _previewMaterialInstance->color = (validity ? Colors::White : Colors::Red).WithAlpha(0.5f);
+}
+
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
+
+namespace Systems::PlaceableObjectSystem
+{
 
 /// Shows an object as a translucent ghost, tinted by whether it may be put down.
 class PlacementPreview
@@ -25,3 +29,5 @@ private:
     std::vector<Ref<MeshRenderer>> _renderers;
     std::vector<MaterialPtr> _originMaterialRenderers;
 };
+
+}

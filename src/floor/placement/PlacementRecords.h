@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/core/Math.h"
 #include "floor/racks/SerializableStashData.h"
+
+namespace Systems::PlaceableObjectSystem
+{
 
 struct SerializableVector3
 {
@@ -40,3 +44,5 @@ struct RackLoaderData
 
     bool operator==(const RackLoaderData&) const = default;
 };
+
+}

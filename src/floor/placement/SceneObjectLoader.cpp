@@ -11,6 +11,9 @@
 #include "ui/tutorial/TutorialModule.h"
 #include "ui/tutorial/TutorialPointConnector.h"
 
+namespace Systems::PlaceableObjectSystem
+{
+
 /// Runs `read`, and logs in place of throwing when it meets bad data.
 static void SkippingBadData(std::string_view name, const std::function<void()>& read)
 {
@@ -166,4 +169,6 @@ void SceneObjectLoader::SpawnTutorialRack(const StoreProductStruct& product)
     rack.RefreshRackData();
     for (const TutorialPointType type : {TutorialPointType::InteractStash, TutorialPointType::PriceSetter})
         rack.node->Add<TutorialPointConnector>(type).Init();
+}
+
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/core/Geometry.h"
 #include "floor/placement/PlacementRecords.h"
 
 class DeliveryModule;
-class ObjectPlacerController;
-class SaveLoadService;
-class TutorialModule;
 struct StoreProductStruct;
+
+namespace Systems::PlaceableObjectSystem
+{
 
 /// Makes the saved boxes and racks again when the store starts. A bad record is skipped, and the rest restored.
 class SceneObjectLoader : public Behaviour
@@ -38,3 +39,5 @@ private:
     Ref<ObjectPlacerController> _objectPlacer;
     Ref<TutorialModule> _tutorialModule;
 };
+
+}

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "economy/products/StoreProductStruct.h"
 #include "engine/Engine.h"
-
-class GridObject;
 
 /// One unit of goods, in a box, on a shelf, in a basket or on the counter.
 class StoreProductObject : public Behaviour

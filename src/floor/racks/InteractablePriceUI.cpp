@@ -8,6 +8,9 @@
 #include "floor/racks/InteractableStash.h"
 #include "floor/selection/ResponsiveSelectableObject.h"
 
+namespace GamePlayMech
+{
+
 void InteractablePriceUI::OnEnable()
 {
     if (!_hands->IsInitialized())
@@ -33,4 +36,6 @@ void InteractablePriceUI::SetPriceText(Decimal price)
 void InteractablePriceUI::SetProductImage(TexturePtr sprite)
 {
     productImage->texture = std::move(sprite);
+}
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/core/Decimal.h"
 #include "engine/render/Texture.h"
 #include "floor/interaction/IInteractable.h"
@@ -10,7 +11,9 @@ class Image;
 class Label;
 }
 class InteractableHandlerRef;
-class InteractableStash;
+
+namespace GamePlayMech
+{
 
 /// The price tag of a shelf. Using it opens the price setter.
 class InteractablePriceUI : public Behaviour, public IInteractable
@@ -32,3 +35,5 @@ private:
     Ref<InteractableStash> _interactableStash;
     InteractableHandlerRef* _hands = nullptr;
 };
+
+}

@@ -12,6 +12,9 @@
 #include "ui/hud/UIPriceSetter.h"
 #include "ui/windows/HudManager.h"
 
+namespace GamePlayMech
+{
+
 static constexpr float LandingSeconds = 0.3f;
 
 void InteractableStash::Construct(StoreProductConfigs& configs, HudManager& hudManager,
@@ -161,4 +164,6 @@ void InteractableStash::PriceReplace(const std::string& productId, Decimal price
         interactablePriceUI->SetPriceText(price);
     }
     _config->SaveData(productId, price);
+}
+
 }

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/core/ObservableList.h"
 #include "engine/tween/Tween.h"
 #include "floor/interaction/IInteractable.h"
 #include "floor/products/StoreProductObject.h"
 
-class Grid;
 class HudManager;
 class InteractableHandlerRef;
-class InteractablePriceUI;
 class InteractableProductsBox;
-class RackGroup;
 class StoreProductConfigs;
+
+namespace GamePlayMech
+{
 
 /// One shelf of a rack. It holds one kind of product at a time, of its own storage type.
 class InteractableStash : public Behaviour, public IInteractable
@@ -73,3 +74,5 @@ private:
     Ref<HudManager> _hudManager;
     InteractableHandlerRef* _interactableHandlerRef = nullptr;
 };
+
+}

@@ -9,6 +9,9 @@
 #include "floor/racks/RackSign.h"
 #include "floor/racks/RacksModule.h"
 
+namespace GamePlayMech
+{
+
 static constexpr float SaveDelay = 5;
 /// More than any shelf holds.
 static constexpr int MostRestored = 1000;
@@ -154,4 +157,6 @@ void RackGroup::WrongProductTween()
     _flash.Kill();
     _flash = Tweens::Between(rackMeshRenderer, Colors::Red, Colors::White, 1,
                              [body = rackMeshRenderer](Color color) { body->tint = color; });
+}
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/tween/Tween.h"
 #include "floor/products/StoreProductObject.h"
 #include "floor/racks/SerializableStashData.h"
@@ -8,12 +9,12 @@ namespace engine
 {
 class MeshRenderer;
 }
-class InteractableStash;
-class ObjectPlaceable;
-class ObjectPlacerController;
 class RackSign;
 class RacksModule;
 class StoreProductSpawner;
+
+namespace GamePlayMech
+{
 
 /// A rack in the hall, and the shelves that it is made of.
 class RackGroup : public Behaviour
@@ -65,3 +66,5 @@ private:
     Ref<ObjectPlacerController> _placerController;
     StoreProductSpawner* _storeProductSpawner = nullptr;
 };
+
+}

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 
-class InteractableStash;
-class RackGroup;
 class StoreProductObject;
 
 /// The racks in the store. A search asks them oldest first, and its answer is empty when none has what it wants.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/core/Json.h"
+
+namespace GamePlayMech
+{
 
 /// What one shelf holds, as it is saved.
 struct SerializableStashData
@@ -13,3 +17,5 @@ struct SerializableStashData
 
     bool operator==(const SerializableStashData&) const = default;
 };
+
+}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
+
+namespace Systems::SelectionSystem
+{
 
 /// Something that the player can select by looking at it.
 class ISelectable
@@ -41,4 +45,6 @@ Ref<T> GetOn(const Ref<ISelectable>& selectable)
 {
     const Ref<Node> node = selectable ? selectable->Transform() : nullptr;
     return node ? node->Get<T>() : nullptr;
+}
+
 }

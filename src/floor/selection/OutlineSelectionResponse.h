@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "floor/selection/ISelectable.h"
 #include "floor/visuals/SharedOutline.h"
+
+namespace Systems::SelectionSystem
+{
 
 /// How the game as a whole shows what is selected.
 class ISelectionResponse
@@ -29,3 +33,5 @@ public:
             outline->DisableFor(SelectionOutlineName);
     }
 };
+
+}

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+
+namespace Systems::SelectionSystem
+{
 
 class IRayProvider
 {
@@ -21,3 +25,5 @@ public:
         return camera ? camera->CenterRay() : Ray{Vec3(0), Vec3(0)};
     }
 };
+
+}

@@ -3,6 +3,9 @@
 #include "app/startup/ApplicationSystem.h"
 #include "floor/selection/Selectors.h"
 
+namespace Systems::SelectionSystem
+{
+
 Ref<Node> ResponsiveSelectableObject::Transform() const
 {
     return ApplicationSystem::IsQuitting() ? nullptr : node;
@@ -17,4 +20,6 @@ void ResponsiveSelectableObject::OnDisable()
 {
     std::erase_if(*ResponsiveSelector::Selectables,
                   [this](const auto& entry) { return entry.selectable.Get() == this; });
+}
+
 }

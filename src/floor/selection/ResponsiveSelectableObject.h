@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "floor/selection/ISelectable.h"
+
+namespace Systems::SelectionSystem
+{
 
 /// Makes its node selectable while it is enabled, also when the view only points near it.
 class ResponsiveSelectableObject : public Behaviour, public ISelectable
@@ -13,3 +17,5 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 };
+
+}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/core/DataAsset.h"
+
+namespace Systems::SelectionSystem
+{
 
 struct SelectionSystemConfig
 {
@@ -16,3 +20,5 @@ struct SelectionSystemConfig
 
     JSON_FIELDS(MaxSelectionDistance, ObjectSnapTime)
 };
+
+}

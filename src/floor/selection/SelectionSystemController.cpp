@@ -7,6 +7,9 @@
 #include "floor/selection/RayProvider.h"
 #include "floor/selection/SelectionSystemConfig.h"
 
+namespace Systems::SelectionSystem
+{
+
 static bool IsInSight(const ISelectable& target, Vec3 eye)
 {
     const Vec3 way = target.Focus() - eye;
@@ -75,4 +78,6 @@ void SelectionSystemController::Announce(const Ref<ISelectable>& previous, const
         if (const auto response = GetOn<ISelectableResponse>(current))
             response->OnSelected();
     }
+}
+
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "floor/selection/Selectors.h"
 
-class IRayProvider;
-class ISelectionResponse;
+namespace Systems::SelectionSystem
+{
 
 /// Finds, once a frame, the one object that the player is looking at, can reach and can see.
 class SelectionSystemController : public Object
@@ -29,3 +30,5 @@ private:
     std::unique_ptr<ISelectionResponse> _selectionResponse;
     std::unique_ptr<IRayProvider> _rayProvider;
 };
+
+}

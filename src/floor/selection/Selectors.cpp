@@ -2,6 +2,9 @@
 
 #include "engine/physics/Physics.h"
 
+namespace Systems::SelectionSystem
+{
+
 void ResponsiveSelector::Check(const Ray& ray)
 {
     _selection = nullptr;
@@ -23,4 +26,6 @@ void RayCastSelector::Check(const Ray& ray)
 {
     const std::optional<RayHit> hit = Physics::Raycast(ray);
     _selectable = hit ? hit->node->Get<ISelectable>() : nullptr;
+}
+
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/core/Geometry.h"
 #include "floor/selection/ISelectable.h"
+
+namespace Systems::SelectionSystem
+{
 
 /// One way to find a candidate for the selection along the view.
 class ISelector
@@ -48,3 +52,5 @@ public:
 private:
     Ref<ISelectable> _selectable;
 };
+
+}

@@ -22,5 +22,5 @@ public:
 private:
     Task<> RunEachFrame();
 
-    StateMachine _stateMachine;
+    ::StateMachine::StateMachine _stateMachine;
 };

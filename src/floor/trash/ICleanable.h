@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
+
+namespace MiniGames::TrashMiniGame
+{
 
 /// Dirt that a cleaner can walk up to and remove.
 class ICleanable
@@ -14,3 +18,5 @@ public:
 
     Event<> OnCleaned;
 };
+
+}

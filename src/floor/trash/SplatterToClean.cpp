@@ -9,6 +9,9 @@
 #include "engine/tween/Tweens.h"
 #include "floor/trash/TrashController.h"
 
+namespace MiniGames::TrashMiniGame
+{
+
 void SplatterToClean::Construct(DailyQuestModule& dailyQuestModule)
 {
     _dailyQuestModule = dailyQuestModule;
@@ -58,4 +61,6 @@ void SplatterToClean::DelayedRevertGameState()
     goodJob->SetActive(false);
     miniGameUI->SetActive(false);
     node->SetActive(false);
+}
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/render/Material.h"
 #include "floor/interaction/IInteractable.h"
 #include "floor/trash/ICleanable.h"
@@ -9,6 +10,9 @@ namespace engine
 class ParticleEffect;
 }
 class DailyQuestModule;
+
+namespace MiniGames::TrashMiniGame
+{
 
 /// A splatter or a patch of vomit on the floor. Only a cleaner can remove it.
 class SplatterToClean : public Behaviour, public IInteractable, public ICleanable
@@ -40,3 +44,5 @@ private:
 
     Ref<DailyQuestModule> _dailyQuestModule;
 };
+
+}

@@ -10,6 +10,9 @@
 #include "floor/interaction/InteractionSystemController.h"
 #include "floor/selection/SelectionSystemController.h"
 
+namespace MiniGames::TrashMiniGame
+{
+
 void Trash::Construct(InteractionSystemController& interactionSystem, SelectionSystemController& selectionSystem,
                       GameConfig& gameConfig, DailyQuestModule& dailyQuestModule)
 {
@@ -92,4 +95,6 @@ void Trash::OnEndCleanUp()
 void Trash::ShowProgressBar(bool isShown) const
 {
     progressBar->node->Parent()->SetActive(isShown);
+}
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "floor/interaction/IInteractable.h"
 #include "floor/trash/ICleanable.h"
 
@@ -11,8 +12,9 @@ class ParticleEffect;
 }
 class DailyQuestModule;
 class GameConfig;
-class InteractionSystemController;
-class SelectionSystemController;
+
+namespace MiniGames::TrashMiniGame
+{
 
 /// A bag of trash. The player removes it by holding the interact action.
 class Trash : public Behaviour, public IInteractable, public ICleanable
@@ -49,3 +51,5 @@ private:
     GameConfig* _gameConfig = nullptr;
     Ref<DailyQuestModule> _dailyQuestModule;
 };
+
+}

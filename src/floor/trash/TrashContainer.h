@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "floor/trash/Trash.h"
+
+namespace MiniGames::TrashMiniGame
+{
 
 /// A spot on the floor where one bag may stand.
 class TrashContainer : public Behaviour
@@ -31,3 +35,5 @@ public:
 private:
     Subscription _untilCleaned;
 };
+
+}

@@ -5,6 +5,9 @@
 #include "engine/render/ParticleEffect.h"
 #include "floor/visuals/ArrowAnimation.h"
 
+namespace MiniGames::TrashMiniGame
+{
+
 namespace
 {
 
@@ -212,4 +215,6 @@ void TrashController::Read(SaveKey section, const char* key, TrashData& data)
     }
     // The record may come from a store with more or fewer spots.
     data.trashSaveData.ContainerOccupied.resize(data.trashContainers.size());
+}
+
 }

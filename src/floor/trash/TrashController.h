@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/save/SaveKey.h"
 #include "engine/core/ObjectPool.h"
 #include "floor/trash/SplatterToClean.h"
@@ -7,7 +8,8 @@
 
 #include <map>
 
-class SaveLoadService;
+namespace MiniGames::TrashMiniGame
+{
 
 /// Makes the store's dirt and remembers where bags stand. In play nothing asks it for any.
 class TrashController : public Behaviour, public Singleton<TrashController>
@@ -82,3 +84,5 @@ private:
     Ref<SaveLoadService> _saveLoadService;
     GameConfig* _gameConfig = nullptr;
 };
+
+}

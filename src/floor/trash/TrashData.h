@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/core/Json.h"
 #include "floor/trash/TrashContainer.h"
+
+namespace MiniGames::TrashMiniGame
+{
 
 struct TrashSaveData
 {
@@ -18,3 +22,5 @@ struct TrashData
     std::vector<Ref<TrashContainer>> trashContainers;
     TrashSaveData trashSaveData;
 };
+
+}

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
-
-class SelectionSystemController;
 
 /// Swings the pan at whatever is selected when it lands.
 class WeaponController : public Behaviour, public Singleton<WeaponController>

@@ -1,7 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
-
-class LoadingScreen;
 
 LoadingScreen& BuildLoadingScreen(Node& root);

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
-
-class BoxOfficeScreenUI;
 
 /// The register's display, as a child of `root`.
 BoxOfficeScreenUI& AddRegisterScreen(Node& root);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/core/Geometry.h"
 
@@ -7,8 +8,6 @@ namespace engine
 {
 class Image;
 }
-class Grid;
-class ObjectPlaceable;
 
 /// The parts that racks, boxes and the counter have in common.
 namespace goodskit

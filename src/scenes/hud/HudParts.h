@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "scenes/kit/GameKit.h"
 #include "ui/windows/UIStateType.h"
 
@@ -7,8 +8,6 @@ namespace engine
 {
 class Slider;
 }
-
-class LevelUISubscriber;
 
 /// What the HUD and its windows have in common.
 namespace hud

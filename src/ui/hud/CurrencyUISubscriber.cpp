@@ -4,6 +4,9 @@
 #include "engine/widgets/text/Label.h"
 #include "ui/widgets/Amounts.h"
 
+namespace UI::UISubscribers
+{
+
 void CurrencyUISubscriber::Follow(const Observable<Decimal>& balance)
 {
     balance.Subscribe(this, [this](Decimal value) { valueText->SetText(MoneyText(value)); });
@@ -17,4 +20,6 @@ void SoftCurrencyUISubscriber::Construct(GoldModule& goldModule)
 void HardCurrencyUISubscriber::Construct(GoldModule& goldModule)
 {
     Follow(goldModule.GetHardCurrency());
+}
+
 }

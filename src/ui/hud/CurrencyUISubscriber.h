@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/core/Decimal.h"
 #include "ui/hud/UISubscriber.h"
 
@@ -9,6 +10,9 @@ class Label;
 }
 
 class GoldModule;
+
+namespace UI::UISubscribers
+{
 
 /// Shows a balance.
 class CurrencyUISubscriber : public UISubscriber
@@ -33,3 +37,5 @@ class HardCurrencyUISubscriber : public CurrencyUISubscriber
 public:
     void Construct(GoldModule& goldModule);
 };
+
+}

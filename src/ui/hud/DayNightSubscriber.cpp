@@ -8,6 +8,9 @@
 #include "engine/widgets/text/Label.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
 
+namespace UI::UISubscribers
+{
+
 void DayNightSubscriber::Construct(BoxOfficeMiniGameRef& boxOfficeMiniGameRef, DaysAndTimeModule& daysAndTimeModule)
 {
     _boxOfficeMiniGameRef = &boxOfficeMiniGameRef;
@@ -55,4 +58,6 @@ void DayNightSubscriber::UpdateEndDayButtonWithDayFinished()
 {
     if (_daysAndTimeModule->DayFinished.Value() && !HaveClientsInQueue())
         endDayButton->node->SetActive(true);
+}
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "ui/hud/UISubscriber.h"
 #include <chrono>
 
@@ -11,6 +12,9 @@ class Label;
 
 class BoxOfficeMiniGameRef;
 class DaysAndTimeModule;
+
+namespace UI::UISubscribers
+{
 
 /// Shows the day and the clock, and offers to end the day once it is over and the last customer has paid.
 class DayNightSubscriber : public UISubscriber
@@ -34,3 +38,5 @@ private:
     Ref<DaysAndTimeModule> _daysAndTimeModule;
     BoxOfficeMiniGameRef* _boxOfficeMiniGameRef = nullptr;
 };
+
+}

@@ -8,6 +8,9 @@
 #include "engine/widgets/text/Label.h"
 #include "floor/delivery/DeliveryModule.h"
 
+namespace UI::UISubscribers
+{
+
 void DeliveryUISubscriber::Construct(GameConfig& gameConfig, DeliveryModule& deliveryModule)
 {
     _gameConfig = &gameConfig;
@@ -47,4 +50,6 @@ void DeliveryUISubscriber::ShowQueue(int count)
 {
     ordersInQueueCount->SetText(fmt::format("#{0}", count));
     moreOrdersPanel->SetActive(count > 0);
+}
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "ui/hud/UISubscriber.h"
 
 namespace engine
@@ -12,6 +13,9 @@ class Slider;
 
 class DeliveryModule;
 class GameConfig;
+
+namespace UI::UISubscribers
+{
 
 /// The panel of the order that is on its way.
 class DeliveryUISubscriber : public UISubscriber
@@ -44,3 +48,5 @@ private:
     GameConfig* _gameConfig = nullptr;
     Ref<DeliveryModule> _deliveryModule;
 };
+
+}

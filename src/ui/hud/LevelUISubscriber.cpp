@@ -10,6 +10,9 @@
 #include "engine/widgets/text/Label.h"
 #include "ui/licenses/UIProgressLevelValue.h"
 
+namespace UI::UISubscribers
+{
+
 void LevelUISubscriber::Construct(LevelModule& levelModule)
 {
     _levelModule = levelModule;
@@ -50,4 +53,6 @@ void ProgressLevelUISubscriber::Initialize()
     LevelUISubscriber::Initialize();
     for (int level = 0; const auto& marker : uiProgressLevelValues)
         marker->Init(level++); // From here on each follows the level by itself.
+}
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/tween/Tween.h"
 #include "ui/hud/UISubscriber.h"
 
@@ -11,7 +12,9 @@ class Slider;
 }
 
 class LevelModule;
-class UIProgressLevelValue;
+
+namespace UI::UISubscribers
+{
 
 /// Shows the level, how far it has come, and a pop-up for each gain of experience.
 class LevelUISubscriber : public UISubscriber
@@ -49,3 +52,5 @@ public:
 
     std::vector<Ref<UIProgressLevelValue>> uiProgressLevelValues;
 };
+
+}

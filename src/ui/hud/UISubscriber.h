@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
+
+namespace UI::UISubscribers
+{
 
 /// A display that follows some of the store's values.
 class UISubscriber : public Behaviour
@@ -11,3 +15,5 @@ public:
 private:
     void OnStart() override { Initialize(); }
 };
+
+}

@@ -6,6 +6,9 @@
 #include "engine/widgets/text/Label.h"
 #include "ui/licenses/UIProgressLevelValue.h"
 
+namespace UI::License
+{
+
 void LicenseBrolickLevel::Construct(GameConfig& gameConfig, LevelModule& levelModule)
 {
     _gameConfig = &gameConfig;
@@ -37,4 +40,6 @@ void LicenseBrolickLevel::UpdateFill()
     const int exp = _levelModule->GetCurrentMaxExp();
     fillImage->SetFillAmount(expCurve.Evaluate(float(exp)));
     expValueText->SetText(fmt::format("{0}/{1}", exp, _maxExpValue));
+}
+
 }

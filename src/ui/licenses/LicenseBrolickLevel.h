@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/core/Curve.h"
 
@@ -11,7 +12,9 @@ class Label;
 
 class GameConfig;
 class LevelModule;
-class UIProgressLevelValue;
+
+namespace UI::License
+{
 
 /// A bar that shows the experience on a curve over the whole level table, with a marker for each level from 1.
 class LicenseBrolickLevel : public Behaviour
@@ -33,3 +36,5 @@ private:
     Ref<LevelModule> _levelModule;
     int _maxExpValue = 0;
 };
+
+}

@@ -6,6 +6,9 @@
 #include "economy/licenses/LicenseModule.h"
 #include "ui/licenses/UILicenseItemTemplate.h"
 
+namespace UI::License
+{
+
 void LicenseItemSpawner::Construct(LevelModule& levelModule, SaveLoadService& saveLoadService,
                                    LicenseModule& licenseModule, GoldModule& goldModule)
 {
@@ -22,4 +25,6 @@ Task<> LicenseItemSpawner::SpawnContent()
     for (const std::string& id : itemIds.Value)
         Instantiate<UILicenseItemTemplate>(uiLicenseItemPrefab, {.parent = licenseContent})
             .Init(_licenseModule->GetLicenseItem(id), *_levelModule, *_saveLoadService, *_licenseModule, *_goldModule);
+}
+
 }

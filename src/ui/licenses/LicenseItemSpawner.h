@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/values/StringArraySO.h"
 #include "engine/Engine.h"
 
 class GoldModule;
 class LevelModule;
 class LicenseModule;
-class SaveLoadService;
+
+namespace UI::License
+{
 
 /// Makes a row for each licence of a list.
 class LicenseItemSpawner : public Behaviour
@@ -27,3 +30,5 @@ private:
     Ref<SaveLoadService> _saveLoadService;
     Ref<GoldModule> _goldModule;
 };
+
+}

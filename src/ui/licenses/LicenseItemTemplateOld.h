@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/widgets/controls/Button.h"
 
@@ -8,7 +9,8 @@ namespace engine
 class Label;
 }
 
-class PreviewUnlockTemplate;
+namespace UI::License
+{
 
 /// The earlier licence row, which sells nothing any more.
 class LicenseItemTemplateOld : public Behaviour
@@ -24,3 +26,5 @@ public:
 private:
     void OnCreate() override { buttonUnlock->OnClick.Subscribe(this, &LicenseItemTemplateOld::TryBuy); }
 };
+
+}

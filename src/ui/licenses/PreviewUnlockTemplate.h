@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/localization/Localization.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/text/Label.h"
+
+namespace UI::License
+{
 
 /// A small cell that previews something a licence unlocks.
 class PreviewUnlockTemplate : public Behaviour
@@ -21,3 +25,5 @@ public:
     Ref<Label> valueText;
     Ref<Localization> localizedText;
 };
+
+}

@@ -2,6 +2,9 @@
 
 #include "engine/core/DataAsset.h"
 
+namespace UI::License
+{
+
 const ProgressDataAssetOld& ProgressDataAssetOld::Instance()
 {
     return engine::DataAsset::Get<ProgressDataAssetOld>("Configurations/ProgressDefaultData");
@@ -18,4 +21,6 @@ std::vector<LicenseItem> ProgressDataAssetOld::GetProgressItemsOnlyAvailableAtLe
     std::vector<LicenseItem> items = ProgressItems;
     std::erase_if(items, [level](const LicenseItem& item) { return item.levelForAvailable != level; });
     return items;
+}
+
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "economy/licenses/LicenseItem.h"
 #include <vector>
+
+namespace UI::License
+{
 
 /// The earlier form of the licence catalogue.
 struct ProgressDataAssetOld
@@ -15,3 +19,5 @@ struct ProgressDataAssetOld
     std::vector<LicenseItem> ProgressItems;
     JSON_FIELDS(ProgressItems)
 };
+
+}

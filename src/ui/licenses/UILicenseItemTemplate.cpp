@@ -13,6 +13,9 @@
 #include "engine/widgets/text/Label.h"
 #include "ui/widgets/Amounts.h"
 
+namespace UI::License
+{
+
 void UILicenseItemTemplate::Construct(DailyQuestModule& dailyQuestModule)
 {
     _dailyQuestModule = dailyQuestModule;
@@ -105,4 +108,6 @@ void UILicenseItemTemplate::ClickBuy()
     IsHave.Set(true);
     _licenseModule->BuyItemById(LicenseItem.id);
     _dailyQuestModule->NotifyQuestProgress(QuestType::BuyUpgrade, 1);
+}
+
 }

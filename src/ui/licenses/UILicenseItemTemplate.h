@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "economy/licenses/LicenseItem.h"
 #include "engine/Engine.h"
 
@@ -15,7 +16,9 @@ class GoldModule;
 class LevelModule;
 class LicenseModule;
 class Localization;
-class SaveLoadService;
+
+namespace UI::License
+{
 
 /// A licence's row in the shop: locked, for sale or owned.
 class UILicenseItemTemplate : public Behaviour
@@ -70,3 +73,5 @@ private:
     Ref<DailyQuestModule> _dailyQuestModule;
     Subscription _buyClick;
 };
+
+}

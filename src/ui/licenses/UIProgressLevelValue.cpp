@@ -4,6 +4,9 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/text/Label.h"
 
+namespace UI::License
+{
+
 void UIProgressLevelValue::Construct(LevelModule& levelModule)
 {
     _levelModule = levelModule;
@@ -22,4 +25,6 @@ void UIProgressLevelValue::UpdateUI(int level)
     selectedToggle->interactable = isReached;
     levelText->color = isReached ? Colors::White : Color{0.5f, 0.5f, 0.5f, 1};
     filledArrowLevel->SetActive(isReached);
+}
+
 }

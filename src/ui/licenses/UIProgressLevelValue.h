@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 
 namespace engine
@@ -9,6 +10,9 @@ class Toggle;
 }
 
 class LevelModule;
+
+namespace UI::License
+{
 
 /// A marker on a level track. It lights up once the store has reached its level.
 class UIProgressLevelValue : public Behaviour
@@ -26,3 +30,5 @@ private:
     int _myLevel = 0;
     Ref<LevelModule> _levelModule;
 };
+
+}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
+
+namespace Systems::PointerSystem
+{
 
 /// While it is enabled, an icon on the screen shows where its node is.
 class Pointer : public Behaviour
@@ -13,3 +17,5 @@ private:
     void OnEnable() override { (*OnPointerEnabled)(this); }
     void OnDisable() override { (*OnPointerDisabled)(this); }
 };
+
+}

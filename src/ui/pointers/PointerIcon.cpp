@@ -3,6 +3,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Canvas.h"
 
+namespace Systems::PointerSystem
+{
+
 void PointerIcon::OnCreate()
 {
     image->SetEnabled(false);
@@ -39,4 +42,6 @@ Tween PointerIcon::ScaleBetween(float from, float to)
 {
     Tweens::KillAll(node);
     return Tweens::Scale(node->SetLocalScale(from), to, 0.25f).With(Ease::Linear);
+}
+
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
+
+namespace Systems::PointerSystem
+{
 
 /// The icon of one Pointer. It grows in when it is made.
 class PointerIcon : public Behaviour
@@ -26,3 +30,5 @@ private:
 
     bool _isShown = false;
 };
+
+}

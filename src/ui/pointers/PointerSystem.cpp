@@ -8,6 +8,9 @@
 
 #include <ranges>
 
+namespace Systems::PointerSystem
+{
+
 template <class Vector>
 static Vector UnitOrZero(Vector vector)
 {
@@ -104,4 +107,6 @@ Vec2 PointerSystem::GetEdgePosition(Vec2 center, Vec2 projection) const
 Quat PointerSystem::GetRotation(Vec2 projection)
 {
     return Euler(0, 0, glm::degrees(std::atan2(projection.y, projection.x)) + 90);
+}
+
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/startup/IInitializable.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 
 #include <map>
 
-class Pointer;
-class PointerIcon;
+namespace Systems::PointerSystem
+{
 
 /// Keeps an icon on every Pointer that is in view, and on a circle round the middle of the screen for the others.
 class PointerSystem : public Behaviour, public IInitializable
@@ -37,3 +38,5 @@ private:
 
     std::map<Lifetime, std::pair<Ref<Pointer>, Ref<PointerIcon>>> _pointerIconsDictionary;
 };
+
+}

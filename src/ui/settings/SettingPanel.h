@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 
 namespace engine
@@ -7,7 +8,6 @@ namespace engine
 class Slider;
 }
 
-class SettingsModule;
 class UICustomOnOffToggle;
 class UICustomSlider;
 

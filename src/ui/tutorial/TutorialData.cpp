@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+namespace UI::Tutorial
+{
+
 std::string TutorialData::Data::ModalKey() const
 {
     return IsEmpty() ? "" : std::string(KeyModal) + keyLocalization;
@@ -20,4 +23,6 @@ std::string TutorialData::Data::PanelTitleKey() const
 std::string TutorialData::Data::PanelDescriptionKey() const
 {
     return IsEmpty() ? "" : fmt::format(KeyPanelDescription, keyLocalization);
+}
+
 }

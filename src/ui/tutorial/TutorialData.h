@@ -1,8 +1,13 @@
 #pragma once
 
+#include "app/Namespaces.h"
+
 #include <array>
 #include <string>
 #include <string_view>
+
+namespace UI::Tutorial
+{
 
 /// The kinds of anchors, and of the entries that act on them.
 enum class TutorialPointType
@@ -58,3 +63,5 @@ struct TutorialData
     Data tip;
     Data panel;
 };
+
+}

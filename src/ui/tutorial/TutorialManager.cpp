@@ -4,6 +4,9 @@
 #include "ui/tutorial/hints/TutorialModal.h"
 #include "ui/tutorial/hints/TutorialTip.h"
 
+namespace UI::Tutorial
+{
+
 /// Every type but None.
 static constexpr size_t AnchorCount = TutorialPointTypeNames.size() - 1;
 
@@ -47,4 +50,6 @@ void TutorialManager::SetTipData(const TutorialData::Data& data) const
 void TutorialManager::SetModalData(const TutorialData::Data& data) const
 {
     tutorialModal->SetData(data);
+}
+
 }

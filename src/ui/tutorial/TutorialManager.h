@@ -1,14 +1,13 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "ui/tutorial/TutorialPointConnector.h"
 
 #include <map>
 
-class TutorialGuide;
-class TutorialModal;
-class TutorialModule;
-class TutorialTip;
+namespace UI::Tutorial
+{
 
 /// The store's side of the tutorial: its entries, its anchors and its windows.
 class TutorialManager : public Behaviour, public Singleton<TutorialManager>
@@ -39,3 +38,5 @@ private:
     std::map<TutorialPointType, Ref<TutorialPointConnector>> _tutorialPointers;
     Ref<TutorialModule> _tutorialModule;
 };
+
+}

@@ -7,6 +7,9 @@
 #include "ui/tutorial/guide/TutorialGuide.h"
 #include "ui/windows/HudManager.h"
 
+namespace UI::Tutorial
+{
+
 void TutorialModule::Construct(SaveLoadService& saveLoadService, OpenCloseModule& openCloseModule,
                                SelectionSystemController& selectionSystem, HudManager& hudManager,
                                InteractableHandlerRef& interactableHandlerRef)
@@ -82,4 +85,6 @@ std::optional<OutlinePreset> TutorialModule::LoadEffectPreset(std::string_view k
     if (preset)
         Log::Info("LOAD SPRITE KEY {}", key);
     return preset;
+}
+
 }

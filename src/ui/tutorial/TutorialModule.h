@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/widgets/OutlineEffect.h"
 #include "ui/tutorial/TutorialData.h"
@@ -10,9 +11,9 @@ class HudManager;
 class InteractableHandlerRef;
 class LicenseModule;
 class OpenCloseModule;
-class SaveLoadService;
-class SelectionSystemController;
-class TutorialPointConnector;
+
+namespace UI::Tutorial
+{
 
 /// Turns the store's entries into steps and runs them one at a time, saving how far the player has come.
 class TutorialModule : public Object
@@ -66,3 +67,5 @@ private:
     Ref<HudManager> _hudManager;
     InteractableHandlerRef* _interactableHandlerRef = nullptr;
 };
+
+}

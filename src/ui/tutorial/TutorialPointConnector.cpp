@@ -2,6 +2,9 @@
 
 #include "ui/tutorial/TutorialManager.h"
 
+namespace UI::Tutorial
+{
+
 Task<> TutorialPointConnector::Init()
 {
     if (std::exchange(_isInited, true))
@@ -14,4 +17,6 @@ void TutorialPointConnector::InitAllOn(const Node& node)
 {
     for (const Ref<TutorialPointConnector>& anchor : node.GetAll<TutorialPointConnector>())
         anchor->Init();
+}
+
 }

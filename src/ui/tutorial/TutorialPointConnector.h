@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "ui/tutorial/TutorialData.h"
+
+namespace UI::Tutorial
+{
 
 /// Tells the tutorial that one kind of task happens at its node.
 class TutorialPointConnector : public Behaviour
@@ -21,3 +25,5 @@ private:
 
     bool _isInited = false;
 };
+
+}

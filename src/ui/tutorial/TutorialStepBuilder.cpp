@@ -19,6 +19,9 @@
 #include "ui/tutorial/steps/TouchSteps.h"
 #include "ui/windows/HudManager.h"
 
+namespace UI::Tutorial
+{
+
 namespace
 {
 
@@ -149,4 +152,6 @@ void TutorialModule::AddInteractableStepWithOutlineOrderRecipes(TutorialSteps& s
                                                                 const TutorialData& entry) const
 {
     Add<InteractableStep>(steps, Goal::None, anchor, entry, _selectionSystem);
+}
+
 }

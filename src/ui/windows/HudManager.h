@@ -1,10 +1,9 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "ui/windows/UIStateMachine.h"
 
 class AdaptivePlayerControl;
-class BoxOfficeMiniGame;
-class BoxOfficeUI;
 class UIPriceSetter;
 
 /// Switches the overlays that are root objects of the HUD scene, and lets the floor and the HUD find each other.

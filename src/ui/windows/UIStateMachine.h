@@ -26,5 +26,5 @@ protected:
     void AddPlaceholder(const std::string& name);
 
 private:
-    StateMachine _stateMachine;
+    ::StateMachine::StateMachine _stateMachine;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "playtest/velmora/Books.h"
 
 #include <set>
 
-class ObjectPlaceable;
 class Quest;
 
 namespace playtest::velmora

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/core/Decimal.h"
 #include "playtest/velmora/Shopkeeper.h"
-
-class BoxOfficeMiniGame;
 
 /// What a player does at the checkout, by tapping. All of them close the pop-ups that come in between.
 namespace playtest::velmora

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/core/Decimal.h"
 #include "playtest/velmora/HallPlan.h"
 #include "playtest/velmora/Walker.h"
 
 class InteractableBox;
-class InteractableStash;
-class RackGroup;
 
 namespace playtest::velmora
 {

@@ -72,9 +72,7 @@ void BuildMinimap(Node& screen, Node& layer, const ScreenWiring& wiring)
     kit::IconButton(zoom, "remove", Palette::White, buttonSize)
         .Named("ZoomOut")
         .OnClick(&minimap, &Minimap::Click_ZoomOut);
-    kit::IconButton(zoom, "add", Palette::White, buttonSize)
-        .Named("ZoomIn")
-        .OnClick(&minimap, &Minimap::Click_ZoomIn);
+    kit::IconButton(zoom, "add", Palette::White, buttonSize).Named("ZoomIn").OnClick(&minimap, &Minimap::Click_ZoomIn);
 }
 
 void BuildMap(Node& screen, Node& layer, const ScreenWiring& wiring)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "ui/tutorial/TutorialData.h"
+
+namespace UI::Tutorial
+{
 
 /// What the player should do next on the way to a step's goal.
 struct Advice
@@ -35,3 +39,5 @@ struct Advice
     Ref<Node> marker{};
     Ref<Node> button{};
 };
+
+}

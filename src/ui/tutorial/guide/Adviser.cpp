@@ -25,6 +25,9 @@
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowAnimation.h"
 
+namespace UI::Tutorial
+{
+
 template <class T>
 static Ref<T> Find()
 {
@@ -183,4 +186,6 @@ bool Adviser::IsSettingPrice()
 bool Adviser::IsEndDayShown() const
 {
     return _clock->endDayButton->IsUsable();
+}
+
 }

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "ui/tutorial/guide/Advice.h"
 #include "ui/tutorial/steps/ITutorialStep.h"
 
-class BoxOfficeMiniGame;
 class BuyListViewer;
-class DayNightSubscriber;
-class MoveObjectUI;
-class NPCClientsController;
 class NewLevelWindow;
-class UILicenseItemTemplate;
 class UIShop;
 class UIShopProductTemplate;
+
+namespace UI::Tutorial
+{
 
 /// Knows what each goal needs of the store, and how to get there from any state. Only the step's index outlasts a
 /// restart, and the player may do anything in between, so it goes by what it finds and not by what came before.
@@ -83,3 +82,5 @@ private:
     Ref<NewLevelWindow> _levelUp;
     Ref<MoveObjectUI> _movePanel;
 };
+
+}

@@ -19,6 +19,9 @@
 #include "ui/windows/HudManager.h"
 #include "ui/windows/UIManager.h"
 
+namespace UI::Tutorial
+{
+
 using Stage = BoxOfficeMiniGame::Stage;
 
 Advice Adviser::StartNewDay() const
@@ -89,4 +92,6 @@ Advice Adviser::AtRegister() const
         return Advice::Proceed(Service<HudManager>().BoxOfficeUI->cashInputPanel->IsRunning() ? "Cash" : "Card");
     }
     return Advice::Proceed("WaitForCustomer");
+}
+
 }

@@ -10,6 +10,9 @@
 #include "ui/shop/UIShopProductTemplate.h"
 #include "ui/tutorial/guide/Adviser.h"
 
+namespace UI::Tutorial
+{
+
 static bool CanAfford(Decimal price)
 {
     return Service<GoldModule>().GetSoftCurrency().Value() >= price;
@@ -76,4 +79,6 @@ Advice Adviser::BuyLicense(TutorialGoal goal) const
     if (goal == TutorialGoal::LicenseTab)
         return page ? OpenShop().value_or(Advice::Proceed("LicenseTab")) : Advice::Moot();
     return page.value_or(Advice::Proceed("BuyLicense"));
+}
+
 }

@@ -10,6 +10,9 @@
 #include "ui/tutorial/guide/Adviser.h"
 #include "ui/windows/HudManager.h"
 
+namespace UI::Tutorial
+{
+
 namespace
 {
 
@@ -99,4 +102,6 @@ Advice Adviser::SetPrice(std::string tip) const
     if (_hasSetPrice)
         return Advice::Moot();
     return IsSettingPrice() ? Advice::Proceed(std::move(tip)) : AsDetour(OpenPriceTag());
+}
+
 }

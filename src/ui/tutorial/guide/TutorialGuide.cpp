@@ -9,6 +9,9 @@
 #include "ui/tutorial/hints/TipLineVisualizer.h"
 #include "ui/tutorial/hints/TutorialTip.h"
 
+namespace UI::Tutorial
+{
+
 using Verdict = Advice::Verdict;
 
 /// How far up the screen the marker of that point is, from 0 to 1.
@@ -141,4 +144,6 @@ void TutorialGuide::KeepTipClear()
 
     const float top = _adviser->IsEndDayShown() ? UnderEndDay : UnderClock;
     Widget::Of(*tip->node).Place(_isTipOnTop ? Anchor::Top : Anchor::Bottom, {0, _isTipOnTop ? top : Bottom});
+}
+
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "ui/tutorial/guide/Adviser.h"
 
-class Pointer;
-class TutorialTip;
+namespace UI::Tutorial
+{
 
 /// Keeps the tutorial from stranding the player. While a step cannot be done it shows the way back to it, in place
 /// of the step's hints; a step that is moot it lets pass.
@@ -35,3 +36,5 @@ private:
     std::vector<Ref<Node>> _hiddenFingers;
     bool _isTipOnTop = false;
 };
+
+}

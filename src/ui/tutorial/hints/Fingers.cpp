@@ -4,6 +4,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Widgets.h"
 
+namespace UI::Tutorial
+{
+
 static Tween ToAndFro(const Tween& tween)
 {
     return tween.Looped(Tween::Forever, Looping::BackAndForth);
@@ -48,4 +51,6 @@ Routine TutorialCursorTween::Activate()
 void TutorialCursorTween::StartTween()
 {
     _tween = ToAndFro(Tweens::MoveLocal(node, _startPosition + Axis::Up * 10.0f, 0.5f).With(Ease::Linear));
+}
+
 }

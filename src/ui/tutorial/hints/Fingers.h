@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Widget.h"
+
+namespace UI::Tutorial
+{
 
 /// A finger that taps at the control it is a child of, or slides along it. It keeps to the control's edge, on the
 /// side where the screen has more room.
@@ -33,3 +37,5 @@ private:
     Vec3 _startPosition{0};
     Tween _tween;
 };
+
+}

@@ -3,6 +3,9 @@
 #include "engine/tween/Tweens.h"
 #include "ui/tutorial/TutorialModule.h"
 
+namespace UI::Tutorial
+{
+
 static Tween Throbbing(const Tween& tween)
 {
     return tween.With(Ease::InOutSine).Looped(Tween::Forever, Looping::BackAndForth);
@@ -58,4 +61,6 @@ void UIOutlineShadow::Destroy()
     if (_effect)
         _effect->Remove();
     Remove();
+}
+
 }

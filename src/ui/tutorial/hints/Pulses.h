@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/OutlineEffect.h"
+
+namespace UI::Tutorial
+{
 
 /// Makes its widget swell and shrink.
 class TutorialBreatheAnimation : public Behaviour
@@ -38,3 +42,5 @@ private:
     Tween _fadeTween;
     bool _inited = false;
 };
+
+}

@@ -2,6 +2,9 @@
 
 #include "engine/navigation/NavMesh.h"
 
+namespace UI::Tutorial
+{
+
 void TipLineVisualizer::SetNewTargetPosition(Vec3 position)
 {
     _targetPosition = position;
@@ -35,4 +38,6 @@ std::optional<Vec3> TipLineVisualizer::GetNearestNavMeshPoint(Vec3 point)
         if (const auto found = NavMesh::NearestPoint(point, radius))
             return found;
     return std::nullopt;
+}
+
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/navigation/NavPath.h"
 #include "engine/render/LineRenderer.h"
+
+namespace UI::Tutorial
+{
 
 /// Draws the way from its node to a target on the floor.
 class TipLineVisualizer : public Behaviour, public Singleton<TipLineVisualizer>
@@ -25,3 +29,5 @@ private:
     NavPath _path;
     Task<> _loop;
 };
+
+}

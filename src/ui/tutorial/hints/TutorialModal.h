@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/localization/LocalizationText.h"
 #include "engine/widgets/controls/Button.h"
 #include "ui/tutorial/TutorialData.h"
+
+namespace UI::Tutorial
+{
 
 /// A window with a text and a button. The step that shows it also hides it.
 class TutorialModal : public Behaviour
@@ -18,3 +22,5 @@ public:
 private:
     void OnStart() override { doneButton->OnClick.Subscribe(this, &TutorialModal::CloseBtn); }
 };
+
+}

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "engine/widgets/PointerTarget.h"
+
+namespace UI::Tutorial
+{
 
 /// A hint that notices a finger or the mouse. Presses go on to the control that it is a child of.
 class TutorialPointer : public Behaviour
@@ -17,3 +21,5 @@ private:
         node->GetOrAdd<PointerTarget>().OnEnter.Subscribe(this, &TutorialPointer::OnPointerEnter);
     }
 };
+
+}

@@ -2,6 +2,9 @@
 
 #include "engine/widgets/Widget.h"
 
+namespace UI::Tutorial
+{
+
 void TutorialTip::SetData(const TutorialData::Data& data)
 {
     _data = data;
@@ -20,4 +23,6 @@ void TutorialTip::Refresh()
     node->SetActive(!key.empty());
     localizationTipText->SetFullKey(key);
     Widget::Of(*node).RebuildLayout();
+}
+
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "app/localization/LocalizationText.h"
 #include "ui/tutorial/TutorialData.h"
+
+namespace UI::Tutorial
+{
 
 /// The line that says what to do now.
 class TutorialTip : public Behaviour
@@ -20,3 +24,5 @@ private:
     TutorialData::Data _data;
     std::optional<TutorialData::Data> _advice;
 };
+
+}

@@ -5,6 +5,9 @@
 #include "ui/tutorial/TutorialPointConnector.h"
 #include "ui/tutorial/hints/TipLineVisualizer.h"
 
+namespace UI::Tutorial::Steps
+{
+
 CleaningGarbageStep::CleaningGarbageStep(const TutorialPointConnector& connector, const TutorialData& data)
     : EntryStep(data), _trashController(connector.node->Get<TrashController>())
 {
@@ -52,4 +55,6 @@ void CleaningRotStep::TrashControllerOnSplatterSpawn(const Ref<ICleanable>& clea
     _splatterToClean = cleanable.As<SplatterToClean>();
     if (_splatterToClean)
         _trashController->OnTrashSpawned.Unsubscribe(this);
+}
+
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "ui/tutorial/steps/EntryStep.h"
 
 class GameConfig;
-class ICleanable;
-class SplatterToClean;
-class TrashController;
-class TutorialPointConnector;
+
+namespace UI::Tutorial::Steps
+{
 
 /// Puts the start bags out, and holds the run until they are all gone.
 class CleaningGarbageStep : public EntryStep
@@ -38,3 +38,5 @@ private:
     float rotPercentDefault = 0;
     GameConfig& _gameConfig;
 };
+
+}

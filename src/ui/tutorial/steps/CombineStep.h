@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "ui/tutorial/steps/ITutorialStep.h"
+
+namespace UI::Tutorial::Steps
+{
 
 /// Waits for several steps to be completed. It neither enters nor exits them, and cannot be exited itself.
 class CombineStep : public ITutorialStep
@@ -20,3 +24,5 @@ public:
 private:
     TutorialSteps _miniSteps;
 };
+
+}

@@ -1,5 +1,8 @@
 #include "ui/tutorial/steps/ControlSteps.h"
 
+namespace UI::Tutorial::Steps
+{
+
 void FingerStep::ShowFinger(std::string_view templateKey, const Control& control)
 {
     _cursorObject = Instantiate(Templates::Find(templateKey), {.parent = control.node});
@@ -28,4 +31,6 @@ Task<> PressUIButtonStep::Enter()
 {
     ShowFinger("FingerCursor", *_button);
     co_await NextFrame();
+}
+
 }

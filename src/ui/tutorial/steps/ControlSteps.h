@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Slider.h"
 #include "ui/tutorial/steps/EntryStep.h"
+
+namespace UI::Tutorial::Steps
+{
 
 /// A step that puts a finger on a control.
 class FingerStep : public EntryStep
@@ -39,3 +43,5 @@ public:
 private:
     Ref<Button> _button;
 };
+
+}

@@ -5,6 +5,9 @@
 #include "ui/tutorial/TutorialModule.h"
 #include "ui/tutorial/hints/TipLineVisualizer.h"
 
+namespace UI::Tutorial::Steps
+{
+
 void EntryStep::ShowTip() const
 {
     TutorialManager::Instance().SetTipData(_tutorialData.tip);
@@ -26,4 +29,6 @@ void EntryStep::LeadTo(Vec3 point)
 {
     TipLineVisualizer::Instance().SetNewTargetPosition(point);
     PlayerLook::Instance().SetLookDirection(point);
+}
+
 }

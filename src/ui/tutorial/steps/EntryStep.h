@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "ui/tutorial/steps/ITutorialStep.h"
+
+namespace UI::Tutorial::Steps
+{
 
 /// A step that shows the texts of the entry it was built for.
 class EntryStep : public ITutorialStep
@@ -18,3 +22,5 @@ protected:
     TutorialData _tutorialData;
     Scope _listeners;
 };
+
+}

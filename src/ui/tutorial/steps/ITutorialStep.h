@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "engine/Engine.h"
 #include "ui/tutorial/TutorialData.h"
+
+namespace UI::Tutorial::Steps
+{
 
 /// What a step asks of the player, for the TutorialGuide to tell whether the game allows it.
 enum class TutorialGoal
@@ -49,3 +53,5 @@ protected:
 };
 
 using TutorialSteps = std::vector<std::shared_ptr<ITutorialStep>>;
+
+}

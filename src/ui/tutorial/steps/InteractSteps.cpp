@@ -12,6 +12,9 @@
 #include "ui/tutorial/hints/Pulses.h"
 #include "ui/tutorial/hints/TipLineVisualizer.h"
 
+namespace UI::Tutorial::Steps
+{
+
 static Node& UseButton()
 {
     return *TutorialManager::Instance().GetTutorialPointer(TutorialPointType::UseButton)->node;
@@ -171,4 +174,6 @@ Task<> InteractableListStep::SetCompleteAsync()
     else
         co_await Seconds(2);
     SetComplete();
+}
+
 }

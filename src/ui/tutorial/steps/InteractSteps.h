@@ -1,16 +1,13 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "ui/tutorial/steps/EntryStep.h"
 
-class IInteractable;
-class ISelectable;
 class InteractableHandlerRef;
-class Pointer;
-class SelectionSystemController;
 class SharedOutline;
-class TutorialBreatheAnimation;
-class TutorialPointConnector;
-class UIOutlineShadow;
+
+namespace UI::Tutorial::Steps
+{
 
 /// A step that leads to something to use, and makes the use button pulse while the player looks at it.
 class InteractStep : public EntryStep
@@ -77,3 +74,5 @@ private:
     std::string _interactableTypeString;
     InteractableHandlerRef* _interactableHandler;
 };
+
+}

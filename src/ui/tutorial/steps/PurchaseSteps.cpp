@@ -4,6 +4,9 @@
 #include "ui/pointers/Pointer.h"
 #include "ui/tutorial/TutorialPointConnector.h"
 
+namespace UI::Tutorial::Steps
+{
+
 Task<> BuyItemStep::Enter()
 {
     ShowTipAndPanel();
@@ -27,4 +30,6 @@ void DeliveryStep::Exit()
 {
     Reset();
     _pointer->Remove();
+}
+
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "ui/tutorial/steps/EntryStep.h"
 
 class LicenseModule;
-class Pointer;
-class TutorialPointConnector;
+
+namespace UI::Tutorial::Steps
+{
 
 /// Shows its texts until somebody calls SetComplete.
 class BuyItemStep : public EntryStep
@@ -47,3 +49,5 @@ private:
     Ref<TutorialPointConnector> _pointConnector;
     Ref<Pointer> _pointer;
 };
+
+}

@@ -4,6 +4,9 @@
 #include "floor/checkout/BoxOfficeMiniGame.h"
 #include "ui/tutorial/hints/TutorialModal.h"
 
+namespace UI::Tutorial::Steps
+{
+
 Task<> ShowModalStep::Enter()
 {
     _modal->SetData(_tutorialData.modal);
@@ -54,4 +57,6 @@ BoxOfficeMiniGameStep::BoxOfficeMiniGameStep(BoxOfficeMiniGame& game)
 Task<> BoxOfficeMiniGameStep::Enter()
 {
     co_await NextFrame();
+}
+
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "ui/tutorial/steps/EntryStep.h"
 
-class BoxOfficeMiniGame;
 class OpenCloseModule;
-class TutorialModal;
+
+namespace UI::Tutorial::Steps
+{
 
 /// Keeps the place of a step that has nothing to ask.
 class EmptyStep : public ITutorialStep
@@ -67,3 +69,5 @@ public:
 private:
     Subscription _sale;
 };
+
+}

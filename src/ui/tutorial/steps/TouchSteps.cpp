@@ -4,6 +4,9 @@
 #include "ui/tutorial/hints/Pulses.h"
 #include "ui/tutorial/hints/TutorialPointer.h"
 
+namespace UI::Tutorial::Steps
+{
+
 void TouchStep::Exit()
 {
     Reset();
@@ -52,4 +55,6 @@ void PointerStep::Exit()
     Reset();
     _tutorialBreatheAnimation->CallDestroy();
     _uiOutlineShadow->Destroy();
+}
+
 }

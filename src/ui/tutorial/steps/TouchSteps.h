@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "ui/tutorial/steps/EntryStep.h"
 
-class TutorialBreatheAnimation;
-class TutorialPointer;
-class UIOutlineShadow;
+namespace UI::Tutorial::Steps
+{
 
 /// A step that waits for a finger or the mouse to come onto a hint.
 class TouchStep : public EntryStep
@@ -49,3 +49,5 @@ private:
     Ref<TutorialBreatheAnimation> _tutorialBreatheAnimation;
     Ref<UIOutlineShadow> _uiOutlineShadow;
 };
+
+}

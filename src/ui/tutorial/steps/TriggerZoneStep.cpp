@@ -5,6 +5,9 @@
 #include "ui/tutorial/TutorialPointConnector.h"
 #include "ui/tutorial/hints/TipLineVisualizer.h"
 
+namespace UI::Tutorial::Steps
+{
+
 TriggerZoneStep::TriggerZoneStep(Ref<TutorialPointConnector> connector, const TutorialData& data, OnAction onAction,
                                  bool withPointer, std::function<void()> onEnter, std::function<void()> onExit)
     : EntryStep(data),
@@ -68,4 +71,6 @@ const Event<>& TriggerZoneStep::AwaitedEvent() const
         return _triggerZoneControl->onExitZone;
     }
     throw std::out_of_range("onAction");
+}
+
 }

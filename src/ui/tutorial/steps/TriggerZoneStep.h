@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/Namespaces.h"
 #include "ui/tutorial/steps/EntryStep.h"
 
-class Pointer;
 class TriggerZoneControl;
-class TutorialPointConnector;
+
+namespace UI::Tutorial::Steps
+{
 
 /// Waits for the player to be inside, or outside, the zone under its anchor.
 class TriggerZoneStep : public EntryStep
@@ -34,3 +36,5 @@ private:
     bool _eventsSubscribed = false;
     std::function<void()> _onEnter, _onExit;
 };
+
+}
