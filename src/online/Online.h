@@ -4,6 +4,7 @@
 #include "online/IAnalytics.h"
 #include "online/IAuthentication.h"
 #include "online/ICloudSave.h"
+#include "online/IGameServices.h"
 #include "online/IRemoteConfig.h"
 #include "online/PushMessaging.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/Namespaces.h"
-#include "app/audio/SoundSettings.h"
+#include "app/audio/SoundData.h"
+#include "engine/core/Math.h"
 
 namespace AudioSystem
 {

@@ -10,22 +10,8 @@ void SoundEmitter::Initialize(const SoundData& data)
     Data = data;
     _timePlayerSeconds.reset();
 
-    const SoundSettings& settings = data.soundSettings;
-    AudioSource& source = *audioSource;
-    source.clip = data.audioClip;
-    source.mixer = settings.mixerGroup;
-    source.loop = settings.loop;
-    source.playOnEnable = settings.playOnAwake;
-    source.mute = settings.mute;
-    source.volume = settings.volume;
-    source.pitch = settings.pitch;
-    source.panStereo = settings.panStereo;
-    source.spatialBlend = settings.spatialBlend;
-    source.spread = settings.spread;
-    source.minDistance = settings.minDistance;
-    source.maxDistance = settings.maxDistance;
-    source.ignoreListenerVolume = settings.ignoreListenerVolume;
-    source.rolloff = settings.rolloffMode;
+    audioSource->clip = data.audioClip;
+    static_cast<AudioSettings&>(*audioSource) = data.soundSettings;
 }
 
 void SoundEmitter::Play()

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/Namespaces.h"
-#include "app/audio/SoundSettings.h"
+#include "app/audio/SoundData.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 
 namespace AudioSystem
 {

@@ -9,10 +9,34 @@
 namespace Systems::GameDataSystem
 {
 
-static void ApplyFrameRate(int count)
+namespace
+{
+
+/// Where a channel is kept, and the fader that it sets.
+struct ChannelKeys
+{
+    const char* enabled;
+    const char* volume;
+    AudioMixer AudioDataConfig::* mixer;
+    const char* fader;
+};
+
+constexpr ChannelKeys Channels[] = {{SettingsModule::MusicEnabledKey, SettingsModule::MusicVolumeKey,
+                                     &AudioDataConfig::MusicMixer, SettingsModule::MusicAudioMixerName},
+                                    {SettingsModule::SoundEnabledKey, SettingsModule::SoundVolumeKey,
+                                     &AudioDataConfig::SoundMixer, SettingsModule::EffectAudioMixerName}};
+
+const ChannelKeys& KeysOf(SettingsModule::Channel channel)
+{
+    return Channels[int(channel)];
+}
+
+void ApplyFrameRate(int count)
 {
     if (count >= 0 && count < std::ssize(SettingsModule::FrameRates))
         Graphics::SetTargetFrameRate(SettingsModule::FrameRates[count]);
+}
+
 }
 
 SettingsModule::SettingsModule(SaveLoadService& saveLoadService) : _saveLoadService(saveLoadService)
@@ -33,22 +57,40 @@ GameDataDictionaries& SettingsModule::Section() const
     return _saveLoadService.GetData(SaveKey::Settings);
 }
 
-float SettingsModule::Decibels(const char* enabledKey, const char* volumeKey) const
+bool SettingsModule::IsOn(Channel channel) const
 {
-    return IsOn(enabledKey) ? FloatContainer().GetValue(volumeKey, DefaultVolume) : AudioMixer::SilentDecibels;
+    return IsOn(KeysOf(channel).enabled);
+}
+
+float SettingsModule::Volume(Channel channel) const
+{
+    return FloatContainer().GetValue(KeysOf(channel).volume, DefaultVolume);
+}
+
+int SettingsModule::QualityLevel() const
+{
+    return IntContainer().GetValue(QualityKey, Graphics::Quality());
+}
+
+int SettingsModule::FrameRateCount() const
+{
+    return IntContainer().GetValue(FpsKey, 1);
 }
 
 void SettingsModule::LoadAudioSettings() const
 {
-    const AudioDataConfig& audio = AudioDataConfig::Instance();
-    audio.MusicMixer.SetParameter(MusicAudioMixerName, Decibels(MusicEnabledKey, MusicVolumeKey));
-    audio.SoundMixer.SetParameter(EffectAudioMixerName, Decibels(SoundEnabledKey, SoundVolumeKey));
+    for (const Channel channel : {Channel::Music, Channel::Sound})
+    {
+        const ChannelKeys& keys = KeysOf(channel);
+        const float decibels = IsOn(channel) ? Volume(channel) : AudioMixer::SilentDecibels;
+        (AudioDataConfig::Instance().*keys.mixer).SetParameter(keys.fader, decibels);
+    }
 }
 
 void SettingsModule::LoadQualitySettings() const
 {
-    Graphics::SetQuality(IntContainer().GetValue(QualityKey, Graphics::Quality()));
-    ApplyFrameRate(IntContainer().GetValue(FpsKey, 1));
+    Graphics::SetQuality(QualityLevel());
+    ApplyFrameRate(FrameRateCount());
 }
 
 void SettingsModule::LoadOtherSettings() const
@@ -92,27 +134,15 @@ void SettingsModule::SetTargetFrameRateByCount(int value)
     SaveInt(FpsKey, value);
 }
 
-void SettingsModule::MuteMusic(bool value)
+void SettingsModule::SetOn(Channel channel, bool isOn)
 {
-    SaveBool(MusicEnabledKey, value);
+    SaveBool(KeysOf(channel).enabled, isOn);
     LoadAudioSettings();
 }
 
-void SettingsModule::MuteSound(bool value)
+void SettingsModule::SetVolume(Channel channel, float value)
 {
-    SaveBool(SoundEnabledKey, value);
-    LoadAudioSettings();
-}
-
-void SettingsModule::SetMusicVolume(float value)
-{
-    SaveFloat(MusicVolumeKey, value);
-    LoadAudioSettings();
-}
-
-void SettingsModule::SetSoundVolume(float value)
-{
-    SaveFloat(SoundVolumeKey, value);
+    SaveFloat(KeysOf(channel).volume, value);
     LoadAudioSettings();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
-#include "engine/render/detail/GlName.h"
+#include "engine/render/detail/MeshBuffers.h"
 
 #include <memory>
 #include <vector>
@@ -55,7 +55,7 @@ public:
     /// The renderer's.
     mutable struct DeviceCopy
     {
-        gl::Name layout, vertices, indices;
+        gl::MeshBuffers buffers;
         /// The same shape with one normal at each corner, which an outline can push out without cracks.
         MeshPtr hull;
     } deviceCopy;

@@ -11,10 +11,10 @@ namespace
 using GetVector = Vec3 (Node::*)() const;
 using SetVector = Node& (Node::*)(Vec3);
 
+/// Settles which of Node's overloads is meant.
 Tween Vector(Ref<Node> node, GetVector get, SetVector set, Vec3 to, float duration)
 {
-    return Value(
-        node, [node, get] { return (*node.*get)(); }, [node, set](Vec3 value) { (*node.*set)(value); }, to, duration);
+    return Property(node, get, set, to, duration);
 }
 
 Tween Turn(Ref<Node> node, Quat (Node::*get)() const, Node& (Node::*set)(Quat), Quat to, float duration)

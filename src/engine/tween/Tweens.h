@@ -3,6 +3,8 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 
+#include <functional>
+
 /// The ready-made tweens. Each starts from the value that it finds when it begins to move.
 namespace engine::Tweens
 {
@@ -16,6 +18,15 @@ Tween Value(Lifetime target, Get get, Set set, T to, float duration)
             set(t == 1 ? to : static_cast<T>(from + (to - from) * t));
         };
     });
+}
+
+/// A property of `target`: `get` and `set` are members, member functions or callables that take the target first.
+template <class Target, class T, class Get, class Set>
+Tween Property(Ref<Target> target, Get get, Set set, T to, float duration)
+{
+    return Value(
+        target, [=] { return std::invoke(get, *target); }, [=](T value) { std::invoke(set, *target, value); }, to,
+        duration);
 }
 
 /// Feeds `set` with the values from `from` to `to`.

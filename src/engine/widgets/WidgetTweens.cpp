@@ -7,19 +7,6 @@
 namespace engine::Tweens
 {
 
-namespace
-{
-
-template <class Target, class T, class Get, class Set>
-Tween Property(Ref<Target> target, Get get, Set set, T to, float duration)
-{
-    return Value(
-        target, [=] { return std::invoke(get, *target); }, [=](T value) { std::invoke(set, *target, value); }, to,
-        duration);
-}
-
-}
-
 Tween Fade(Ref<CanvasGroup> group, float alpha, float duration)
 {
     return Property(

@@ -71,15 +71,4 @@ void DeviceAuthentication::Expire()
     OnExpired();
 }
 
-Task<bool> NoGameServices::Authenticate(bool)
-{
-    co_return false;
-}
-
-Task<std::string> NoGameServices::RequestServerSideAccess()
-{
-    co_await NextFrame();
-    throw RequestFailed(RequestFailed::NoProvider, "This device has no game services");
-}
-
 }

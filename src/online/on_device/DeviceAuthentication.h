@@ -33,11 +33,4 @@ private:
     int _accountsMade = 0;
 };
 
-class NoGameServices final : public IGameServices
-{
-public:
-    engine::Task<bool> Authenticate(bool manually) override;
-    engine::Task<std::string> RequestServerSideAccess() override;
-};
-
 }

@@ -6,6 +6,7 @@
 #include "online/on_device/DeviceCloudSave.h"
 #include "online/on_device/DeviceEventLog.h"
 #include "online/on_device/DeviceRemoteConfig.h"
+#include "online/on_device/NoGameServices.h"
 
 namespace online
 {

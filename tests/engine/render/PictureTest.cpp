@@ -99,6 +99,27 @@ TEST_F(PictureTest, TheConsoleKeyIsLeftToATextField)
     EXPECT_EQ(Input::Events().size(), 2u);
 }
 
+TEST_F(PictureTest, TheOpenConsoleDrawsOverTheTopOfThePicture)
+{
+    // Rows from the top: the console takes the upper part of the screen and leaves the rest to the game.
+    const auto litPixels = [this](int firstRow, int endRow) {
+        const TexturePtr picture = display.Capture();
+        int lit = 0;
+        for (int y = firstRow; y < endRow; ++y)
+            for (int x = 0; x < Side; ++x)
+                lit += picture->Pixel(x, y).b > 0.2f;
+        return lit;
+    };
+    display.Draw();
+    EXPECT_EQ(litPixels(0, Side), 0);
+
+    display.Deliver(KeyEvent{Key::Backquote, true});
+    Step();
+    display.Draw();
+    EXPECT_GT(litPixels(0, Side / 2), Side);
+    EXPECT_EQ(litPixels(Side / 2, Side), 0);
+}
+
 TEST_F(PictureTest, EqualMeshesShareACallAndUnseenOnesCostNothing)
 {
     for (int i = 0; i < 20; ++i)

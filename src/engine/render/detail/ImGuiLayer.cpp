@@ -180,23 +180,20 @@ void ImGuiLayer::ShowConsole(Vec2 size)
 void ImGuiLayer::Paint(const ImDrawData& data, Vec2 size)
 {
     if (!_program)
-    {
         _program = gl::CompileProgram(VertexShader, FragmentShader);
-        _layout = gl::Name(gl::Name::Kind::VertexArray);
-        _vertices = gl::Name(gl::Name::Kind::Buffer);
-        _indices = gl::Name(gl::Name::Kind::Buffer);
-    }
     glUseProgram(_program);
     gl::SetUniform(_program, "projection", glm::ortho(0.0f, size.x, size.y, 0.0f));
-    glBindVertexArray(_layout);
-    glEnable(GL_SCISSOR_TEST);
-    for (const ImDrawList* list : std::span(data.CmdLists, data.CmdListsCount))
+    if (_buffers.Bind())
     {
-        gl::Fill(GL_ARRAY_BUFFER, _vertices, std::span(list->VtxBuffer.Data, list->VtxBuffer.Size));
-        gl::Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, std::span(list->IdxBuffer.Data, list->IdxBuffer.Size));
         gl::Attribute(0, 2, GL_FLOAT, sizeof(ImDrawVert), offsetof(ImDrawVert, pos));
         gl::Attribute(1, 2, GL_FLOAT, sizeof(ImDrawVert), offsetof(ImDrawVert, uv));
         gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(ImDrawVert), offsetof(ImDrawVert, col));
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const ImDrawList* list : std::span(data.CmdLists, data.CmdListsCount))
+    {
+        gl::Fill(GL_ARRAY_BUFFER, _buffers.vertices, std::span(list->VtxBuffer.Data, list->VtxBuffer.Size));
+        gl::Fill(GL_ELEMENT_ARRAY_BUFFER, _buffers.indices, std::span(list->IdxBuffer.Data, list->IdxBuffer.Size));
         for (const ImDrawCmd& command : list->CmdBuffer)
         {
             const ImVec4 clip = command.ClipRect;

@@ -2,6 +2,7 @@
 
 #include "engine/input/InputEvent.h"
 #include "engine/render/Texture.h"
+#include "engine/render/detail/MeshBuffers.h"
 
 struct ImDrawData;
 
@@ -39,7 +40,8 @@ private:
     std::string _commandLine;
     bool _isConsoleOpen = false;
     bool _isDrawing = false;
-    gl::Name _program, _layout, _vertices, _indices;
+    gl::Name _program;
+    gl::MeshBuffers _buffers;
 };
 
 }

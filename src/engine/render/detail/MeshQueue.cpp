@@ -52,13 +52,8 @@ bool CanBeMerged(const MeshItem* candidate)
     return item.mesh->TriangleCount() <= MostTriangles && isPlain && !IsMirrored(item);
 }
 
-void CreateLayout(Mesh::DeviceCopy& copy)
+void DescribeVertex()
 {
-    copy.layout = gl::Name(gl::Name::Kind::VertexArray);
-    copy.vertices = gl::Name(gl::Name::Kind::Buffer);
-    copy.indices = gl::Name(gl::Name::Kind::Buffer);
-    glBindVertexArray(copy.layout);
-    glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
     gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     gl::Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
     gl::Attribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
@@ -70,17 +65,16 @@ void CreateLayout(Mesh::DeviceCopy& copy)
 }
 
 /// With GL_STATIC_DRAW the contents are sent only once.
-void Bind(Mesh::DeviceCopy& copy, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+void Bind(gl::MeshBuffers& buffers, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
           GLenum usage)
 {
-    const bool isNew = !copy.layout;
+    const bool isNew = buffers.Bind();
     if (isNew)
-        CreateLayout(copy);
-    glBindVertexArray(copy.layout);
+        DescribeVertex();
     if (!isNew && usage == GL_STATIC_DRAW)
         return;
-    gl::Fill(GL_ARRAY_BUFFER, copy.vertices, vertices, usage);
-    gl::Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, usage);
+    gl::Fill(GL_ARRAY_BUFFER, buffers.vertices, vertices, usage);
+    gl::Fill(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, indices, usage);
 }
 
 void SetLook(const MeshShader& shader, const MeshItem& item)
@@ -210,9 +204,9 @@ void MeshQueue::DrawBatch(const Batch& batch, MeshShaders& shaders, bool flipped
     glFrontFace(IsMirrored(item) != flipped ? GL_CW : GL_CCW);
     const auto& indices = item.mesh ? item.mesh->Indices() : _merged.indices;
     if (item.mesh)
-        Bind(item.mesh->deviceCopy, item.mesh->Vertices(), indices, GL_STATIC_DRAW);
+        Bind(item.mesh->deviceCopy.buffers, item.mesh->Vertices(), indices, GL_STATIC_DRAW);
     else
-        Bind(_merged.deviceCopy, _merged.vertices, indices, GL_STREAM_DRAW);
+        Bind(_merged.buffers, _merged.vertices, indices, GL_STREAM_DRAW);
 
     const std::size_t start = batch.first * sizeof(Instance);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);

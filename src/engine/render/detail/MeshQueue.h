@@ -76,7 +76,7 @@ private:
 
         std::vector<Vertex> vertices;
         std::vector<std::uint32_t> indices;
-        Mesh::DeviceCopy deviceCopy;
+        gl::MeshBuffers buffers;
         /// Stands for them all; it has no mesh.
         MeshItem item;
         Mat4 matrix{1};

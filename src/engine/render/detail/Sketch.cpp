@@ -87,20 +87,17 @@ void Sketch::Draw(const Mat4& viewProjection)
     if (_indices.empty())
         return;
     if (!_program)
-    {
         _program = gl::CompileProgram(VertexShader, FragmentShader);
-        _layout = gl::Name(gl::Name::Kind::VertexArray);
-        _cornerBuffer = gl::Name(gl::Name::Kind::Buffer);
-        _indexBuffer = gl::Name(gl::Name::Kind::Buffer);
-    }
     glUseProgram(_program);
     gl::SetUniform(_program, "viewProjection", viewProjection);
-    glBindVertexArray(_layout);
-    gl::Fill(GL_ARRAY_BUFFER, _cornerBuffer, _corners);
-    gl::Fill(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _indices);
-    gl::Attribute(0, 3, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
-    gl::Attribute(1, 3, GL_FLOAT, sizeof(Corner), offsetof(Corner, shape));
-    gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, color));
+    if (_buffers.Bind())
+    {
+        gl::Attribute(0, 3, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
+        gl::Attribute(1, 3, GL_FLOAT, sizeof(Corner), offsetof(Corner, shape));
+        gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, color));
+    }
+    gl::Fill(GL_ARRAY_BUFFER, _buffers.vertices, _corners);
+    gl::Fill(GL_ELEMENT_ARRAY_BUFFER, _buffers.indices, _indices);
     glDrawElements(GL_TRIANGLES, GLsizei(_indices.size()), GL_UNSIGNED_INT, nullptr);
     gl::CountDraw(_indices.size() / 3);
     _corners.clear();

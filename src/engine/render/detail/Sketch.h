@@ -38,7 +38,8 @@ private:
 
     std::vector<Corner> _corners;
     std::vector<std::uint32_t> _indices;
-    gl::Name _program, _layout, _cornerBuffer, _indexBuffer;
+    gl::Name _program;
+    gl::MeshBuffers _buffers;
 };
 
 }

@@ -69,15 +69,9 @@ void main()
 
 }
 
-DrawListRenderer::DrawListRenderer()
-    : _layout(gl::Name::Kind::VertexArray),
-      _vertices(gl::Name::Kind::Buffer),
-      _indices(gl::Name::Kind::Buffer),
-      _glyphs(gl::Name::Kind::Texture)
+DrawListRenderer::DrawListRenderer() : _glyphs(gl::Name::Kind::Texture)
 {
-    glBindVertexArray(_layout);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    _buffers.Bind();
     gl::Attribute(0, 3, GL_FLOAT, sizeof(PaintVertex), offsetof(PaintVertex, position));
     gl::Attribute(1, 4, GL_FLOAT, sizeof(PaintVertex), offsetof(PaintVertex, local));
     gl::Attribute(2, 4, GL_FLOAT, sizeof(PaintVertex), offsetof(PaintVertex, shape));
@@ -115,9 +109,8 @@ void DrawListRenderer::DrawInWorld(const DrawList& list, PictureSheets& sheets, 
 
 void DrawListRenderer::Upload(const DrawList& list)
 {
-    glBindVertexArray(_layout);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
+    _buffers.Bind();
+    gl::Fill(GL_ARRAY_BUFFER, _buffers.vertices, list.Vertices());
 }
 
 void DrawListRenderer::BindGlyphs()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/detail/GlName.h"
+#include "engine/render/detail/MeshBuffers.h"
 #include "engine/widgets/detail/DrawList.h"
 
 namespace engine::detail
@@ -13,7 +13,7 @@ public:
     DrawListRenderer();
 
     /// False once its context is gone.
-    bool IsUsable() const { return _layout != 0; }
+    bool IsUsable() const { return _buffers.layout != 0; }
     /// `size` is that of the screen in canvas units.
     void DrawOnScreen(const DrawList& list, PictureSheets& sheets, Vec2 size);
     void DrawInWorld(const DrawList& list, PictureSheets& sheets, const Mat4& viewProjection);
@@ -31,7 +31,8 @@ private:
 
     /// By place (screen, world) and brush.
     Program _programs[2][3];
-    gl::Name _layout, _vertices, _indices, _glyphs;
+    gl::MeshBuffers _buffers;
+    gl::Name _glyphs;
 };
 
 }
