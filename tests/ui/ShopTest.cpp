@@ -157,3 +157,24 @@ TEST_F(ShopTest, OffersAndLevelMarkersSpeakTheChosenLanguage)
     LocalizationSystem::SetLanguage("Spanish.json");
     EXPECT_EQ(shown(), (std::pair<std::string, std::string>("nv. 15", "Gratis")));
 }
+
+/// A long name takes two lines rather than shrinking by more than a fifth.
+TEST_F(ShopTest, EveryNameOnTheOrderPageIsReadableInEveryLanguage)
+{
+    OpenShop("Shop");
+    for (const std::string tab : {"Shop/Goods", "Shop/Racks"})
+    {
+        Scenes::FindNode(tab)->Require<Toggle>().SetOn(true);
+        for (const std::string& language : LocalizationSystem::LocalizationFileNames())
+        {
+            LocalizationSystem::SetLanguage(language);
+            RunFor(0.2);
+            for (const auto& card : Scenes::FindAll<UIShopProductTemplate>())
+            {
+                Label& name = card->nameLocalizationText->node->Require<Label>();
+                EXPECT_GE(name.FittedSize(), name.Style().size * 0.8f) << language << ": " << name.Text();
+                EXPECT_FALSE(name.Overflows()) << language << ": " << name.Text();
+            }
+        }
+    }
+}
