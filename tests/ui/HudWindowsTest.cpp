@@ -1,3 +1,4 @@
+#include "app/localization/LocalizationSystem.h"
 #include "economy/day/DaysAndTimeModule.h"
 #include "economy/products/StoreProductConfigs.h"
 #include "economy/quests/DailyQuestModule.h"
@@ -6,6 +7,7 @@
 #include "floor/input/AdaptivePlayerControl.h"
 #include "ui/HudTest.h"
 #include "ui/hud/DayNightSubscriber.h"
+#include "ui/hud/DeliveryUISubscriber.h"
 #include "ui/hud/UIPriceSetter.h"
 #include "ui/milestones/BackstageCurtain.h"
 #include "ui/milestones/NewLevelWindow.h"
@@ -189,4 +191,17 @@ TEST_F(HudWindowsTest, WindowsAndSelectorsIgnorePressesWhileTheyMove)
     Click("Close");
     RunFor(0.5);
     EXPECT_TRUE(HasControls());
+}
+
+TEST_F(HudWindowsTest, TheDeliverysSkipButtonSaysItsWordReadablyInEveryLanguage)
+{
+    const auto& delivery = *Scenes::FindAll<DeliveryUISubscriber>(Search::All).at(0);
+    delivery.activeObject->SetActive(true);
+    Label& word = *delivery.skipDelivery->node->GetInTree<Label>(Search::All);
+    for (const std::string& language : LocalizationSystem::LocalizationFileNames())
+    {
+        LocalizationSystem::SetLanguage(language);
+        Step();
+        EXPECT_GE(word.FittedSize(), word.Style().size * 0.8f) << language << ": " << word.Text();
+    }
 }
