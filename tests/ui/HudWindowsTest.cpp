@@ -193,15 +193,24 @@ TEST_F(HudWindowsTest, WindowsAndSelectorsIgnorePressesWhileTheyMove)
     EXPECT_TRUE(HasControls());
 }
 
-TEST_F(HudWindowsTest, TheDeliverysSkipButtonSaysItsWordReadablyInEveryLanguage)
+/// A word on a button shrinks by no more than a fifth.
+TEST_F(HudWindowsTest, TheSkipAndClaimButtonsSayTheirWordsReadablyInEveryLanguage)
 {
+    const auto expectReadable = [](const Ref<Button>& button) {
+        std::vector<Ref<Label>> words = button->node->GetAllInTree<Label>(Search::All);
+        std::erase_if(words, [](const Ref<Label>& label) { return label->Style().font == Font::Icons; });
+        ASSERT_EQ(words.size(), 1u);
+        for (const std::string& language : LocalizationSystem::LocalizationFileNames())
+        {
+            LocalizationSystem::SetLanguage(language);
+            Step();
+            EXPECT_GE(words[0]->FittedSize(), words[0]->Style().size * 0.8f) << language << ": " << words[0]->Text();
+        }
+    };
     const auto& delivery = *Scenes::FindAll<DeliveryUISubscriber>(Search::All).at(0);
     delivery.activeObject->SetActive(true);
-    Label& word = *delivery.skipDelivery->node->GetInTree<Label>(Search::All);
-    for (const std::string& language : LocalizationSystem::LocalizationFileNames())
-    {
-        LocalizationSystem::SetLanguage(language);
-        Step();
-        EXPECT_GE(word.FittedSize(), word.Style().size * 0.8f) << language << ": " << word.Text();
-    }
+    expectReadable(delivery.skipDelivery);
+    Click("QuestsButton");
+    RunFor(0.5);
+    expectReadable(Find<QuestUI>().questUIElements.at(0)->claimButton);
 }
