@@ -1,3 +1,4 @@
+#include "app/localization/LocalizationSystem.h"
 #include "economy/day/DaysAndTimeModule.h"
 #include "economy/products/StoreProductConfigs.h"
 #include "economy/quests/DailyQuestModule.h"
@@ -6,6 +7,7 @@
 #include "floor/input/AdaptivePlayerControl.h"
 #include "ui/HudTest.h"
 #include "ui/hud/DayNightSubscriber.h"
+#include "ui/hud/DeliveryUISubscriber.h"
 #include "ui/hud/UIPriceSetter.h"
 #include "ui/milestones/BackstageCurtain.h"
 #include "ui/milestones/NewLevelWindow.h"
@@ -189,4 +191,26 @@ TEST_F(HudWindowsTest, WindowsAndSelectorsIgnorePressesWhileTheyMove)
     Click("Close");
     RunFor(0.5);
     EXPECT_TRUE(HasControls());
+}
+
+/// A word on a button shrinks by no more than a fifth.
+TEST_F(HudWindowsTest, TheSkipAndClaimButtonsSayTheirWordsReadablyInEveryLanguage)
+{
+    const auto expectReadable = [](const Ref<Button>& button) {
+        std::vector<Ref<Label>> words = button->node->GetAllInTree<Label>(Search::All);
+        std::erase_if(words, [](const Ref<Label>& label) { return label->Style().font == Font::Icons; });
+        ASSERT_EQ(words.size(), 1u);
+        for (const std::string& language : LocalizationSystem::LocalizationFileNames())
+        {
+            LocalizationSystem::SetLanguage(language);
+            Step();
+            EXPECT_GE(words[0]->FittedSize(), words[0]->Style().size * 0.8f) << language << ": " << words[0]->Text();
+        }
+    };
+    const auto& delivery = *Scenes::FindAll<DeliveryUISubscriber>(Search::All).at(0);
+    delivery.activeObject->SetActive(true);
+    expectReadable(delivery.skipDelivery);
+    Click("QuestsButton");
+    RunFor(0.5);
+    expectReadable(Find<QuestUI>().questUIElements.at(0)->claimButton);
 }

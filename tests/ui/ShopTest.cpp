@@ -1,4 +1,5 @@
 #include "app/localization/Localization.h"
+#include "app/localization/LocalizationSystem.h"
 #include "economy/customization/CustomizationModule.h"
 #include "economy/products/StoreProductConfigs.h"
 #include "engine/render/Model.h"
@@ -7,6 +8,8 @@
 #include "ui/customization/CustomizationItemTemplate.h"
 #include "ui/customization/CustomizationNameReciver.h"
 #include "ui/hud/DeliveryUISubscriber.h"
+#include "ui/licenses/UIProgressLevelValue.h"
+#include "ui/offers/AdsDonateTemplate.h"
 #include "ui/shop/BuyListViewer.h"
 #include "ui/shop/UIBuyListTemplate.h"
 #include "ui/shop/UIShop.h"
@@ -136,4 +139,42 @@ TEST_F(ShopTest, ARenameIsPaidForAndLimitedInLength)
     Click(panel.saveButton);
     EXPECT_EQ(name.Value(), std::string(18, 'a'));
     EXPECT_EQ(Money(), 150);
+}
+
+TEST_F(ShopTest, OffersAndLevelMarkersSpeakTheChosenLanguage)
+{
+    const auto shown = [] {
+        const auto markers = Scenes::FindAll<UI::License::UIProgressLevelValue>(Search::All);
+        const auto offers = Scenes::FindAll<AdsDonateTemplate>(Search::All);
+        return std::pair{markers.back()->levelText->Text(),
+                         offers.at(0)->selectButton->node->GetInTree<Label>(Search::All)->Text()};
+    };
+    OpenShop("Licenses");
+    RunFor(0.5);
+    Service<UIManager>().SetNewState("UIDonateState");
+    RunFor(0.5);
+    EXPECT_EQ(shown(), (std::pair<std::string, std::string>("lvl 15", "Free")));
+    LocalizationSystem::SetLanguage("Spanish.json");
+    EXPECT_EQ(shown(), (std::pair<std::string, std::string>("nv. 15", "Gratis")));
+}
+
+/// A long name takes two lines rather than shrinking by more than a fifth.
+TEST_F(ShopTest, EveryNameOnTheOrderPageIsReadableInEveryLanguage)
+{
+    OpenShop("Shop");
+    for (const std::string tab : {"Shop/Goods", "Shop/Racks"})
+    {
+        Scenes::FindNode(tab)->Require<Toggle>().SetOn(true);
+        for (const std::string& language : LocalizationSystem::LocalizationFileNames())
+        {
+            LocalizationSystem::SetLanguage(language);
+            RunFor(0.2);
+            for (const auto& card : Scenes::FindAll<UIShopProductTemplate>())
+            {
+                Label& name = card->nameLocalizationText->node->Require<Label>();
+                EXPECT_GE(name.FittedSize(), name.Style().size * 0.8f) << language << ": " << name.Text();
+                EXPECT_FALSE(name.Overflows()) << language << ": " << name.Text();
+            }
+        }
+    }
 }

@@ -29,7 +29,7 @@ Mat4 Camera::Projection() const
 {
     const Vec2 half = HalfExtent(nearPlane);
     return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
-                        : glm::perspectiveLH_NO(glm::radians(fieldOfView), half.x / half.y, nearPlane, farPlane);
+                        : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const
@@ -64,7 +64,9 @@ Ray Camera::CenterRay() const
 Vec2 Camera::HalfExtent(float depth) const
 {
     const Vec2 pixels = PixelSize();
-    return pixels / pixels.y * (orthographic ? orthographicSize : depth * std::tan(glm::radians(fieldOfView) / 2));
+    const float aspect = pixels.x / pixels.y;
+    const float height = orthographic ? orthographicSize : depth * std::tan(glm::radians(fieldOfView) / 2);
+    return Vec2(aspect, 1) * height * std::max(1.0f, keptAspect / aspect);
 }
 
 }

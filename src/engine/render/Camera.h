@@ -19,6 +19,9 @@ public:
 
     /// Vertical, in degrees.
     float fieldOfView = 60;
+    /// On a screen narrower than this width to height, the view grows taller instead of losing its sides, as if the
+    /// field of view were measured on a screen of this shape. Nothing when 0.
+    float keptAspect = 0;
     float nearPlane = 0.08f;
     float farPlane = 300;
     bool orthographic = false;

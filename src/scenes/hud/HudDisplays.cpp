@@ -60,7 +60,7 @@ void AddDeliveryPanel(const kit::GroupPart& screen)
     const auto corner = kit::Area(screen).Named("Delivery").Stretch();
     auto& display = corner.node->Add<DeliveryUISubscriber>();
     const auto card =
-        kit::Card(corner, {.gap = 8, .padding = 10}, Palette::Cream).At(Anchor::TopLeft, {Margin, 92}).Width(280);
+        kit::Card(corner, {.gap = 8, .padding = 10}, Palette::Cream).At(Anchor::TopLeft, {Margin, 92}).Width(300);
     gamekit::PopIn(card);
     display.activeObject = card.node;
 
@@ -81,7 +81,7 @@ void AddDeliveryPanel(const kit::GroupPart& screen)
     const auto skips = kit::Row(card, {.gap = 8});
     const auto byAd = gamekit::TextButton(skips, "HUD/Skip", "pictures/icons/video.png", Palette::Berry)
                           .Named("SkipByAd")
-                          .Size(146, 56);
+                          .Size(166, 56);
     byAd.label->SetStyle(TextStyles::Light.Sized(20));
     display.skipDelivery = byAd.button;
     const auto byMoney = PriceButton(skips, Palette::Teal).Named("SkipByMoney").Size(106, 56);

@@ -35,9 +35,9 @@ void AddPriceStep(kit::Slot row, UIPriceSetter& setter, float step)
 
 void BuildRewardItem(Node& root)
 {
-    const auto card = kit::Card(kit::On(root), {.gap = 4, .padding = 10}).Size(170, 190);
+    const auto card = kit::Card(kit::On(root), {.gap = 8, .padding = 10}).Size(170, 190);
     auto& item = root.Add<RewardItemTemplate>();
-    item.iconImage = kit::Picture(card, {}, 110).image;
+    item.iconImage = kit::Picture(card, {}, 102).image;
     item.textInfo = kit::Text(card, {}, TextStyles::Heading.Sized(20).Centered().Wrapped()).Height(54).label;
 }
 
@@ -118,7 +118,7 @@ void AddLevelUpWindow(Node& root)
     window.itemsSpawn = kit::Row(dialog.body, {.align = Align::Center}).Height(200).node;
     window.rewardItemTemplate = {"Reward", BuildRewardItem};
     gamekit::Text(dialog.body, "LevelUp/Hint", TextStyles::Body.Centered().Colored(Palette::Slate));
-    window.closeButtons = {gamekit::PrimaryButton(dialog.body, "LevelUp/Continue").Width(340).button};
+    window.closeButtons = {gamekit::PrimaryButton(dialog.body, "LevelUp/Continue", "play_arrow").Width(340).button};
 }
 
 void AddRewardParticles(Node& root, const MainScreen& screen)

@@ -20,11 +20,12 @@ void BuildQuestRow(Node& root)
     row.progressFillImage = Gauge(bar);
     row.progressText = bar.label;
     row.rewardText = kit::Chip(card, SoftIcon, {}).Width(104).label;
-    const auto claim = gamekit::PrimaryButton(card, "Quests/Claim").Width(170);
+    constexpr float ClaimWidth = 200;
+    const auto claim = gamekit::PrimaryButton(card, "Quests/Claim", "redeem").Width(ClaimWidth);
     row.claimButton = claim.button;
     row.CompletedMask = kit::Shape(card, Palette::Cream.WithAlpha(0.6f), {.radius = 20}).Stretch().node;
     const auto done =
-        kit::Shape(card, Palette::Leaf, {.radius = 20}).At(Anchor::Right, {20, 0}).Size(170, kit::ThumbSize);
+        kit::Shape(card, Palette::Leaf, {.radius = 20}).At(Anchor::Right, {20, 0}).Size(ClaimWidth, kit::ThumbSize);
     kit::Icon(done, "check", 52, Palette::White);
     row.completionIcon = done.node;
 }
@@ -39,9 +40,8 @@ void BuildOfferCard(Node& root)
     offer.softCurrencyText = kit::Chip(rewards, SoftIcon, {}).label;
     offer.hardCurrencyText = kit::Chip(rewards, HardIcon, {}).label;
     offer.expCurrency = kit::Chip(rewards, ExperienceIcon, {}).label;
-    const auto select = gamekit::Clicking(kit::PrimaryButton(card, {}, "pictures/icons/video.png")).Named("TakeOffer");
+    const auto select = gamekit::PrimaryButton(card, "Offers/Free", "pictures/icons/video.png").Named("TakeOffer");
     offer.selectButton = select.button;
-    offer.priceText = select.label;
 }
 
 }

@@ -130,7 +130,7 @@ void AddQuitWindow(kit::Slot windows)
                                     {.title = "Quit/Title", .color = Palette::Tomato, .hasClose = false}, false);
     gamekit::Text(dialog.body, "Quit/Text", TextStyles::Paragraph.Centered()).Height(110);
     const auto buttons = kit::Grid(dialog.body, {.size = {200, kit::ThumbSize}, .columns = 2});
-    gamekit::SecondaryButton(buttons, "Quit/Stay").OnClick(&manager, &UIManager::CloseQuitUI);
+    gamekit::SecondaryButton(buttons, "Quit/Stay", "storefront").OnClick(&manager, &UIManager::CloseQuitUI);
     gamekit::TextButton(buttons, "Settings/Quit", "exit_to_app", Palette::Tomato)
         .OnClick(&manager, &UIManager::QuitTheGame);
 }

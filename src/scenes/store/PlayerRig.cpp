@@ -26,6 +26,9 @@ constexpr float BodyRadius = 0.3f;
 constexpr float EyeHeight = 1.62f;
 /// A little upwards, so that the first view has the store's name sign below the HUD.
 constexpr float FirstPitch = -6.5f;
+/// The screen shape the store is framed for: a squarer one sees more above and below, not less at the sides, so
+/// that the register's screen and the shelves beside the counter stay in view.
+constexpr float FramedAspect = 16.0f / 9;
 
 /// The pan comes down from over the right shoulder, lands after 0.1 s, and sinks out of sight.
 ClipPlayer::Clip PanSwing(Ref<Node> pan)
@@ -54,12 +57,15 @@ void AddCameras(Node& root, Node& eye)
     Node& rig = root.Child("CameraRig").MoveTo(eye);
     rig.Add<CameraRig>();
     Node& camera = rig.Child("MainCamera");
-    camera.Add<Camera>().layers = LayerMask::AllBut({GameLayers::Overlay});
+    auto& main = camera.Add<Camera>();
+    main.layers = LayerMask::AllBut({GameLayers::Overlay});
+    main.keptAspect = FramedAspect;
     camera.Add<AudioListener>();
     camera.Add<CameraShake>();
 
     auto& overlay = camera.Child("OverlayCamera").Add<Camera>();
     overlay.overlay = true;
+    overlay.keptAspect = FramedAspect;
     overlay.layers = LayerMask::Of({GameLayers::Overlay});
     AddWeapon(camera);
 

@@ -72,7 +72,7 @@ TutorialModal& AddModal(kit::Slot overlay)
     auto& modal = dialog.node->Add<TutorialModal>();
     modal.titleTextLocalization =
         gamekit::Localize(kit::Text(dialog.body, {}, TextStyles::Paragraph.Sized(26).Centered()).label, {});
-    modal.doneButton = gamekit::PrimaryButton(dialog.body, "Tutorial/Go").Width(340).button;
+    modal.doneButton = gamekit::PrimaryButton(dialog.body, "Tutorial/Go", "play_arrow").Width(340).button;
     return modal;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/licenses/UIProgressLevelValue.h"
 
+#include "app/localization/Localization.h"
+#include "app/localization/LocalizationSystem.h"
 #include "economy/level/LevelModule.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/text/Label.h"
@@ -16,7 +18,13 @@ void UIProgressLevelValue::Init(int myLevel)
 {
     _myLevel = myLevel;
     _levelModule->GetReactBrolickLevel().Subscribe(this, &UIProgressLevelValue::UpdateUI);
-    levelText->SetText(fmt::format("lvl {0}", myLevel));
+    ShowLevel();
+    LocalizationSystem::OnLanguageChanged().Subscribe(this, &UIProgressLevelValue::ShowLevel);
+}
+
+void UIProgressLevelValue::ShowLevel()
+{
+    levelText->SetText(Localization::GetLangDataWithFormat("Shop/LevelMarker", _myLevel));
 }
 
 void UIProgressLevelValue::UpdateUI(int level)

@@ -27,6 +27,8 @@ public:
     Ref<Toggle> selectedToggle;
 
 private:
+    void ShowLevel();
+
     int _myLevel = 0;
     Ref<LevelModule> _levelModule;
 };

@@ -28,6 +28,27 @@ TEST_F(CameraTest, PixelsRaysAndMatricesAgree)
     EXPECT_LT(camera.WorldToViewport(camera.node->ToWorld({0, 0, -1})).z, 0);
 }
 
+TEST_F(CameraTest, AScreenNarrowerThanTheKeptShapeSeesMoreAboveAndBelow)
+{
+    Camera& camera = NewNode("Camera").Add<Camera>();
+    camera.keptAspect = 16.0f / 9;
+    // The top right corner of the view on a screen of the kept shape, a metre ahead.
+    const float halfHeight = std::tan(glm::radians(camera.fieldOfView) / 2);
+    const Vec3 corner{halfHeight * camera.keptAspect, halfHeight, 1};
+    const struct
+    {
+        Vec2 screen;
+        Vec2 seenAt;
+    } cases[] = {{{1280, 720}, {1, 1}}, {{1024, 768}, {1, 0.875f}}, {{2400, 1080}, {0.9f, 1}}};
+    for (const auto& [screen, seenAt] : cases)
+    {
+        Screen::SetSize(screen);
+        EXPECT_NEAR_VEC(Vec2(camera.WorldToViewport(corner)), seenAt, 1e-4);
+        const Vec4 clip = camera.Projection() * camera.View() * Vec4(corner, 1);
+        EXPECT_NEAR_VEC((Vec2(clip) / clip.w + 1.0f) / 2.0f, seenAt, 1e-4);
+    }
+}
+
 TEST_F(CameraTest, TheLatestScreenCameraIsMainUntilItIsSwitchedOff)
 {
     EXPECT_FALSE(Camera::Main());

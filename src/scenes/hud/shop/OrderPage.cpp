@@ -18,10 +18,11 @@ void BuildProductCard(Node& root)
     auto& product = root.Add<UIShopProductTemplate>();
 
     const auto top = kit::Row(card, {.gap = 8}).Grow();
-    const auto stage = kit::Shape(top, Palette::Ice).Size(104, 112);
-    product.productIcon = kit::Picture(stage, {}, 100).At(Anchor::Center).image;
-    const auto facts = kit::Column(top, {.gap = 0}).Grow();
-    product.nameLocalizationText = KeyedText(kit::Text(facts, {}, TextStyles::Heading.Sized(21).Wrapped()).Height(54));
+    const auto stage = kit::Shape(top, Palette::Ice).Size(90, 112);
+    product.productIcon = kit::Picture(stage, {}, 86).At(Anchor::Center).image;
+    // Long names take two lines; the category keeps a little air below them.
+    const auto facts = kit::Column(top, {.gap = 3}).Grow();
+    product.nameLocalizationText = KeyedText(kit::Text(facts, {}, TextStyles::Heading.Sized(20).Wrapped()).Height(50));
     product.stashText = KeyedText(kit::Text(facts, {}, TextStyles::Caption.Sized(17)).Height(24));
     const auto box = kit::Row(facts, {.gap = 3});
     product.priceForOnce = kit::Text(box, {}, TextStyles::Heading.Sized(21).Colored(Palette::Forest)).Grow().label;
