@@ -1,3 +1,4 @@
+#include "app/localization/LocalizationSystem.h"
 #include "economy/day/DaysAndTimeModule.h"
 #include "economy/products/StoreProductConfigs.h"
 #include "economy/quests/DailyQuestModule.h"
@@ -189,4 +190,20 @@ TEST_F(HudWindowsTest, WindowsAndSelectorsIgnorePressesWhileTheyMove)
     Click("Close");
     RunFor(0.5);
     EXPECT_TRUE(HasControls());
+}
+
+TEST_F(HudWindowsTest, TheSettingsSpeakEveryLanguageWithoutSqueezingTheirWords)
+{
+    Click("SettingsButton");
+    RunFor(1);
+    ASSERT_TRUE(Service<UIManager>().IsIn("UISettingState"));
+    const auto window = Find<SettingPanel>().node->GetAllInTree<Label>();
+    for (const std::string& language : LocalizationSystem::LocalizationFileNames())
+    {
+        LocalizationSystem::SetLanguage(language);
+        RunFor(0.2);
+        for (const Ref<Label>& label : Widgets::VisibleLabels())
+            if (std::ranges::count(window, label) > 0 && label->Style().font != Font::Icons)
+                EXPECT_GE(label->FittedSize(), label->Style().size * 0.85f) << language << ": " << label->Text();
+    }
 }
