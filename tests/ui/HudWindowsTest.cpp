@@ -214,3 +214,19 @@ TEST_F(HudWindowsTest, TheSkipAndClaimButtonsSayTheirWordsReadablyInEveryLanguag
     RunFor(0.5);
     expectReadable(Find<QuestUI>().questUIElements.at(0)->claimButton);
 }
+
+TEST_F(HudWindowsTest, TheSettingsSpeakEveryLanguageWithoutSqueezingTheirWords)
+{
+    Click("SettingsButton");
+    RunFor(1);
+    ASSERT_TRUE(Service<UIManager>().IsIn("UISettingState"));
+    const auto window = Find<SettingPanel>().node->GetAllInTree<Label>();
+    for (const std::string& language : LocalizationSystem::LocalizationFileNames())
+    {
+        LocalizationSystem::SetLanguage(language);
+        RunFor(0.2);
+        for (const Ref<Label>& label : Widgets::VisibleLabels())
+            if (std::ranges::count(window, label) > 0 && label->Style().font != Font::Icons)
+                EXPECT_GE(label->FittedSize(), label->Style().size * 0.85f) << language << ": " << label->Text();
+    }
+}

@@ -112,7 +112,7 @@ void AddSettingsWindow(kit::Slot windows)
     AddSoundSettings(grid, panel);
     AddPictureSettings(grid, panel);
     panel.cameraSensitivitySlider =
-        kit::SliderBar(Setting(grid, "visibility", "Settings/Sensitivity"), 0.05f, 0.5f).Width(330).slider;
+        kit::SliderBar(Setting(grid, "visibility", "Settings/Sensitivity"), 0.05f, 0.5f).Width(280).slider;
     panel.vibrationToggle = OnOff(Setting(grid, "vibration", "Settings/Vibration"));
     gamekit::LanguageSelector(Setting(dialog.body, "language", "Settings/Language").Height(88)).Width(540);
 

@@ -38,6 +38,16 @@ TEST_F(LayoutTest, AnchorsHoldFromFourByThreeToUltraWide)
     }
 }
 
+TEST_F(LayoutTest, ANarrowTextButtonKeepsAPriceBesideItsIconAtFullSize)
+{
+    for (const char* price : {"6", "4.5", "150", "200"})
+    {
+        const auto button = kit::PrimaryButton(screen, price, "add_shopping_cart").Size(120, kit::ThumbSize);
+        EXPECT_EQ(button.label->FittedSize(), TextStyles::Heading.size) << price;
+        EXPECT_LE(button.icon->widget->ScreenRect().max.x, button.label->widget->ScreenRect().min.x) << price;
+    }
+}
+
 TEST_F(LayoutTest, ARowFollowsItsChildren)
 {
     const auto row = kit::Row(screen, {.gap = 10, .padding = 5}).At(Anchor::BottomLeft).Width(330);

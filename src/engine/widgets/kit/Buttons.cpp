@@ -7,6 +7,8 @@ namespace
 {
 
 constexpr float Lip = 6;
+/// Between the rounded ends and what the button says; more would squeeze a price beside an icon.
+constexpr float TextSide = 12;
 
 ButtonPart Face(Slot slot, Color color, const ImageStyle& style, float sidePadding)
 {
@@ -21,7 +23,7 @@ ButtonPart Face(Slot slot, Color color, const ImageStyle& style, float sidePaddi
 
 ButtonPart TextButton(Slot slot, std::string text, std::string_view icon, Color color)
 {
-    ButtonPart part = Face(slot, color, {.radius = 20, .shine = 0.16f, .lip = Lip}, 20).Height(ThumbSize);
+    ButtonPart part = Face(slot, color, {.radius = 20, .shine = 0.16f, .lip = Lip}, TextSide).Height(ThumbSize);
     part.widget->SetMinSize({120, 0});
     const Color ink = ReadableOn(color);
     if (!icon.empty())
