@@ -1,4 +1,5 @@
 #include "floor/FloorTest.h"
+#include "floor/placement/SceneObjectLoader.h"
 
 namespace
 {
@@ -92,5 +93,21 @@ TEST_F(FloorRestoreTest, AMalformedListDoesNotTakeTheOtherWithIt)
     Boot();
     EXPECT_TRUE(WasLogged("Skipped in BoxLoaderData"));
     EXPECT_EQ(Racks().size(), 1u);
+}
+
+TEST_F(FloorRestoreTest, ARestartInTheTutorialTakesBackAnUntouchedBoxBesideTheSpot)
+{
+    WriteTutorialIndex(1);
+    Boot();
+    const Vec3 spot = Find<SceneObjectLoader>().tutorialBoxTransform->Position();
+    ASSERT_EQ(Delivery().ProductBoxesInScene.Count(), 1);
+    // Where an earlier start put it while the spot was taken by a box since thrown away.
+    Delivery().ProductBoxesInScene[0]->node->SetPosition(spot + Vec3(-0.8f, 0.1f, 0));
+    RunFor(1);
+    Placer().SavePlaceableObject();
+
+    Reboot();
+    ASSERT_EQ(Delivery().ProductBoxesInScene.Count(), 1);
+    EXPECT_EQ(Delivery().ProductBoxesInScene[0]->Count(), 12);
 }
 }

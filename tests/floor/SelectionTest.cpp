@@ -57,6 +57,29 @@ TEST_F(SelectionTest, NeedsReachTheViewConeAndALineOfSight)
     EXPECT_FALSE(selection.CurrentSelectable);
 }
 
+TEST_F(SelectionTest, ABetterAlignedObjectOutOfReachOrSightDoesNotShadowOneAtHand)
+{
+    // Off the middle of the view, and so found by the cone alone.
+    AddThing("near", {0.5f, 0, 1});
+    Node& lined = AddThing("lined", {});
+    const struct
+    {
+        const char* story;
+        Vec3 lined;
+        bool walled;
+    } cases[] = {{"too far", {0, 0, 3}, false}, {"behind a wall", {0, 0, 1.6f}, true}};
+    for (const auto& [story, position, walled] : cases)
+    {
+        lined.SetPosition(position);
+        Node& wall = NewNode("Wall").SetPosition({0, 0, 1.2f});
+        wall.Add<BoxCollider>(Vec3(0.4f, 1, 0.1f)).SetEnabled(walled);
+        Step();
+        ASSERT_TRUE(selection.CurrentSelectable) << story;
+        EXPECT_EQ(selection.CurrentSelectable->Transform()->name, "near") << story;
+        wall.Destroy();
+    }
+}
+
 TEST_F(SelectionTest, AnnouncesEachChangeOnceAndSurvivesADestroyedSelection)
 {
     AddThing("a", {0.3f, 0, 1});

@@ -128,17 +128,31 @@ void SceneObjectLoader::SpawnTutorialBox(const StoreProductStruct& product)
         return nullptr;
     };
 
-    // It takes the place of the last start's box if that is untouched, and otherwise stands beside what is there.
+    const auto isUntouched = [&](const InteractableProductsBox& box) {
+        return box.GetProductId() == product.id && box.Count() == product.countOnStack;
+    };
+
+    // It takes the place of an untouched box that an earlier start left in its row, wherever in the row that stands,
+    // and otherwise the row's first free spot; so restarts never pile boxes up.
+    constexpr int RowLength = 8;
+    std::optional<Vec3> free;
     Vec3 spot = tutorialBoxTransform->Position();
-    while (const Ref<InteractableProductsBox> old = boxAt(spot))
+    for (int i = 0; i < RowLength || !free; ++i, spot.x -= Room)
     {
-        if (old->GetProductId() == product.id && old->Count() == product.countOnStack)
+        const Ref<InteractableProductsBox> old = boxAt(spot);
+        if (!old)
+        {
+            free = free.value_or(spot);
+            continue;
+        }
+        if (isUntouched(*old))
         {
             old->node->Require<ObjectPlaceable>().RemoveFromFloor();
+            free = spot;
             break;
         }
-        spot.x -= Room;
     }
+    spot = *free;
     if (const auto box = _deliveryModule->DeliveryProductBox(product, spot, tutorialBoxTransform->Angles()))
         box->node->Add<TutorialPointConnector>(TutorialPointType::InteractBox).Init();
 }

@@ -10,6 +10,11 @@
 namespace Systems::SelectionSystem
 {
 
+static float Reach()
+{
+    return SelectionSystemConfig::Instance().MaxSelectionDistance;
+}
+
 static bool IsInSight(const ISelectable& target, Vec3 eye)
 {
     const Vec3 way = target.Focus() - eye;
@@ -20,8 +25,13 @@ static bool IsInSight(const ISelectable& target, Vec3 eye)
     return hit->node->IsInside(*target.Transform()) && (hit->collider->IsTrigger() || target.IsMadeOfChildren());
 }
 
+static bool IsReachable(const ISelectable& target, Vec3 eye)
+{
+    return glm::distance(eye, target.Focus()) <= Reach() && IsInSight(target, eye);
+}
+
 SelectionSystemController::SelectionSystemController()
-    : _selectors{std::make_unique<ResponsiveSelector>(0.8f), std::make_unique<RayCastSelector>()},
+    : _selectors{std::make_unique<ResponsiveSelector>(0.8f, IsReachable), std::make_unique<RayCastSelector>()},
       _selectionResponse(std::make_unique<OutlineSelectionResponse>()),
       _rayProvider(std::make_unique<CenterScreenRayProvider>())
 {
@@ -44,7 +54,6 @@ Task<> SelectionSystemController::RunEachFrame()
 Ref<ISelectable> SelectionSystemController::FindClosest()
 {
     const Ray ray = _rayProvider->CreateRay();
-    const float reach = SelectionSystemConfig::Instance().MaxSelectionDistance;
     Ref<ISelectable> closest;
     float closestDistance = Physics::Unlimited;
     for (const auto& selector : _selectors)
@@ -54,7 +63,7 @@ Ref<ISelectable> SelectionSystemController::FindClosest()
         if (!candidate)
             continue;
         const float distance = glm::distance(ray.origin, candidate->Focus());
-        if (distance > reach || distance >= closestDistance || !IsInSight(*candidate, ray.origin))
+        if (distance >= closestDistance || !IsReachable(*candidate, ray.origin))
             continue;
         closest = candidate;
         closestDistance = distance;
