@@ -118,6 +118,21 @@ TEST_F(PlayerTest, TheMouseOnItsWayToAPanelsCloseButtonTurnsNoHead)
     EXPECT_NEAR(CameraScript::Instance().v, pitch, 0.01f);
 }
 
+TEST_F(PlayerTest, ATapOnUseShorterThanAFrameStillUses)
+{
+    Enter(ControllerType::Mobile);
+    const Node& sign = Thing("Props").Require("HangingSign");
+    Stand(sign.Position() + Vec3(-0.2f, -1.2f, 1), sign.Position());
+    ASSERT_TRUE(Hud().Button_Interact->IsActiveInHierarchy());
+
+    const Vec2 use = Widget::Of(*Hud().Button_Interact).ScreenRect().Center();
+    Input::Push(TouchEvent{TouchPhase::Down, 0, use});
+    Input::Push(TouchEvent{TouchPhase::Up, 0, use});
+    Step();
+    EXPECT_TRUE(Game().isShopOpen);
+    EXPECT_FALSE(Hero().isButtonInteractHeld) << "let go at the end of the frame";
+}
+
 TEST_F(PlayerTest, SprintsUntilOutOfBreathAndJumps)
 {
     Enter();
