@@ -1,6 +1,7 @@
 #include "second_game/TownTest.h"
 #include "second_game/people/CivilianController.h"
 #include "second_game/people/NPCManager.h"
+#include "second_game/player/HeroPlayerScript.h"
 #include "second_game/player/items/DoorScript.h"
 
 namespace Quendal
@@ -47,6 +48,22 @@ TEST_F(CustomerTest, ThoseWhoAreShutInWaitSideBySide)
         EXPECT_EQ(Customers()[i]->agent->Velocity(), Vec3(0));
         EXPECT_GT(Customers()[i]->node->DistanceTo(*Customers()[(i + 1) % 3]->node), 0.5f);
     }
+}
+
+TEST_F(CustomerTest, ACrowdThatStandsStillMakesRoomForThePlayer)
+{
+    Enter();
+    Stand({0, 0, -11}, {0, 1.6f, -13});
+    const Vec3 player = Hero().node->Position();
+    for (const int i : {0, 1, 2, 3})
+    {
+        const float angle = glm::radians(90.0f * float(i) + 45);
+        Customers()[i]->agent->Warp(player + Vec3(std::cos(angle), 0, std::sin(angle)) * 0.63f);
+        Customers()[i]->agent->isStopped = true;
+    }
+    RunFor(0.5);
+    for (const int i : {0, 1, 2, 3})
+        EXPECT_GT(Customers()[i]->node->DistanceTo(*Hero().node), 0.75f) << i;
 }
 
 }

@@ -6,10 +6,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/Widget.h"
 #include "second_game/TownTest.h"
 #include "second_game/game/AdvancedGameManager.h"
 #include "second_game/game/Mode.h"
 #include "second_game/game/SavedKeys.h"
+#include "second_game/people/MechanicSelectionManager.h"
+#include "second_game/player/CameraScript.h"
 #include "second_game/player/FPSHandRotator.h"
 #include "second_game/player/FirstPersonController.h"
 #include "second_game/player/HeroPlayerScript.h"
@@ -93,6 +96,41 @@ TEST_F(PlayerTest, NoKeyReleasesThePlayerFromUnderAPanel)
         EXPECT_EQ(Input::Cursor(), CursorMode::Locked);
         EXPECT_EQ(Time::Scale(), 1);
     }
+}
+
+TEST_F(PlayerTest, TheMouseOnItsWayToAPanelsCloseButtonTurnsNoHead)
+{
+    Enter();
+    const float yaw = CameraScript::Instance().h, pitch = CameraScript::Instance().v;
+    Press(Key::Tab);
+    const Ref<Node> panel = MechanicSelectionManager::Instance().Panel_MechanicSelection;
+    ASSERT_TRUE(panel->IsActive());
+
+    // The pointer reaches the button in the frame of the click, as a quick hand does.
+    const Vec2 close = Widget::Of(panel->Require("Close")).ScreenRect().Center();
+    Input::Push(MouseMoveEvent{close, close - Screen::Center()});
+    Input::Push(KeyEvent{Key::MouseLeft, true});
+    Input::Push(KeyEvent{Key::MouseLeft, false});
+    RunFor(0.5);
+    EXPECT_FALSE(panel->IsActive());
+    EXPECT_FALSE(Hero().IsFrozen());
+    EXPECT_NEAR(CameraScript::Instance().h, yaw, 0.01f);
+    EXPECT_NEAR(CameraScript::Instance().v, pitch, 0.01f);
+}
+
+TEST_F(PlayerTest, ATapOnUseShorterThanAFrameStillUses)
+{
+    Enter(ControllerType::Mobile);
+    const Node& sign = Thing("Props").Require("HangingSign");
+    Stand(sign.Position() + Vec3(-0.2f, -1.2f, 1), sign.Position());
+    ASSERT_TRUE(Hud().Button_Interact->IsActiveInHierarchy());
+
+    const Vec2 use = Widget::Of(*Hud().Button_Interact).ScreenRect().Center();
+    Input::Push(TouchEvent{TouchPhase::Down, 0, use});
+    Input::Push(TouchEvent{TouchPhase::Up, 0, use});
+    Step();
+    EXPECT_TRUE(Game().isShopOpen);
+    EXPECT_FALSE(Hero().isButtonInteractHeld) << "let go at the end of the frame";
 }
 
 TEST_F(PlayerTest, SprintsUntilOutOfBreathAndJumps)

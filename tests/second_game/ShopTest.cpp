@@ -1,13 +1,16 @@
 #include "engine/input/Key.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/text/Label.h"
 #include "second_game/TownTest.h"
 #include "second_game/game/AdvancedGameManager.h"
 #include "second_game/game/Mode.h"
 #include "second_game/game/SavedKeys.h"
+#include "second_game/people/MechanicSelectionManager.h"
 #include "second_game/player/HeroPlayerScript.h"
 #include "second_game/shop/EquipmentScript.h"
 #include "second_game/shop/InventoryManager.h"
 #include "second_game/shop/ObjectPlacing.h"
+#include "second_game/shop/PanelInventoryTabsSelector.h"
 #include "second_game/shop/PhysicalEquipmentDetails.h"
 #include "second_game/ui/GameCanvas.h"
 
@@ -33,6 +36,29 @@ TEST_F(ShopTest, APriceSavedTwiceInOneFrameIsSavedOnce)
     Hud().Click_Product_Price_Save();
     EXPECT_EQ(Preferences::KeysStartingWith(Keys::SellingPrice), std::vector{Keys::SellingPrice + "Milk"});
     EXPECT_EQ(Preferences::GetInt(Keys::SellingPrice + "Milk"), 6);
+}
+
+TEST_F(ShopTest, AnEmptyPageOfStorageSaysWhereItsGoodsComeFrom)
+{
+    Preferences::SetInt("Potted Plant", 1);
+    Enter();
+    MechanicSelectionManager::Instance().Click_Select_Mechanic(2);
+    const auto isNoteShown = [] {
+        Step();
+        const auto labels = Hud().Panel_Inventory->GetAllInTree<Label>();
+        return std::ranges::any_of(labels,
+                                   [](const Ref<Label>& label) { return label->Text().starts_with("Nothing"); });
+    };
+    EXPECT_FALSE(isNoteShown()) << "the plant is there";
+
+    PanelInventoryTabsSelector::Instance().Select(1);
+    EXPECT_TRUE(isNoteShown()) << "no poster";
+
+    PanelInventoryTabsSelector::Instance().Select(0);
+    Inventory().Use(Entry("Potted Plant"));
+    Inventory().CancelLocating();
+    MechanicSelectionManager::Instance().Click_Select_Mechanic(2);
+    EXPECT_FALSE(isNoteShown()) << "the plant is back";
 }
 
 TEST_F(ShopTest, MoneyEarnsOnePointAtATimeAboveItsLastMark)

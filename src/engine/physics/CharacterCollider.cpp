@@ -65,7 +65,9 @@ bool CharacterCollider::PushOut(Shape& capsule, Vec3 moveDirection)
     const bool isStep = contact.normal.y > SteepestStepEdge && contact.point.y - feet <= stepHeight;
     const bool isGround = isStep || contact.normal.y > SteepestSlope;
     const Vec3 way = isGround ? Axis::Up : contact.normal.y > 0 ? Normalized(Flat(contact.normal)) : contact.normal;
-    capsule.center -= way * (contact.distance / glm::dot(way, contact.normal));
+    // No farther than a stride at a time, as in Move: out of a deep overlap (a crate that fell where the character
+    // stood) in one push, the capsule could pass the middle of a thin wall beside it and come out on the far side.
+    capsule.center += way * std::min(-contact.distance / glm::dot(way, contact.normal), capsule.radius / 2);
     _isGrounded |= isGround;
 
     if (std::ranges::none_of(_hits, [deepest](const CharacterHit& hit) { return hit.collider.Get() == deepest; }))

@@ -70,18 +70,20 @@ void CivilianController::OnUpdate()
 
 void CivilianController::MakeRoom()
 {
-    // Slower than walking, so that two who meet in a doorway still get past each other.
-    constexpr float ElbowRoom = 0.55f, ShuffleSpeed = 0.8f;
+    // Slower than walking, so that two who meet in a doorway still get past each other. The player is given room
+    // as soon as they touch: a crowd that stands still at the register would otherwise wall them in for good.
+    constexpr float ElbowRoom = 0.55f, PlayerRoom = 0.8f, ShuffleSpeed = 0.8f;
     Vec3 away(0);
-    const auto avoid = [&](const Node& other) {
+    const auto avoid = [&](const Node& other, float room) {
         const Vec3 offset = Flat(node->Position() - other.Position());
-        if (&other != node.Get() && other.IsActive() && glm::length(offset) < ElbowRoom)
+        if (&other != node.Get() && other.IsActive() && glm::length(offset) < room)
             away += glm::length(offset) > 0.01f ? Normalized(offset) : Flat(Random::InSphere());
     };
     for (const Ref<CivilianController>& other : NPCManager::Instance().Civilians)
-        avoid(*other->node);
-    avoid(*Game().Cashier);
-    avoid(*Game().Cleaner);
+        avoid(*other->node, ElbowRoom);
+    avoid(*Game().Cashier, ElbowRoom);
+    avoid(*Game().Cleaner, ElbowRoom);
+    avoid(*Hero().node, PlayerRoom);
     if (away != Vec3(0))
         agent->Move(Normalized(away) * ShuffleSpeed * Time::Delta());
 }

@@ -33,8 +33,8 @@ void CameraScript::OnStart()
 
 void CameraScript::OnLateUpdate()
 {
-    const Vec2 input =
-        Game().IsMobile() ? Touchpad::Instance().Value() * Time::Delta() : Input::MouseDelta() * UnitsPerPixel;
+    const Vec2 mouse = std::exchange(_isWaking, false) ? Vec2(0) : Input::MouseDelta();
+    const Vec2 input = Game().IsMobile() ? Touchpad::Instance().Value() * Time::Delta() : mouse * UnitsPerPixel;
     const float sensitivity = Preferences::GetFloat(Keys::MouseSensitivity, 1);
     h = ClampAngle(h + input.x * horizontalRotationSpeed * sensitivity, -360, 360);
     v = ClampAngle(v - input.y * verticalRotationSpeed * sensitivity, minVerticalAngle, maxVerticalAngle);

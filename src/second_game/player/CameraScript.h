@@ -36,8 +36,12 @@ public:
 private:
     void OnCreate() override { BecomeInstance(); }
     void OnStart() override;
+    void OnEnable() override { _isWaking = true; }
     void OnLateUpdate() override;
     void Shake();
+
+    /// In the frame it is switched on, the mouse may have moved a free cursor onto the button that let the player go.
+    bool _isWaking = false;
 };
 
 }

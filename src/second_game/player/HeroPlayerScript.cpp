@@ -56,6 +56,26 @@ void HeroPlayerScript::IncreaseStamina()
     Hud().UpdateStamina();
 }
 
+void HeroPlayerScript::Hold(bool& held, std::int64_t& pressedFrame)
+{
+    held = true;
+    pressedFrame = Time::FrameCount();
+}
+
+void HeroPlayerScript::LetGo(bool& held, std::int64_t pressedFrame)
+{
+    if (pressedFrame == Time::FrameCount())
+        _lettingGo.push_back(&held);
+    else
+        held = false;
+}
+
+void HeroPlayerScript::OnLateUpdate()
+{
+    for (bool* held : std::exchange(_lettingGo, {}))
+        *held = false;
+}
+
 void HeroPlayerScript::DeactivatePlayer()
 {
     motor->SetEnabled(false);

@@ -21,10 +21,10 @@ public:
 
     /// Runs in every frame in which the on-screen button is held.
     void Interact();
-    void PointerDown() { isButtonInteractHeld = true; }
-    void PointerUp() { isButtonInteractHeld = false; }
-    void PointerDownForGettingItemBack() { isButtonGettingItemBackInteractHeld = true; }
-    void PointerUpForGettingItemBack() { isButtonGettingItemBackInteractHeld = false; }
+    void PointerDown() { Hold(isButtonInteractHeld, _interactPressed); }
+    void PointerUp() { LetGo(isButtonInteractHeld, _interactPressed); }
+    void PointerDownForGettingItemBack() { Hold(isButtonGettingItemBackInteractHeld, _takeBackPressed); }
+    void PointerUpForGettingItemBack() { LetGo(isButtonGettingItemBackInteractHeld, _takeBackPressed); }
     void GrabBack();
     void GrabTheItemBackToInventory(PhysicalEquipmentDetails& item);
     /// Keeps a carried box, which could otherwise never be put down.
@@ -76,6 +76,9 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
+    void Hold(bool& held, std::int64_t& pressedFrame);
+    void LetGo(bool& held, std::int64_t pressedFrame);
     /// True when the press was for the register.
     bool ClickRegister(const Ray& ray);
     /// False when the thing ahead takes no interaction.
@@ -84,6 +87,11 @@ private:
     void LookAtEquipment(Ref<Node> seen);
     void ReadInteractKey();
     void Maintain(ItemScript& item);
+
+    /// The frames in which the on-screen buttons went down: a quick tap goes down and up within one frame, and the
+    /// button then counts as held until that frame's end, or the tap would do nothing.
+    std::int64_t _interactPressed = -1, _takeBackPressed = -1;
+    std::vector<bool*> _lettingGo;
 };
 
 inline HeroPlayerScript& Hero()

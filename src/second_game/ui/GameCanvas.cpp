@@ -31,8 +31,8 @@ void GameCanvas::OnStart()
     Button_Hire_Cleaner->SetActive(game.canHireCleaner);
     Button_Hire_Cashier_Remover->SetActive(game.cashierHired);
     Button_Hire_Cleaner_Remover->SetActive(game.cleanerHired);
-    Button_Hire_Cashier_SalaryText->SetText("Salary:" + game.Priced(game.cashierDailySalary));
-    Button_Hire_Cleaner_SalaryText->SetText("Salary:" + game.Priced(game.cleanerDailySalary));
+    Button_Hire_Cashier_SalaryText->SetText("Salary: " + game.Priced(game.cashierDailySalary));
+    Button_Hire_Cleaner_SalaryText->SetText("Salary: " + game.Priced(game.cleanerDailySalary));
 }
 
 void GameCanvas::OnUpdate()

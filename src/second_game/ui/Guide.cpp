@@ -168,7 +168,8 @@ Guide::Advice Guide::ToStock() const
         return Step{"Open the door", "Do it before you fetch a box: it takes a free hand.", shopDoor->node, 1.8f};
     for (const Ref<OrderBox>& box : Inventory().Placed<OrderBox>())
         if (!box->isEmpty())
-            return Step{"Fetch the order box", "Look at it and " + Interact() + " to carry it.", box->node, 0.6f};
+            return Step{"Fetch the order box", "Stand over it, look down at it and " + Interact() + " to carry it.",
+                        box->node, 0.6f};
     if (IsStored(EquipmentRole::Goods))
         return Step{"Call a delivery",
                     OpenTools() + " and choose Order Boxes. The box lands in the yard beside the shop."};

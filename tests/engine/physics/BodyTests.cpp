@@ -157,6 +157,22 @@ TEST_F(BodyTest, ACharacterClimbsStepsSlidesAlongWallsAndReportsContacts)
     EXPECT_FALSE(character.IsGrounded());
 }
 
+TEST_F(BodyTest, ACharacterDeepInACrateIsNotPushedThroughTheWallBesideIt)
+{
+    Block({1, 0.4f, 0}, {0.05f, 0.8f, 40});
+    Node& node = NewNode("Character").SetPosition({0.625f, 0, 0});
+    auto& character = node.Add<CharacterCollider>(0.35f, 1.8f, Vec3(0, 0.9f, 0));
+    Crate({0.45f, 0.9f, 0});
+
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        character.Move({0, -0.01f, 0});
+        ASSERT_LT(node.Position().x, 1) << "past the middle of the wall, on frame " << frame;
+        Step();
+    }
+    EXPECT_NEAR_VEC(node.Position(), Vec3(0.625f, 0, 0), 0.01f) << "where it stood, once the crate has rolled away";
+}
+
 TEST_F(BodyTest, AStruckRagdollFallsWithinItsLimitsAndComesToRest)
 {
     for (int yaw = 0; yaw < 360; yaw += 45)

@@ -71,12 +71,9 @@ private:
         EnterTown(false);
         ExpectAdvice("Rent the shop");
         test.Shot("town");
-        if (IsTouch())
-            Press("ZoomIn");
         ToggleMap();
         test.Wait(0.5);
-        if (!IsTouch()) // Only now is the cursor free.
-            Press("ZoomIn");
+        Press("ZoomIn"); // With a mouse, only now is the cursor free.
         test.Shot("map");
         Press("Close");
     }

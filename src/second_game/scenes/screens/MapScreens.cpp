@@ -80,15 +80,16 @@ void BuildMap(Node& screen, Node& layer, const ScreenWiring& wiring)
     Camera& camera = AddOverheadCamera(screen.Child("MapCamera").SetActive(false), 1140, 660, 16);
     wiring.hud.MapPanelCamera = camera.node;
 
-    // With a mouse it leaves the minimap's buttons within reach, as this is when they can be clicked.
-    const auto dialog = kit::Dialog(layer, {.title = "Map", .icon = "map", .width = 810}).Hidden();
-    dialog.frame.At(Anchor::Center, {0, -46});
+    // It leaves every button within reach, the minimap's too: with a mouse, this is when they can be clicked. So it
+    // keeps between the joystick and the buttons on the right, below the bars, on the smallest screen there is.
+    const auto dialog = kit::Dialog(layer, {.title = "Map", .icon = "map", .width = 610}).Hidden();
+    dialog.frame.At(Anchor::Center, {-50, -62});
     dialog.backdrop.image->SetEnabled(false);
     dialog.backdrop.widget->parts.target->SetEnabled(false);
     dialog.close.Named("Close").OnClick(&wiring.hud, &GameCanvas::ToogleMap);
     wiring.hud.MapPanel = dialog.node;
 
-    const auto picture = kit::Picture(dialog.body).Size(760, 440);
+    const auto picture = kit::Picture(dialog.body).Size(562, 325);
     picture.image->texture = camera.target;
     picture.image->style.radius = 16;
     AddPlaces(picture, camera, wiring, true);
