@@ -64,6 +64,11 @@ void PlayFidget(Playtest& test)
             bot.Drop();
         ExpectFreeControl(test);
     }
+    // The one window without a close button: the player stays.
+    OpenWindow(test, "SettingsButton", "UISettingState");
+    OpenWindow(test, "Settings/Quit", "UIQuitHudState");
+    LeaveEverything(test);
+    ExpectFreeControl(test);
 }
 
 const Scenario fidget("fidget", "Presses buttons and keys at random, and always finds the way back to the controls",

@@ -83,10 +83,15 @@ void OpenForBusiness(Playtest& test, Shopkeeper& bot)
 
 void StepBehindRegister(Playtest& test, Walker& bot)
 {
-    // There is no getting through the queue: whoever is on its far side goes round that end of the counter.
-    if (const Vec3 feet = Counter().node->ToLocal(Walker::Feet()); feet.x < -0.3f && feet.z > -0.9f && feet.z < 0.4f)
-        bot.WalkTo(Counter().node->ToWorld({-2, 0, 0.9f}));
-    bot.WalkTo(Counter().BehindCashRegisterPoint->Position(), Counter().node->Position());
+    // There is no getting through the queue: whoever is on its far side goes round that end of the counter,
+    const Node& counter = *Counter().node;
+    const Vec3 feet = counter.ToLocal(Walker::Feet());
+    if (feet.x < -0.3f && feet.z > -0.9f && feet.z < 0.4f)
+        bot.WalkTo(counter.ToWorld({-2, 0, 0.9f}));
+    // and whoever is in the store goes round the other end once the queue reaches past that one.
+    else if (feet.z <= -0.9f && Counter().NpcOrderQueue->NpcGetOrderStates.Count() > 2)
+        bot.WalkTo(counter.ToWorld({2, 0, -2}));
+    bot.WalkTo(Counter().BehindCashRegisterPoint->Position(), counter.Position());
     bot.Use(Counter().node);
     test.Expect(IsAtRegister(), "the counter puts the player behind the register");
     test.Wait(0.5);

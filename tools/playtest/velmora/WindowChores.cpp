@@ -194,7 +194,7 @@ bool DismissPopUps(Playtest& test)
 
 void LeaveEverything(Playtest& test)
 {
-    constexpr std::array WaysOut{"CloseAd", "Pause/Resume", "LevelUp/Continue",
+    constexpr std::array WaysOut{"CloseAd", "Pause/Resume", "LevelUp/Continue", "Quit/Stay",
                                  "Close",   "DayEnd/Next",  "Checkout/Leave"};
     for (int taps = 0; taps < 20; ++taps)
     {
