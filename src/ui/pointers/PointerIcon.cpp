@@ -2,12 +2,16 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Canvas.h"
+#include "ui/tutorial/hints/Fingers.h"
 
 namespace Systems::PointerSystem
 {
 
+static constexpr float MostLift = 190;
+
 void PointerIcon::OnCreate()
 {
+    _pictureRest = image->node->LocalPosition();
     image->SetEnabled(false);
     Show();
 }
@@ -34,8 +38,17 @@ void PointerIcon::SetIconPosition(Vec2 position, Quat rotation)
 
 void PointerIcon::SetLift(float pixels)
 {
-    constexpr float Most = 190;
-    lifted->SetLocalPosition({0, std::clamp(pixels / Canvas::Scale(), 0.0f, Most), 0});
+    lifted->SetLocalPosition({0, std::clamp(pixels / Canvas::Scale(), 0.0f, MostLift), 0});
+}
+
+Rect PointerIcon::Footprint(Vec2 position, float lift, Quat rotation) const
+{
+    const float scale = Canvas::Scale();
+    const Vec2 rest = _pictureRest + Vec2(0, std::clamp(lift / scale, 0.0f, MostLift));
+    const Vec2 center = position + Vec2(rotation * Vec3(rest * scale, 0));
+    const Vec2 size = Widget::Of(*image->node).LocalRect().Size();
+    const float half = std::max(size.x, size.y) / 2 + TutorialCursorTween::Bob;
+    return Rect{center, center}.Grown(half * scale);
 }
 
 Tween PointerIcon::ScaleBetween(float from, float to)

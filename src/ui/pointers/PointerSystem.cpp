@@ -1,8 +1,10 @@
 #include "ui/pointers/PointerSystem.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widgets.h"
 #include "ui/pointers/Pointer.h"
 #include "ui/pointers/PointerIcon.h"
 
@@ -59,20 +61,47 @@ Task<> PointerSystem::PlaceAfterEachFrame()
         co_await EndOfFrame();
 }
 
+static bool CoversAny(const Rect& footprint, const std::vector<Rect>& obstacles)
+{
+    return std::ranges::any_of(obstacles, [&](const Rect& obstacle) { return obstacle.Overlaps(footprint); });
+}
+
+/// In pixels.
+static constexpr float SlideStep = 4;
+
 void PointerSystem::PlaceIcons() const
 {
     const Ref<Camera> camera = Camera::Main();
-    if (!camera)
+    if (!camera || _pointerIconsDictionary.empty())
         return;
+    const std::vector<Rect> obstacles = Obstacles();
     for (const auto& [pointer, icon] : _pointerIconsDictionary | std::views::values)
     {
         const Vec3 target = pointer->node->Position(), screenPos = camera->WorldToScreen(target);
-        icon->SetLift(IsOnScreen(screenPos) ? camera->WorldToScreen(TopOf(*pointer->node)).y - screenPos.y : 0);
         if (IsOnScreen(screenPos))
-            icon->SetIconPosition(screenPos, NoRotation);
+            DrawOnscreenIcon(*pointer, screenPos, *camera, *icon, obstacles);
         else
-            DrawOffscreenIcon(target, *camera, Screen::Center(), *icon);
+            DrawOffscreenIcon(target, *camera, Screen::Center(), *icon, obstacles);
     }
+}
+
+void PointerSystem::DrawOnscreenIcon(const Pointer& pointer, Vec3 screenPos, const Camera& camera, PointerIcon& icon,
+                                     const std::vector<Rect>& obstacles) const
+{
+    float lift = std::max(camera.WorldToScreen(TopOf(*pointer.node)).y - screenPos.y, 0.0f);
+    while (lift > 0 && CoversAny(icon.Footprint(screenPos, lift, NoRotation), obstacles))
+        lift = std::max(lift - SlideStep, 0.0f);
+    icon.SetLift(lift);
+    icon.SetIconPosition(screenPos, NoRotation);
+}
+
+std::vector<Rect> PointerSystem::Obstacles()
+{
+    std::vector<Rect> rects;
+    for (const Ref<PointerObstacle>& obstacle : Scenes::FindAll<PointerObstacle>())
+        if (const Widget& widget = Widget::Of(*obstacle->node); Widgets::IsShown(widget))
+            rects.push_back(widget.ScreenRect());
+    return rects;
 }
 
 bool PointerSystem::IsOnScreen(Vec3 screenPos)
@@ -81,10 +110,17 @@ bool PointerSystem::IsOnScreen(Vec3 screenPos)
     return screenPos.z > 0 && screenPos.x > 0 && screenPos.x < size.x && screenPos.y > 0 && screenPos.y < size.y;
 }
 
-void PointerSystem::DrawOffscreenIcon(Vec3 position, const Camera& camera, Vec2 center, PointerIcon& icon) const
+void PointerSystem::DrawOffscreenIcon(Vec3 position, const Camera& camera, Vec2 center, PointerIcon& icon,
+                                      const std::vector<Rect>& obstacles) const
 {
     const Vec2 projection = GetProjection(camera, GetDirection(camera, position));
-    icon.SetIconPosition(GetEdgePosition(center, projection), GetRotation(projection));
+    const Quat rotation = GetRotation(projection);
+    icon.SetLift(0);
+    Vec2 place = GetEdgePosition(center, projection);
+    // Along the line to the centre, so that it still lies on the side of its target.
+    while (glm::distance(place, center) > SlideStep && CoversAny(icon.Footprint(place, 0, rotation), obstacles))
+        place += glm::normalize(center - place) * SlideStep;
+    icon.SetIconPosition(place, rotation);
 }
 
 Vec3 PointerSystem::GetDirection(const Camera& camera, Vec3 position)

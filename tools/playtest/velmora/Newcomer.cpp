@@ -14,6 +14,7 @@
 #include "playtest/velmora/RegisterChores.h"
 #include "playtest/velmora/WindowChores.h"
 #include "ui/pointers/Pointer.h"
+#include "ui/pointers/PointerIcon.h"
 #include "ui/pointers/PointerSystem.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/TutorialModule.h"
@@ -64,6 +65,7 @@ bool Newcomer::Follow(const std::function<bool()>& stop)
             continue;
 
         Note();
+        ExpectArrowsClearOfHud();
         if (Act())
             lastAct = _test.Seconds();
         if (!text.empty() || lastAct == _test.Seconds())
@@ -157,6 +159,18 @@ void Newcomer::ExpectClearOfTexts(Vec2 pixel, std::string_view what) const
         _test.Expect(!Widgets::IsShown(card) || !card.ScreenRect().Contains(pixel), "{} is not covered at \"{}\"", what,
                      Reading());
     }
+}
+
+void Newcomer::ExpectArrowsClearOfHud() const
+{
+    for (const Ref<PointerIcon>& icon : Scenes::FindAll<PointerIcon>())
+        for (const Ref<PointerObstacle>& obstacle : Scenes::FindAll<PointerObstacle>())
+        {
+            const Widget& widget = Widget::Of(*obstacle->node);
+            _test.Expect(!Widgets::IsShown(widget) ||
+                             !Widget::Of(*icon->image->node).ScreenRect().Overlaps(widget.ScreenRect()),
+                         "the arrow is clear of {} at \"{}\"", obstacle->node->name, Reading());
+        }
 }
 
 }

@@ -28,6 +28,7 @@ private:
     void FollowFinger(const Node& control);
     void FollowMarker(Ref<Node> marked);
     void ExpectClearOfTexts(Vec2 pixel, std::string_view what) const;
+    void ExpectArrowsClearOfHud() const;
 };
 
 }

@@ -192,6 +192,13 @@ void PlayWhims(Playtest& test)
                                        player.Stock(Cereal);
                                        player.SetPrice(Cereal, 8);
                                    }}});
+    const auto serveNext = [&](Newcomer&) {
+        ServeCustomer(test);
+        test.Expect(WaitForCustomer(test, 120), "another customer");
+        test.Expect(test.TryUntil([] { return Newcomer::Reading() != "FirstSale"; }, 1), "the tip to follow the sale");
+    };
+    const Newcomer stayer = PlayWith(test, "Serves the next customer before leaving", {{"Card", serveNext}});
+    test.Expect(std::ranges::count(stayer.read, "LeaveRegister") > 0, "to be told to leave after the second sale");
     PlayWith(test, "Watches an ad", {{"SkipDelivery", [&](Newcomer&) { TapNamed(test, "SkipByAd"); }}});
     test.Expect(Service<LevelModule>().GetBrolickLevel() == 2, "a level-up came in between");
     PlayWith(test, "Sells the box", {{"TakeBox", sellBox}});

@@ -45,7 +45,7 @@ Adviser::Adviser()
       _levelUp(Find<NewLevelWindow>()),
       _movePanel(Find<MoveObjectUI>())
 {
-    _counter->EndMiniGame.Subscribe(this, [this] { _hasSold = true; });
+    _counter->EndMiniGame.Subscribe(this, [this] { ++_sales; });
     Service<HudManager>().PriceSetter->confirmButton->OnClick.Subscribe(this, [this] { _hasSetPrice = true; });
 }
 
@@ -101,7 +101,7 @@ Advice Adviser::AdviseOn(TutorialGoal goal) const
     case Serve:
         return this->Serve();
     case LeaveRegister:
-        return IsAtRegister() ? Advice::Proceed("FirstSale") : Advice::Moot();
+        return this->LeaveRegister();
     case OpenShop:
         return IsInShop() ? Advice::Moot() : OnFloor();
     case OrderTab:

@@ -54,6 +54,7 @@ private:
     Advice GoToRegister() const;
     Advice Serve() const;
     Advice AtRegister() const;
+    Advice LeaveRegister() const;
 
     // In AdviserShop.cpp
     Obstacle OpenShop() const;
@@ -70,7 +71,8 @@ private:
     Vec3 _markedPosition{0};
     Vec2 _markedAngles{0};
     bool _hasSetPrice = false;
-    bool _hasSold = false;
+    /// Checkouts finished since the guide came.
+    int _sales = 0;
 
     Ref<BoxOfficeMiniGame> _counter;
     Ref<NPCClientsController> _customers;

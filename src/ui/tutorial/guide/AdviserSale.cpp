@@ -64,14 +64,24 @@ Adviser::Obstacle Adviser::BringCustomers() const
 
 Advice Adviser::GoToRegister() const
 {
-    if (_hasSold || IsAtRegister())
+    if (_sales > 0 || IsAtRegister())
         return Advice::Moot();
     return BringCustomers().value_or(AtRegister());
 }
 
 Advice Adviser::Serve() const
 {
-    return _hasSold ? Advice::Moot() : BringCustomers().value_or(AtRegister());
+    return _sales > 0 ? Advice::Moot() : BringCustomers().value_or(AtRegister());
+}
+
+/// The next customer who comes up meanwhile is served with the hints of a sale, and Leave waits until after.
+Advice Adviser::LeaveRegister() const
+{
+    if (!IsAtRegister())
+        return Advice::Moot();
+    if (_counter->SaleStage() != Stage::Empty)
+        return AsDetour(AtRegister());
+    return Advice::Proceed(_sales > 1 ? "LeaveRegister" : "FirstSale");
 }
 
 Advice Adviser::AtRegister() const

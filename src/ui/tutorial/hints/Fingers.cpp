@@ -50,7 +50,7 @@ Routine TutorialCursorTween::Activate()
 
 void TutorialCursorTween::StartTween()
 {
-    _tween = ToAndFro(Tweens::MoveLocal(node, _startPosition + Axis::Up * 10.0f, 0.5f).With(Ease::Linear));
+    _tween = ToAndFro(Tweens::MoveLocal(node, _startPosition + Axis::Up * Bob, 0.5f).With(Ease::Linear));
 }
 
 }

@@ -28,6 +28,8 @@ public:
     Routine Activate();
     void StartTween();
 
+    /// How far it rises, in canvas units.
+    static constexpr float Bob = 10;
     Ref<Widget> target;
 
 private:
