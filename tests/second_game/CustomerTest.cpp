@@ -1,6 +1,9 @@
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "second_game/TownTest.h"
 #include "second_game/people/CivilianController.h"
 #include "second_game/people/NPCManager.h"
+#include "second_game/player/HeroPlayerScript.h"
 #include "second_game/player/items/DoorScript.h"
 
 namespace Quendal
@@ -47,6 +50,23 @@ TEST_F(CustomerTest, ThoseWhoAreShutInWaitSideBySide)
         EXPECT_EQ(Customers()[i]->agent->Velocity(), Vec3(0));
         EXPECT_GT(Customers()[i]->node->DistanceTo(*Customers()[(i + 1) % 3]->node), 0.5f);
     }
+}
+
+TEST_F(CustomerTest, ThoseWhoStandRoundThePlayerMakeWay)
+{
+    Enter();
+    const Vec3 start{0, 0, -9};
+    Stand(start, {5, 1.6f, -9});
+    // Each stands still to talk, shoulder to shoulder with the next, as a queue may close round the player.
+    for (const int i : {0, 1, 2})
+    {
+        const float angle = glm::radians(120.0f * float(i));
+        Customers()[i]->agent->Warp(start + 0.62f * Vec3(std::cos(angle), 0, std::sin(angle)));
+        Customers()[i]->SpeakwithHero();
+    }
+    Input::Push(KeyEvent{Key::W, true});
+    RunFor(2);
+    EXPECT_GT(Hero().node->Position().x, start.x + 1);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "second_game/people/CivilianController.h"
 
 #include "engine/core/Random.h"
+#include "engine/navigation/NavBystander.h"
 #include "engine/physics/Collider.h"
 #include "second_game/game/AdvancedGameManager.h"
 #include "second_game/game/Cooldown.h"
@@ -73,15 +74,18 @@ void CivilianController::MakeRoom()
     // Slower than walking, so that two who meet in a doorway still get past each other.
     constexpr float ElbowRoom = 0.55f, ShuffleSpeed = 0.8f;
     Vec3 away(0);
-    const auto avoid = [&](const Node& other) {
+    const auto avoid = [&](const Node& other, float room = ElbowRoom) {
         const Vec3 offset = Flat(node->Position() - other.Position());
-        if (&other != node.Get() && other.IsActive() && glm::length(offset) < ElbowRoom)
+        if (&other != node.Get() && other.IsActive() && glm::length(offset) < room)
             away += glm::length(offset) > 0.01f ? Normalized(offset) : Flat(Random::InSphere());
     };
     for (const Ref<CivilianController>& other : NPCManager::Instance().Civilians)
         avoid(*other->node);
     avoid(*Game().Cashier);
     avoid(*Game().Cleaner);
+    // Whoever stands still would be a wall to the player, and a queue may close round them.
+    const Node& player = *Hero().node;
+    avoid(player, agent->radius + player.Require<NavBystander>().radius);
     if (away != Vec3(0))
         agent->Move(Normalized(away) * ShuffleSpeed * Time::Delta());
 }
