@@ -81,7 +81,8 @@ void Books::HearOut()
         return;
     const SpeechManager& speech = SpeechManager::Instance();
     const CivilianController* thief = _suspect->thief.Get();
-    if (!thief || !speech.Panel_Speech->IsActive() || speech.LastSpeakerObject != thief->node)
+    if (!thief || !speech.Panel_Speech->IsActive() || speech.LastSpeakerObject != thief->node ||
+        speech.lastTimePressE != _suspect->spokenAt)
         return _suspect.reset();
     const auto isSaid = [said = speech.Text_SpeechText->Text()](const std::vector<std::string>& lines) {
         return std::ranges::count(lines, said) > 0;
@@ -149,7 +150,7 @@ int Books::BookLeavers()
         if (leaver.isStolen && leaver.customer->LastTimeSpeking > Time::Now() - 0.1)
         {
             if (!_suspect || _suspect->thief != leaver.customer || _suspect->price == 0)
-                _suspect = Suspect{leaver.customer};
+                _suspect = Suspect{leaver.customer, leaver.customer->LastTimeSpeking};
             _suspect->price += leaver.price;
         }
         if (leaver.isScanned)

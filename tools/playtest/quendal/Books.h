@@ -55,6 +55,8 @@ private:
     struct Suspect
     {
         Ref<CivilianController> thief;
+        /// When the line to judge by began.
+        double spokenAt = 0;
         int price = 0;
         bool hasPaid = false;
     };
@@ -65,7 +67,8 @@ private:
     int BookLeavers();
     /// What has been paid for all that is new.
     int BookPurchases(const Page& page) const;
-    /// Once the suspect's line is typed out, it has to be an apology if and only if they paid.
+    /// Once the suspect's line is typed out, it has to be an apology if and only if they paid. Another line that
+    /// follows too soon leaves the question open.
     void HearOut();
 
     Playtest& _test;
