@@ -95,6 +95,17 @@ TEST_F(PlayerTest, NoKeyReleasesThePlayerFromUnderAPanel)
     }
 }
 
+TEST_F(PlayerTest, ThePauseButtonReleasesNobodyFromTheSuppliersList)
+{
+    Enter(ControllerType::Mobile);
+    Hud().Show_Panel_SellerShop();
+    Hud().Click_ButtonPause();
+    Step();
+    EXPECT_TRUE(Hero().IsFrozen());
+    EXPECT_TRUE(Hud().Panel_Inventory->IsActive());
+    EXPECT_FALSE(Hud().Panel_Pause->IsActive());
+}
+
 TEST_F(PlayerTest, SprintsUntilOutOfBreathAndJumps)
 {
     Enter();
