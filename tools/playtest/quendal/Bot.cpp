@@ -34,7 +34,8 @@ enum Finger
     Thumb,
     OnStick,
     OnLook,
-    OnJump
+    /// Past the fingers that the monkey taps with.
+    OnJump = 6
 };
 
 constexpr float DegreesPerFrame = 9;
