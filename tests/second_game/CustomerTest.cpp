@@ -1,3 +1,5 @@
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "second_game/TownTest.h"
 #include "second_game/people/CivilianController.h"
 #include "second_game/people/NPCManager.h"
@@ -64,6 +66,23 @@ TEST_F(CustomerTest, ACrowdThatStandsStillMakesRoomForThePlayer)
     RunFor(0.5);
     for (const int i : {0, 1, 2, 3})
         EXPECT_GT(Customers()[i]->node->DistanceTo(*Hero().node), 0.75f) << i;
+}
+
+TEST_F(CustomerTest, ThoseWhoStandRoundThePlayerMakeWay)
+{
+    Enter();
+    const Vec3 start{0, 0, -9};
+    Stand(start, {5, 1.6f, -9});
+    // Each stands still to talk, shoulder to shoulder with the next, as a queue may close round the player.
+    for (const int i : {0, 1, 2})
+    {
+        const float angle = glm::radians(120.0f * float(i));
+        Customers()[i]->agent->Warp(start + 0.62f * Vec3(std::cos(angle), 0, std::sin(angle)));
+        Customers()[i]->SpeakwithHero();
+    }
+    Input::Push(KeyEvent{Key::W, true});
+    RunFor(2);
+    EXPECT_GT(Hero().node->Position().x, start.x + 1);
 }
 
 }

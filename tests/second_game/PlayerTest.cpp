@@ -133,6 +133,17 @@ TEST_F(PlayerTest, ATapOnUseShorterThanAFrameStillUses)
     EXPECT_FALSE(Hero().isButtonInteractHeld) << "let go at the end of the frame";
 }
 
+TEST_F(PlayerTest, ThePauseButtonReleasesNobodyFromTheSuppliersList)
+{
+    Enter(ControllerType::Mobile);
+    Hud().Show_Panel_SellerShop();
+    Hud().Click_ButtonPause();
+    Step();
+    EXPECT_TRUE(Hero().IsFrozen());
+    EXPECT_TRUE(Hud().Panel_Inventory->IsActive());
+    EXPECT_FALSE(Hud().Panel_Pause->IsActive());
+}
+
 TEST_F(PlayerTest, SprintsUntilOutOfBreathAndJumps)
 {
     Enter();

@@ -61,7 +61,8 @@ private:
     Ref<CivilianController> WhoIsAhead() const;
     /// Two never stand on one spot: the second waits at a shelf or a dead end, and elsewhere has come near enough.
     void StopShortOfOthers();
-    /// Shuffles away from whoever is too close all the same, as after a squeeze or coming out of one door.
+    /// Shuffles away from whoever is too close all the same, as after a squeeze or coming out of one door, and gives
+    /// way to the player.
     void MakeRoom();
     void Wander();
     Routine SetTargetAndWalk();

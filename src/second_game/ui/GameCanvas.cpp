@@ -92,7 +92,8 @@ void GameCanvas::Close(Node& panel)
 
 void GameCanvas::Click_ButtonPause()
 {
-    if (isPaused)
+    // The supplier's list pauses too, but is no pause to continue from: that would release the player from under it.
+    if (Panel_Pause->IsActive() || Panel_Settings->IsActive())
         Click_Continue();
     else if (!Hero().IsFrozen())
         Click_Pause();

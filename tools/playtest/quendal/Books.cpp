@@ -14,6 +14,7 @@
 #include "second_game/shop/PlacablePoint.h"
 #include "second_game/shop/SellableObject.h"
 #include "second_game/ui/GameCanvas.h"
+#include "second_game/ui/SpeechManager.h"
 
 #include <set>
 
@@ -55,15 +56,42 @@ void Books::Audit()
         {
             _last->leavers.clear();
             _last->isCashierPaid = _last->isCleanerPaid = false;
+            _suspect.reset();
         }
         int expected = _last->money + page.oneOffs - _last->oneOffs + BookLeavers();
         expected -= BookPurchases(page);
         expected -= page.isCashierPaid && !_last->isCashierPaid ? Game().cashierDailySalary : 0;
         expected -= page.isCleanerPaid && !_last->isCleanerPaid ? Game().cleanerDailySalary : 0;
+        if (_suspect && _suspect->price > 0)
+        {
+            _suspect->hasPaid = page.money == expected + _suspect->price;
+            expected += _suspect->hasPaid ? _suspect->price : 0;
+            _suspect->price = 0;
+        }
         _test.Expect(page.money == expected, "{0} in the purse, not {1}", expected, page.money);
     }
     _test.Expect(Hud().Text_Money->Text() == std::to_string(page.money), "the saved money on the screen");
     _last = page;
+    HearOut();
+}
+
+void Books::HearOut()
+{
+    if (!_suspect)
+        return;
+    const SpeechManager& speech = SpeechManager::Instance();
+    const CivilianController* thief = _suspect->thief.Get();
+    if (!thief || !speech.Panel_Speech->IsActive() || speech.LastSpeakerObject != thief->node ||
+        speech.lastTimePressE != _suspect->spokenAt)
+        return _suspect.reset();
+    const auto isSaid = [said = speech.Text_SpeechText->Text()](const std::vector<std::string>& lines) {
+        return std::ranges::count(lines, said) > 0;
+    };
+    if (!isSaid(thief->Conversations) && !isSaid(thief->ThiefConversations))
+        return;
+    _test.Expect(isSaid(thief->ThiefConversations) == _suspect->hasPaid, "{0} to apologise when caught, and only then",
+                 thief->Name);
+    _suspect.reset();
 }
 
 Books::Page Books::Count() const
@@ -118,8 +146,13 @@ int Books::BookLeavers()
         if (leaver.product && std::ranges::count(Inventory().CurrentEquipmentList, leaver.product->node) > 0)
             continue;
         --_last->owned[leaver.boxName];
-        const bool isCaught = leaver.isStolen && leaver.customer->LastTimeSpeking > Time::Now() - 0.1;
-        takings += leaver.isScanned || isCaught ? leaver.price : 0;
+        takings += leaver.isScanned ? leaver.price : 0;
+        if (leaver.isStolen && leaver.customer->LastTimeSpeking > Time::Now() - 0.1)
+        {
+            if (!_suspect || _suspect->thief != leaver.customer || _suspect->price == 0)
+                _suspect = Suspect{leaver.customer, leaver.customer->LastTimeSpeking};
+            _suspect->price += leaver.price;
+        }
         if (leaver.isScanned)
             served.insert(leaver.customer.Get());
     }

@@ -51,15 +51,29 @@ private:
         std::vector<Leaver> leavers;
     };
 
+    /// A thief who speaks as the basket goes was caught and pays, or got away a moment before and only chats.
+    struct Suspect
+    {
+        Ref<CivilianController> thief;
+        /// When the line to judge by began.
+        double spokenAt = 0;
+        int price = 0;
+        bool hasPaid = false;
+    };
+
     Page Count() const;
     void CountLeavers(Page& page) const;
     /// Writes the products that have gone off the last page, and answers with what was paid for them.
     int BookLeavers();
     /// What has been paid for all that is new.
     int BookPurchases(const Page& page) const;
+    /// Once the suspect's line is typed out, it has to be an apology if and only if they paid. Another line that
+    /// follows too soon leaves the question open.
+    void HearOut();
 
     Playtest& _test;
     std::optional<Page> _last;
+    std::optional<Suspect> _suspect;
 };
 
 }

@@ -33,7 +33,9 @@ enum Finger
 {
     Thumb,
     OnStick,
-    OnLook
+    OnLook,
+    /// Past the fingers that the monkey taps with.
+    OnJump = 6
 };
 
 constexpr float DegreesPerFrame = 9;
@@ -156,8 +158,28 @@ void Bot::Lean(Vec2 direction, bool sprints)
                     OnStick);
 }
 
+void Bot::PressJump()
+{
+    _isJumping = true;
+    if (IsTouch())
+        hands.Touch(Hud().Button_Jump->Require<Widget>().ScreenRect().Center(), OnJump);
+    else
+        hands.Hold(Key::Space);
+}
+
+void Bot::LetGoOfJump()
+{
+    if (!std::exchange(_isJumping, false))
+        return;
+    if (IsTouch())
+        hands.Lift(OnJump);
+    else
+        hands.Release(Key::Space);
+}
+
 void Bot::Stand()
 {
+    LetGoOfJump();
     if (!IsTouch())
         Lean({0, 0}, false);
     else if (std::exchange(_isOnStick, false))
@@ -183,7 +205,8 @@ void Bot::HeadFor(Vec3 point, bool sprints)
     const Vec3 ahead =
         Flat(corner == path.corners.end() ? point : *corner) + Axis::Up * CameraScript::Instance().node->Position().y;
 
-    // Somebody in the way is passed by a step to the side.
+    // Somebody in the way is passed by a step to the side; a low wall, as of the bin, by a jump now and then.
+    LetGoOfJump();
     if (glm::distance(here, _headway) > 0.3f)
     {
         _headway = here;
@@ -194,6 +217,8 @@ void Bot::HeadFor(Vec3 point, bool sprints)
         _headwayTime = test.Seconds();
         _dodgeEnd = test.Seconds() + test.random.Between(0.3f, 0.7f);
         _dodge = Vec2{test.random.Value() < 0.5f ? -1 : 1, test.random.Below(-1, 1)};
+        if (test.random.Value() < 0.3f)
+            PressJump();
     }
     TurnTowards(ahead);
     const bool isFacing = std::abs(TurnLeftTo(ahead).x) < 25;

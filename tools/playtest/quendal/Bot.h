@@ -64,11 +64,15 @@ public:
 
 private:
     void HoldButton(Node& button, double seconds);
+    /// Down in this frame and up in one of the next, from the steering.
+    void PressJump();
+    void LetGoOfJump();
     void Turn(Vec2 degrees);
 
     ControllerType _controls;
     std::optional<Vec2> _lookFinger;
     bool _isOnStick = false;
+    bool _isJumping = false;
     std::map<Key, bool> _isHeld;
     /// Where it last made headway, and when.
     Vec3 _headway{0};

@@ -4,6 +4,7 @@
 #include "engine/widgets/Widget.h"
 #include "playtest/harness/Playtest.h"
 #include "second_game/game/AdvancedGameManager.h"
+#include "second_game/people/Walker.h"
 #include "second_game/player/HeroPlayerScript.h"
 #include "second_game/player/items/DoorScript.h"
 #include "second_game/player/items/ItemScript.h"
@@ -18,6 +19,21 @@
 
 namespace playtest::quendal
 {
+
+namespace
+{
+/// What two people need between them to stand side by side.
+constexpr float ElbowRoom = 0.75f;
+
+/// How far the nearest townsperson or member of staff stands from the point, up to ElbowRoom.
+float RoomAt(Vec3 point)
+{
+    float room = ElbowRoom;
+    for (const Ref<Walker>& person : Scenes::FindAll<Walker>())
+        room = std::min(room, glm::length(Flat(person->node->Position() - point)));
+    return room;
+}
+}
 
 Node& Shopkeeper::Find(std::string_view name) const
 {
@@ -96,7 +112,10 @@ void Shopkeeper::FetchBox(std::string_view name)
 
 void Shopkeeper::FaceLevel(Node& level)
 {
-    WalkTo(level.Position() + level.Forward() * 1.0f);
+    // Nobody can be pushed aside, and idle staff may stand in front of the shelf for good: then it steps to one end.
+    const Vec3 front = level.Position() + level.Forward() * 1.0f, aside = level.Right() * 0.7f;
+    const std::array spots{front, front - aside, front + aside};
+    WalkTo(*std::ranges::max_element(spots, {}, RoomAt));
     LookAt(level.ToWorld({0, 0.1f, -0.15f}));
 }
 

@@ -25,6 +25,7 @@ public:
     Node& Place();
     /// Has a box delivered from storage, and picks it up.
     void FetchBox(std::string_view name);
+    /// From a step in front of it, or from one end when somebody stands there.
     void FaceLevel(Node& level);
     void ThrowIntoBin();
     void StandBehind(CashRegister& till);
