@@ -1,4 +1,4 @@
-# Shared by ./play, ./test and the other scripts, which source it from the repository's root.
+# Shared by ./play, ./test, art/build and the scripts in scripts/.
 
 # install_packages LIST: installs the Debian packages named in the file LIST that are missing.
 install_packages() {

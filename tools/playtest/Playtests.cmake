@@ -41,6 +41,8 @@ add_playtest(tutorial-arabic tutorial-arabic --size 1024x768)
 add_playtest(tutorial-restarts tutorial-restarts)
 add_playtest(tutorial-whims tutorial-whims)
 add_playtest(tutorial-restless tutorial-restless)
+# Each kind of monkey once: the tutorial (1), a store with the merchandiser (2) or both staff (3); the second game by
+# keyboard (1, 3) and by touch (2). More seeds and longer runs are for `--seed` and `--minutes` by hand.
 foreach(seed 1 2 3)
     add_playtest(monkey-${seed} monkey --seed ${seed})
     add_playtest(quendal-monkey-${seed} quendal-monkey --seed ${seed})

@@ -75,9 +75,9 @@ int main(int argc, char** argv)
     arguments.add_option("--size", size)->delimiter('x')->type_name("WxH")->check(CLI::Range(64, 8192).description(""));
     arguments.add_option("--quality", options.quality, "Draw at this level")->check(CLI::Range(0, 2));
     arguments.add_option("--draw-every", options.drawEvery, "Frames per drawn one")->check(CLI::Range(1, 100000));
-    arguments.add_option("--days", options.days, "For career");
-    arguments.add_option("--racks", options.racks, "For full-store")->check(CLI::Range(1, 30));
-    arguments.add_option("--minutes", options.minutes, "For the monkeys");
+    arguments.add_option("--days", options.days, "For career")->capture_default_str();
+    arguments.add_option("--racks", options.racks, "For full-store")->check(CLI::Range(1, 30))->capture_default_str();
+    arguments.add_option("--minutes", options.minutes, "Of game time, for the monkeys")->capture_default_str();
     arguments.add_flag("--verbose", options.verbose, "Print the game's whole log");
     CLI11_PARSE(arguments, argc, argv);
     options.size = Vec2(size.first, size.second);
