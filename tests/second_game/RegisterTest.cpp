@@ -9,6 +9,7 @@
 #include "second_game/player/HeroPlayerScript.h"
 #include "second_game/shop/InventoryManager.h"
 #include "second_game/shop/PhysicalEquipmentDetails.h"
+#include "second_game/shop/PlacablePoint.h"
 #include "second_game/shop/SellableObject.h"
 
 namespace Quendal
@@ -127,6 +128,35 @@ TEST_F(RegisterTest, CannotBeTakenBackInMidSale)
     Step();
     EXPECT_TRUE(Till().HasSale());
     EXPECT_EQ(Preferences::GetInt("Cash Register"), 0);
+}
+
+TEST_F(RegisterTest, NobodyUnloadsOntoARegisterThatIsBeingTakenBack)
+{
+    SaveFurnishedShop();
+    Enter();
+    StockShelf(1);
+    CivilianController& customer = *NPCManager::Instance().Civilians.at(0);
+    customer.myBasket = Inventory().Placed<SellableObject>();
+    const Ref<SellableObject> product = customer.myBasket.at(0);
+    Shelf().RemoveItem(product->putPoint->ID);
+    product->isAvailable = false;
+    product->node->SetActive(false).SetParent(customer.node);
+    customer.currentStatus = Status::isInQueue;
+    customer.target = Till().pointCustomersCome;
+    customer.hasPath = false;
+    customer.lastCheckTime = -1;
+
+    // The customer reaches the register in the very frame that the player takes it back.
+    Hero().GrabTheItemBackToInventory(Till().node->Require<PhysicalEquipmentDetails>());
+    Step();
+    ASSERT_TRUE(product);
+    EXPECT_EQ(product->node->Parent(), customer.node);
+
+    // With no register left, the customer walks off and the product is gone for good.
+    RunFor(1);
+    EXPECT_FALSE(product);
+    Reload();
+    EXPECT_TRUE(Inventory().Placed<SellableObject>().empty());
 }
 
 TEST_F(RegisterTest, ACustomerWithAFullBasketTakesNoMore)

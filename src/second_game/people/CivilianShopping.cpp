@@ -110,7 +110,8 @@ void CivilianController::WaitInQueue()
 void CivilianController::Unload()
 {
     CashRegister& till = *target->GetInParents<CashRegister>();
-    if (till.isBusy)
+    // A register the player is taking back would carry the products away with it.
+    if (till.isBusy || till.node->IsDoomed())
         return;
     RemoveEmpty(myBasket);
     till.PutProductsYouGrabbed(*this, myBasket);
