@@ -251,19 +251,31 @@ Vec3 Bot::MiddleOf(const Node& thing)
 
 void Bot::Approach(Node& goal)
 {
+    // Something else before it, as the sign that hangs by the shop door, is got round by a step to the side.
+    double blockedSince = test.Seconds(), stepEnd = 0;
+    Vec2 step{0};
     // It may be gone before the bot gets there.
     const auto isAimedAt = [&, alive = Ref(goal)] {
         Node& item = *alive;
         const Vec3 middle = MiddleOf(item);
         const Bounds bounds = item.Require<Collider>().WorldBounds();
         const Vec3 here = Hero().node->Position();
-        if (glm::length(Flat(glm::clamp(here, bounds.min, bounds.max) - here)) > 0.85f)
+        if (glm::length(Flat(glm::clamp(here, bounds.min, bounds.max) - here)) > 0.85f && test.Seconds() > stepEnd)
         {
             HeadFor(middle);
+            blockedSince = test.Seconds();
             return false;
         }
-        Stand();
-        return TurnTowards(middle) < 3 && Hero().InteractableObject == item.Get<ItemScript>();
+        test.Seconds() < stepEnd ? Lean(step, false) : Stand();
+        const bool isFacing = TurnTowards(middle) < 3;
+        if (isFacing && Hero().InteractableObject == item.Get<ItemScript>())
+            return true;
+        if (!isFacing || test.Seconds() < blockedSince + 1)
+            return false;
+        step = Vec2{test.random.Value() < 0.5f ? -1 : 1, -0.3f};
+        stepEnd = test.Seconds() + test.random.Between(0.3f, 0.6f);
+        blockedSince = stepEnd;
+        return false;
     };
     test.Until("to reach " + goal.name, isAimedAt, 40);
     Rest();
