@@ -24,6 +24,8 @@ public:
         _value = value;
     }
 
+    /// Empty when the holder is, or when its object is gone.
+    Ref<T> Get() const { return _value; }
     bool IsInitialized() const { return _isInitialized; }
     auto WhenInitialized() const
     {

@@ -9,13 +9,13 @@ namespace playtest
 
 Mischief::Mischief(Playtest& test, std::function<void()> inspect) : _test(test)
 {
-    test.afterFrame = [this, inspect] {
+    test.AfterEachFrame(_inspection, [this, inspect] {
         _isInspecting = true;
         inspect();
         _isInspecting = false;
         if (_deadline && _test.Seconds() > *_deadline)
             throw BrokenOff();
-    };
+    });
 }
 
 Vec2 Mischief::Anywhere()

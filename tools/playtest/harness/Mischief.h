@@ -11,7 +11,6 @@ class Mischief
 protected:
     /// `inspect` runs after every frame, and fails the playtest if it throws a Failure.
     Mischief(Playtest& test, std::function<void()> inspect);
-    ~Mischief() { _test.afterFrame = nullptr; }
 
     bool Chance(float probability) { return _test.random.Value() < probability; }
     Vec2 Anywhere();
@@ -43,6 +42,8 @@ private:
     };
 
     Playtest& _test;
+    /// Ends the inspection with the monkey.
+    Scope _inspection;
     std::optional<double> _deadline;
     bool _isInspecting = false;
 };

@@ -122,8 +122,7 @@ void Playtest::StepOnce()
     ++_frames;
 
     Expect(UncaughtCount() == 0, "no uncaught exception");
-    if (afterFrame)
-        afterFrame();
+    RunFrameChecks();
     if (_frames % FramesBetweenTextChecks == 0)
         CheckTexts();
     if (_display && _frames % options.drawEvery == 0)
@@ -198,6 +197,31 @@ void Playtest::CheckTexts() const
 void Playtest::Report(std::string key, Json value)
 {
     _figures.Set(std::move(key), std::move(value));
+}
+
+void Playtest::AfterEachFrame(Lifetime owner, std::function<void()> check)
+{
+    _frameChecks.emplace_back(owner, std::move(check));
+}
+
+void Playtest::RunFrameChecks()
+{
+    std::erase_if(_frameChecks, [](const auto& entry) { return !entry.first.IsAlive(); });
+    // One that throws leaves the others to run all the same; the first exception goes on.
+    std::exception_ptr thrown;
+    for (std::size_t i = 0; i < _frameChecks.size(); ++i)
+        if (const auto [owner, check] = _frameChecks[i]; owner.IsAlive()) // A copy: a check may add others.
+            try
+            {
+                check();
+            }
+            catch (...)
+            {
+                if (!thrown)
+                    thrown = std::current_exception();
+            }
+    if (thrown)
+        std::rethrow_exception(thrown);
 }
 
 void Playtest::ResetTimings()

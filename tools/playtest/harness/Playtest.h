@@ -67,6 +67,9 @@ public:
     void Report(std::string key, Json value);
     /// Forgets the timings so far, so that they describe what follows.
     void ResetTimings();
+    /// Runs `check` after every frame while `owner` lives, after those given before. It may throw, which ends
+    /// whatever the scenario was waiting for once the other checks have run.
+    void AfterEachFrame(Lifetime owner, std::function<void()> check);
 
     double Seconds() const { return static_cast<double>(_frames) * FrameSeconds; }
     /// The most in any one frame.
@@ -78,14 +81,13 @@ public:
     Options options;
     /// For the scenario's own choices; the game's stream is left alone.
     RandomStream random;
-    /// Called after every frame. It may throw, which ends whatever the scenario was waiting for.
-    std::function<void()> afterFrame;
 
 private:
     void OpenDisplay();
     void StepOnce();
     void Draw();
     void CheckTexts() const;
+    void RunFrameChecks();
 
     std::function<void()> _launch;
     std::unique_ptr<Display> _display;
@@ -101,6 +103,7 @@ private:
     std::vector<float> _drawMs;
     DrawStats _mostDrawn;
     Json _figures = Json::Object();
+    std::vector<std::pair<Lifetime, std::function<void()>>> _frameChecks;
 };
 
 }

@@ -46,7 +46,6 @@ void Books::NoteSale()
     _balance += (Bill() - ChangeTooMuch()).ToInt();
     _billTotal = 0;
     _units -= std::exchange(_billUnits, 0);
-    ++_sales;
 }
 
 Decimal Books::Money()
@@ -96,7 +95,6 @@ void Books::Audit() const
 {
     AuditStock();
     AuditMoney();
-    _test.Report("sales", _sales);
 }
 
 }

@@ -24,10 +24,9 @@ public:
     void AuditStock() const;
     /// Fails unless the balance is the opening one plus what was credited less what was paid.
     void AuditMoney() const;
-    /// Both, and adds the sales to the last line.
+    /// Both.
     void Audit() const;
 
-    int Sales() const { return _sales; }
     static Decimal Money();
     static int UnitsOnShelves();
     /// On shelves and in boxes: those that a save holds.
@@ -48,7 +47,6 @@ private:
     Playtest& _test;
     Decimal _balance;
     int _units;
-    int _sales = 0;
     /// Of the customer who is paying.
     Decimal _billTotal;
     int _billUnits = 0;

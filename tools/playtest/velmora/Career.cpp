@@ -70,7 +70,7 @@ public:
                 Restock();
             _books.Audit();
             _test.Say(fmt::format("Day {}: level {}, income {}, money {}, {} sales so far.{}", day,
-                                  Service<LevelModule>().GetBrolickLevel(), income, Books::Money(), _books.Sales(),
+                                  Service<LevelModule>().GetBrolickLevel(), income, Books::Money(), SalesSoFar(),
                                   bought));
             DismissPopUps(_test);
             EndDay(_test);
@@ -232,7 +232,7 @@ void PlayStaff(Playtest& test)
                    delivery.ProductBoxesInScene.IsEmpty();
         },
         300);
-    test.Expect(books.Sales() >= 8, "the cashier serves all day, not {} customers", books.Sales());
+    test.Expect(SalesSoFar() >= 8, "the cashier serves all day, not {} customers", SalesSoFar());
     books.Audit();
     EndDay(test);
     ReportProgress(test);

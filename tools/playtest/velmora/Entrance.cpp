@@ -1,15 +1,18 @@
 #include "playtest/velmora/Entrance.h"
 
 #include "app/localization/LocalizationSystem.h"
+#include "app/refs/BoxOfficeMiniGameRef.h"
 #include "app/refs/SceneLoaderRef.h"
 #include "app/save/AesEncryption.h"
 #include "app/save/LocalSave.h"
 #include "app/scene_groups/SceneLoader.h"
+#include "app/startup/Bootstrapper.h"
 #include "economy/currency/GoldModule.h"
 #include "economy/level/LevelModule.h"
 #include "engine/injection/Container.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widget.h"
+#include "floor/checkout/BoxOfficeMiniGame.h"
 #include "playtest/harness/Hands.h"
 #include "scenes/Game.h"
 #include "ui/tutorial/TutorialModule.h"
@@ -18,11 +21,55 @@
 
 namespace playtest::velmora
 {
+namespace
+{
+
+/// Counts the checkouts at the counter of each run of the game: every start builds a new one, which the services
+/// then hold on to.
+class SalesTally : public Object
+{
+public:
+    void CountFrom(Playtest& test)
+    {
+        if (!std::exchange(_isCounting, true))
+            test.AfterEachFrame(this, [this] { Follow(); });
+    }
+
+    int sales = 0;
+
+private:
+    void Follow()
+    {
+        if (_counter || !Container::Current().HasCreated<BoxOfficeMiniGameRef>())
+            return;
+        _counter = Service<BoxOfficeMiniGameRef>().Get();
+        if (_counter)
+            _counter->EndMiniGame.Subscribe(_counter, [this] { ++sales; });
+    }
+
+    bool _isCounting = false;
+    Ref<BoxOfficeMiniGame> _counter;
+};
+
+/// A process plays one run.
+SalesTally& Tally()
+{
+    static SalesTally tally;
+    return tally;
+}
+
+}
+
+void LaunchAt(Playtest& test, const std::string& firstScene)
+{
+    Tally().CountFrom(test);
+    test.Start([firstScene] { StartGame(firstScene); });
+    test.Wait(0.25);
+}
 
 void LaunchAsNewcomer(Playtest& test)
 {
-    test.Start([] { StartGame(); });
-    test.Wait(0.25);
+    LaunchAt(test, Bootstrapper::BootstrapperSceneName);
 }
 
 void LaunchAfresh(Playtest& test)
@@ -82,10 +129,16 @@ void ProvideSave(SaveKey key, const GameDataDictionaries& data)
         std::ofstream(LocalSave::FileOf(key)) << AesEncryption::Encrypt(Json::From(data).Dump());
 }
 
+int SalesSoFar()
+{
+    return Tally().sales;
+}
+
 void ReportProgress(Playtest& test)
 {
     test.Report("money", Service<GoldModule>().GetSoftCurrency().Value().ToFloat());
     test.Report("level", Service<LevelModule>().GetBrolickLevel());
+    test.Report("sales", SalesSoFar());
 }
 
 }

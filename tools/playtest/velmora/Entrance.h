@@ -8,6 +8,8 @@
 namespace playtest::velmora
 {
 
+/// Starts the game at that scene, as `--scene` does, and counts the sales from then on.
+void LaunchAt(Playtest& test, const std::string& firstScene);
 /// Starts the game and waits for the sign-in screen.
 void LaunchAsNewcomer(Playtest& test);
 /// The same for a player who has the tutorial behind them.
@@ -27,7 +29,9 @@ void EnterAsGuest(Playtest& test);
 /// Leaves a section as an earlier game would have, unless the data folder has one. For the sign-in screen.
 void ProvideSave(SaveKey key, const GameDataDictionaries& data);
 void ProvideFinishedTutorial();
-/// Adds the money and the level to the last line.
+/// Checkouts completed at the register since the first launch, through restarts and reloads of the store.
+int SalesSoFar();
+/// Adds the money, the level and the sales to the last line.
 void ReportProgress(Playtest& test);
 
 }

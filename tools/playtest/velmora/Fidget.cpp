@@ -69,6 +69,7 @@ void PlayFidget(Playtest& test)
     OpenWindow(test, "Settings/Quit", "UIQuitHudState");
     LeaveEverything(test);
     ExpectFreeControl(test);
+    ReportProgress(test);
 }
 
 const Scenario fidget("fidget", "Presses buttons and keys at random, and always finds the way back to the controls",

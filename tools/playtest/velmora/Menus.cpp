@@ -212,6 +212,7 @@ void PlayMenus(Playtest& test)
     EnterOffline(test);
     ExpectAllKept(test, language);
     InspectEveryLanguageAndScreen(test);
+    ReportProgress(test);
     LogOutAndQuit(test);
 }
 

@@ -64,7 +64,6 @@ public:
         }
         GoBackToWork();
         ReportProgress(_test);
-        _test.Report("sales", Sales());
         _test.Report("restarts", _restarts);
     }
 
@@ -76,8 +75,6 @@ private:
         /// Unknown during the tutorial, which gives a box at every start.
         std::optional<int> units;
     };
-
-    int Sales() const { return _earlierSales + (_books ? _books->Sales() : 0); }
 
     void Inspect()
     {
@@ -94,7 +91,6 @@ private:
         _estate = {Books::Money().ToInt(), {}};
         if (Service<TutorialModule>().IsTutorialFinished)
             _estate->units = Books::UnitsInStore();
-        _earlierSales = Sales();
         _books.reset();
         ++_restarts;
         _test.Restart();
@@ -157,7 +153,7 @@ private:
                 ExpectFreeControl(_test);
                 isFree = true;
             });
-        keepAt("a sale", [this, before = Sales()] { return Sales() > before; }, work);
+        keepAt("a sale", [before = SalesSoFar()] { return SalesSoFar() > before; }, work);
         _books->AuditStock();
     }
 
@@ -198,7 +194,6 @@ private:
     /// Empty between leaving the store and being back in it.
     std::optional<Auditor> _books;
     std::optional<Estate> _estate;
-    int _earlierSales = 0;
     int _restarts = 0;
 };
 

@@ -33,7 +33,7 @@ void PlayQueue(Playtest& test)
     StepBehindRegister(test, bot);
     test.Expect(WaitForCustomer(test, 30), "the first customer waits at the counter");
     ServeCustomer(test);
-    test.Expect(books.Sales() == 1, "the first customer pays");
+    test.Expect(SalesSoFar() == 1, "the first customer pays");
     books.Audit();
     ReportProgress(test);
 }

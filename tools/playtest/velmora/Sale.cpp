@@ -83,7 +83,7 @@ void PlaySale(Playtest& test)
         (ServeClumsily(test, bot, total) ? hadCash : hadCard) = true;
         money += total.ToInt();
         test.Expect(Books::Money() == money, "a balance of {}, not {}", money, Books::Money());
-        test.Expect(experience == 10 * books.Sales(), "10 experience for each sale");
+        test.Expect(experience == 10 * SalesSoFar(), "10 experience for each sale");
     }
     test.Wait(1);
     test.Shot("sold");

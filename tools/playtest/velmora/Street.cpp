@@ -74,7 +74,7 @@ void ThrowTheDrunkardOut(Playtest& test, Shopkeeper& bot)
     test.Until("he leaves", [&] { return !drunkard; }, 60);
 }
 
-void KnockOverTheQueue(Playtest& test, Shopkeeper& bot, const Books& books)
+void KnockOverTheQueue(Playtest& test, Shopkeeper& bot)
 {
     const NPCOrderQueue& queue = *Counter().NpcOrderQueue;
     test.Until(
@@ -94,7 +94,7 @@ void KnockOverTheQueue(Playtest& test, Shopkeeper& bot, const Books& books)
     {
         test.Expect(WaitForCustomer(test, 30), "the customer comes back to the counter");
         ServeCustomer(test);
-        test.Expect(books.Sales() == served, "each pays once");
+        test.Expect(SalesSoFar() == served, "each pays once");
     }
 }
 
@@ -109,7 +109,7 @@ void PlayStreet(Playtest& test)
     test.Wait(3);
     test.Shot("street");
     ThrowTheDrunkardOut(test, bot);
-    KnockOverTheQueue(test, bot, books);
+    KnockOverTheQueue(test, bot);
     books.Audit();
     ReportProgress(test);
 }

@@ -2,15 +2,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "playtest/velmora/Entrance.h"
-#include "scenes/Game.h"
 
 namespace playtest::velmora
 {
 
 void OpenDeveloperScene(Playtest& test, std::string name)
 {
-    test.Start([name] { StartGame(name); });
-    test.Wait(0.25);
+    LaunchAt(test, name);
     TapNamed(test, "Start/Offline");
     test.Until("the scene is loaded", [&] { return bool(Scenes::Find(name)); });
     test.Wait(1);

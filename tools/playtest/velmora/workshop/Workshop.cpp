@@ -38,6 +38,7 @@ void PlayWorkshop(Playtest& test)
     TourBenchStations(tour);
     TourScreenStations(tour);
     LeaveAndComeBack(tour);
+    ReportProgress(test);
 }
 
 const Scenario scenario("workshop", "Checks every product on its racks, and works every station of the workshop",
