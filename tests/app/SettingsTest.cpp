@@ -24,8 +24,8 @@ TEST_F(Settings, AreAppliedAgainAtTheNextLaunch)
     EXPECT_EQ(MusicDecibels(), 0.8f);
     EXPECT_EQ(Saved(SaveKey::Settings), GameDataDictionaries());
     auto& settings = Service<SettingsModule>();
-    settings.SetOn(SettingsModule::Channel::Music, false);
-    settings.SetVolume(SettingsModule::Channel::Music, -12);
+    settings.MuteMusic(false);
+    settings.SetMusicVolume(-12);
     settings.SetQualityLevel(0);
     settings.SetTargetFrameRateByCount(2);
     settings.SetVibrationEnabled(false);
@@ -33,7 +33,7 @@ TEST_F(Settings, AreAppliedAgainAtTheNextLaunch)
     Restart();
     BootServices();
     EXPECT_EQ(MusicDecibels(), -80);
-    Service<SettingsModule>().SetOn(SettingsModule::Channel::Music, true);
+    Service<SettingsModule>().MuteMusic(true);
     EXPECT_EQ(MusicDecibels(), -12);
     EXPECT_EQ(Graphics::Quality(), 0);
     Service<SettingsModule>().SetTargetFrameRateByCount(5);

@@ -44,7 +44,7 @@ void AudioController::Register()
                                                   .maxIdle = maxPoolSize});
 }
 
-const AudioSettings& AudioController::GetSoundSettings(SoundConfiguration configuration)
+const SoundSettings& AudioController::GetSoundSettings(SoundConfiguration configuration)
 {
     return Instance()->soundSettings.at(size_t(configuration));
 }

@@ -21,7 +21,7 @@ public:
     static Ref<AudioController> Instance();
     /// The parent of all emitters.
     static Node& Transform() { return *Instance()->node; }
-    static const AudioSettings& GetSoundSettings(SoundConfiguration configuration);
+    static const SoundSettings& GetSoundSettings(SoundConfiguration configuration);
     /// Makes room for a frequent sound if need be.
     static bool CanPlaySound(const SoundData& data);
     static SoundEmitter& Get();
@@ -32,7 +32,7 @@ public:
     static inline RunLocal<std::vector<Ref<SoundEmitter>>> FrequentSoundEmitters;
 
     /// One per SoundConfiguration.
-    std::vector<AudioSettings> soundSettings;
+    std::vector<SoundSettings> soundSettings;
     Template soundEmitterPrefab;
     bool collectionCheck = true;
     int defaultCapacity = 10;

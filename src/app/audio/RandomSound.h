@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Namespaces.h"
-#include "app/audio/SoundData.h"
+#include "app/audio/SoundSettings.h"
 #include "engine/Engine.h"
 
 namespace AudioSystem

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/Namespaces.h"
-#include "app/audio/SoundData.h"
-#include "engine/core/Math.h"
+#include "app/audio/SoundSettings.h"
 
 namespace AudioSystem
 {

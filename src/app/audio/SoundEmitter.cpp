@@ -10,8 +10,22 @@ void SoundEmitter::Initialize(const SoundData& data)
     Data = data;
     _timePlayerSeconds.reset();
 
-    audioSource->clip = data.audioClip;
-    static_cast<AudioSettings&>(*audioSource) = data.soundSettings;
+    const SoundSettings& settings = data.soundSettings;
+    AudioSource& source = *audioSource;
+    source.clip = data.audioClip;
+    source.mixer = settings.mixerGroup;
+    source.loop = settings.loop;
+    source.playOnEnable = settings.playOnAwake;
+    source.mute = settings.mute;
+    source.volume = settings.volume;
+    source.pitch = settings.pitch;
+    source.panStereo = settings.panStereo;
+    source.spatialBlend = settings.spatialBlend;
+    source.spread = settings.spread;
+    source.minDistance = settings.minDistance;
+    source.maxDistance = settings.maxDistance;
+    source.ignoreListenerVolume = settings.ignoreListenerVolume;
+    source.rolloff = settings.rolloffMode;
 }
 
 void SoundEmitter::Play()

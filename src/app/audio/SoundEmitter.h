@@ -1,9 +1,8 @@
 #pragma once
 
 #include "app/Namespaces.h"
-#include "app/audio/SoundData.h"
+#include "app/audio/SoundSettings.h"
 #include "engine/Engine.h"
-#include "engine/audio/AudioSource.h"
 
 namespace AudioSystem
 {

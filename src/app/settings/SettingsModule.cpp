@@ -9,34 +9,10 @@
 namespace Systems::GameDataSystem
 {
 
-namespace
-{
-
-/// Where a channel is kept, and the fader that it sets.
-struct ChannelKeys
-{
-    const char* enabled;
-    const char* volume;
-    AudioMixer AudioDataConfig::* mixer;
-    const char* fader;
-};
-
-constexpr ChannelKeys Channels[] = {{SettingsModule::MusicEnabledKey, SettingsModule::MusicVolumeKey,
-                                     &AudioDataConfig::MusicMixer, SettingsModule::MusicAudioMixerName},
-                                    {SettingsModule::SoundEnabledKey, SettingsModule::SoundVolumeKey,
-                                     &AudioDataConfig::SoundMixer, SettingsModule::EffectAudioMixerName}};
-
-const ChannelKeys& KeysOf(SettingsModule::Channel channel)
-{
-    return Channels[int(channel)];
-}
-
-void ApplyFrameRate(int count)
+static void ApplyFrameRate(int count)
 {
     if (count >= 0 && count < std::ssize(SettingsModule::FrameRates))
         Graphics::SetTargetFrameRate(SettingsModule::FrameRates[count]);
-}
-
 }
 
 SettingsModule::SettingsModule(SaveLoadService& saveLoadService) : _saveLoadService(saveLoadService)
@@ -57,40 +33,22 @@ GameDataDictionaries& SettingsModule::Section() const
     return _saveLoadService.GetData(SaveKey::Settings);
 }
 
-bool SettingsModule::IsOn(Channel channel) const
+float SettingsModule::Decibels(const char* enabledKey, const char* volumeKey) const
 {
-    return IsOn(KeysOf(channel).enabled);
-}
-
-float SettingsModule::Volume(Channel channel) const
-{
-    return FloatContainer().GetValue(KeysOf(channel).volume, DefaultVolume);
-}
-
-int SettingsModule::QualityLevel() const
-{
-    return IntContainer().GetValue(QualityKey, Graphics::Quality());
-}
-
-int SettingsModule::FrameRateCount() const
-{
-    return IntContainer().GetValue(FpsKey, 1);
+    return IsOn(enabledKey) ? FloatContainer().GetValue(volumeKey, DefaultVolume) : AudioMixer::SilentDecibels;
 }
 
 void SettingsModule::LoadAudioSettings() const
 {
-    for (const Channel channel : {Channel::Music, Channel::Sound})
-    {
-        const ChannelKeys& keys = KeysOf(channel);
-        const float decibels = IsOn(channel) ? Volume(channel) : AudioMixer::SilentDecibels;
-        (AudioDataConfig::Instance().*keys.mixer).SetParameter(keys.fader, decibels);
-    }
+    const AudioDataConfig& audio = AudioDataConfig::Instance();
+    audio.MusicMixer.SetParameter(MusicAudioMixerName, Decibels(MusicEnabledKey, MusicVolumeKey));
+    audio.SoundMixer.SetParameter(EffectAudioMixerName, Decibels(SoundEnabledKey, SoundVolumeKey));
 }
 
 void SettingsModule::LoadQualitySettings() const
 {
-    Graphics::SetQuality(QualityLevel());
-    ApplyFrameRate(FrameRateCount());
+    Graphics::SetQuality(IntContainer().GetValue(QualityKey, Graphics::Quality()));
+    ApplyFrameRate(IntContainer().GetValue(FpsKey, 1));
 }
 
 void SettingsModule::LoadOtherSettings() const
@@ -134,15 +92,27 @@ void SettingsModule::SetTargetFrameRateByCount(int value)
     SaveInt(FpsKey, value);
 }
 
-void SettingsModule::SetOn(Channel channel, bool isOn)
+void SettingsModule::MuteMusic(bool value)
 {
-    SaveBool(KeysOf(channel).enabled, isOn);
+    SaveBool(MusicEnabledKey, value);
     LoadAudioSettings();
 }
 
-void SettingsModule::SetVolume(Channel channel, float value)
+void SettingsModule::MuteSound(bool value)
 {
-    SaveFloat(KeysOf(channel).volume, value);
+    SaveBool(SoundEnabledKey, value);
+    LoadAudioSettings();
+}
+
+void SettingsModule::SetMusicVolume(float value)
+{
+    SaveFloat(MusicVolumeKey, value);
+    LoadAudioSettings();
+}
+
+void SettingsModule::SetSoundVolume(float value)
+{
+    SaveFloat(SoundVolumeKey, value);
     LoadAudioSettings();
 }
 

@@ -24,29 +24,18 @@ public:
     static constexpr float DefaultVolume = 0.8f;
     static constexpr std::array FrameRates{30, 60, 120};
 
-    /// The two sounds that the player can switch off and turn down, each on a mixer of its own.
-    enum class Channel : std::uint8_t
-    {
-        Music,
-        Sound
-    };
-
     explicit SettingsModule(SaveLoadService& saveLoadService);
-
-    /// What the player chose; the game's defaults where nothing is saved.
-    bool IsOn(Channel channel) const;
-    /// Whether on or off.
-    float Volume(Channel channel) const;
-    int QualityLevel() const;
-    /// An index into FrameRates.
-    int FrameRateCount() const;
 
     void SetCameraSensitivity(float value);
     void SetVibrationEnabled(bool value);
     void SetQualityLevel(int value);
+    /// An index into FrameRates.
     void SetTargetFrameRateByCount(int value);
-    void SetOn(Channel channel, bool isOn);
-    void SetVolume(Channel channel, float value);
+    /// True switches the sound ON.
+    void MuteMusic(bool value);
+    void MuteSound(bool value);
+    void SetMusicVolume(float value);
+    void SetSoundVolume(float value);
 
     void SaveFloat(const std::string& key, float value);
     void SaveInt(const std::string& key, int value);
@@ -66,6 +55,7 @@ private:
     void LoadSensitivity() const;
     void LoadVibration() const;
     bool IsOn(const char* key) const { return IntContainer().GetValue(key, 1) == 1; }
+    float Decibels(const char* enabledKey, const char* volumeKey) const;
 
     SaveLoadService& _saveLoadService;
 };

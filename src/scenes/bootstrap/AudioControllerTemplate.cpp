@@ -7,9 +7,11 @@
 static void BuildAudioController(Node& node)
 {
     const AudioMixer mixer = AudioDataConfig::Instance().SoundMixer;
-    const AudioSettings flat{.mixer = mixer};
-    const AudioSettings effect3D{.mixer = mixer, .spatialBlend = 1, .spread = 60, .minDistance = 4, .maxDistance = 50};
-    const AudioSettings voice3D{.mixer = mixer, .spatialBlend = 1, .spread = 30, .minDistance = 2, .maxDistance = 25};
+    const SoundSettings flat{.mixerGroup = mixer};
+    const SoundSettings effect3D{
+        .mixerGroup = mixer, .spatialBlend = 1, .spread = 60, .minDistance = 4, .maxDistance = 50};
+    const SoundSettings voice3D{
+        .mixerGroup = mixer, .spatialBlend = 1, .spread = 30, .minDistance = 2, .maxDistance = 25};
 
     auto& controller = node.Add<AudioController>();
     controller.soundSettings = {flat, effect3D, flat, voice3D};

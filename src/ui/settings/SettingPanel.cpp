@@ -2,6 +2,7 @@
 
 #include "app/settings/SettingsModule.h"
 #include "app/settings/VibrationService.h"
+#include "engine/render/Graphics.h"
 #include "engine/widgets/controls/Slider.h"
 #include "floor/player/PlayerControllerConfigurationSO.h"
 #include "ui/settings/UICustomOnOffToggle.h"
@@ -14,29 +15,26 @@ void SettingPanel::Construct(SettingsModule& settingsModule)
 
 void SettingPanel::UpdateUI()
 {
-    using enum SettingsModule::Channel;
-    fpsSettingSlider->SetValue(_settingsModule->FrameRateCount(), false);
-    customSettingsSlider->SetValue(_settingsModule->QualityLevel(), false);
+    const auto& ints = _settingsModule->IntContainer();
+    const auto& floats = _settingsModule->FloatContainer();
+    fpsSettingSlider->SetValue(ints.GetValue(SettingsModule::FpsKey, 1), false);
+    customSettingsSlider->SetValue(ints.GetValue(SettingsModule::QualityKey, Graphics::Quality()), false);
     cameraSensitivitySlider->SetValue(PlayerControllerConfigurationSO::Instance().CameraLook.MouseSensitivity);
     vibrationToggle->isOn.Set(VibrationService::IsVibrationEnabled());
-    musicToggle->isOn.Set(_settingsModule->IsOn(Music));
-    soundToggle->isOn.Set(_settingsModule->IsOn(Sound));
-    musicSlider->SetValue(_settingsModule->Volume(Music));
-    soundSlider->SetValue(_settingsModule->Volume(Sound));
+    musicToggle->isOn.Set(ints.GetValue(SettingsModule::MusicEnabledKey, 1) == 1);
+    soundToggle->isOn.Set(ints.GetValue(SettingsModule::SoundEnabledKey, 1) == 1);
+    musicSlider->SetValue(floats.GetValue(SettingsModule::MusicVolumeKey, SettingsModule::DefaultVolume));
+    soundSlider->SetValue(floats.GetValue(SettingsModule::SoundVolumeKey, SettingsModule::DefaultVolume));
 }
 
 void SettingPanel::SubscribeOnChanges()
 {
-    using enum SettingsModule::Channel;
     cameraSensitivitySlider->OnChanged.Subscribe(_settingsModule, &SettingsModule::SetCameraSensitivity);
     vibrationToggle->OnValueChanged.Subscribe(_settingsModule, &SettingsModule::SetVibrationEnabled);
     customSettingsSlider->ReactCurrentValue().Subscribe(_settingsModule, &SettingsModule::SetQualityLevel);
     fpsSettingSlider->ReactCurrentValue().Subscribe(_settingsModule, &SettingsModule::SetTargetFrameRateByCount);
-    for (const auto& [channel, toggle, slider] :
-         {std::tuple{Music, musicToggle, musicSlider}, std::tuple{Sound, soundToggle, soundSlider}})
-    {
-        const Ref module = _settingsModule;
-        toggle->OnValueChanged.Subscribe(module, [module, channel](bool isOn) { module->SetOn(channel, isOn); });
-        slider->OnChanged.Subscribe(module, [module, channel](float value) { module->SetVolume(channel, value); });
-    }
+    musicToggle->OnValueChanged.Subscribe(_settingsModule, &SettingsModule::MuteMusic);
+    soundToggle->OnValueChanged.Subscribe(_settingsModule, &SettingsModule::MuteSound);
+    musicSlider->OnChanged.Subscribe(_settingsModule, &SettingsModule::SetMusicVolume);
+    soundSlider->OnChanged.Subscribe(_settingsModule, &SettingsModule::SetSoundVolume);
 }
