@@ -75,8 +75,8 @@ void BasicInstaller::InstallBindings(Container& container)
     container.Bind<RacksModule>().Eager();
     container.Bind<LevelModule>().Eager();
     container.Bind<DeliveryModule>().Eager();
-    container.Bind<SettingsModule>().Eager();
     container.Bind<TutorialModule>().Eager();
+    container.Bind<SettingsModule>().Eager();
     container.Bind<DailyQuestModule>().WithHooks().Eager();
     container.Bind<OpenCloseModule>().Eager();
     container.Bind<DaysAndTimeModule>().WithHooks().Eager();

@@ -6,5 +6,5 @@
 class BoxOfficeMiniGameRef : public BaseRef<BoxOfficeMiniGame>
 {
 public:
-    BoxOfficeMiniGameRef() : BaseRef("BoxOfficeMiniGame") {}
+    BoxOfficeMiniGameRef() : BaseRef("MiniGames.BoxOfficeMiniGame.BoxOfficeMiniGame") {}
 };

@@ -6,5 +6,5 @@
 class InteractableHandlerRef : public BaseRef<InteractableHandler>
 {
 public:
-    InteractableHandlerRef() : BaseRef("InteractableHandler") {}
+    InteractableHandlerRef() : BaseRef("Systems.InteractionSystem.InteractableHandler") {}
 };
