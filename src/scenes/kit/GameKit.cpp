@@ -1,7 +1,5 @@
 #include "scenes/kit/GameKit.h"
 
-#include "app/audio/AudioController.h"
-#include "app/audio/AudioDataConfig.h"
 #include "ui/widgets/ButtonTweenAnimation.h"
 #include "ui/widgets/Entrances.h"
 
@@ -27,9 +25,7 @@ kit::ButtonPart Clicking(kit::ButtonPart part)
     auto& squeeze = part.node->Add<ButtonTweenAnimation>();
     squeeze.pressDownScale = 0.95f;
     squeeze.releaseScaleFactor = 0.03f;
-    return part.OnClick(part.button, [] {
-        AudioController::CreateSoundBuilder().WithRandomPitch().Play(AudioDataConfig::Instance().buttonSound);
-    });
+    return part;
 }
 
 kit::ButtonPart TextButton(kit::Slot slot, std::string key, std::string_view icon, Color color)

@@ -18,7 +18,7 @@ inline constexpr int Pause = 100, Loading = 110, SignIn = 120, Ad = 130, Error =
 LocalizationText& Localize(Ref<Label> label, std::string key);
 kit::TextPart Text(kit::Slot slot, std::string key, const TextStyle& style = TextStyles::Body);
 
-/// Gives any button of the kit the click sound, and a squeeze.
+/// Gives any button of the kit a squeeze.
 kit::ButtonPart Clicking(kit::ButtonPart part);
 kit::ButtonPart TextButton(kit::Slot slot, std::string key, std::string_view icon, Color color);
 kit::ButtonPart PrimaryButton(kit::Slot slot, std::string key, std::string_view icon = {});
