@@ -32,7 +32,7 @@ protected:
 
 TEST_F(Languages, KeysArePathsIntoTheTree)
 {
-    UseText(R"({"A":{"B":["x","y"]},"T":"t","N":7,"E":"","Q":"a\\\"b","Wide": "{0:2147483647}", "F":"{1}{{{0}}}"})");
+    UseText(R"({"A":{"B":["x","y"]},"T":"t","N":7,"E":"","Q":"a\\\"b","F":"{1}{{{0}}}"})");
     const std::pair<const char*, const char*> found[] = {
         {"A/B/1", "y"}, {"T/anything", "t"}, {"N", "7"}, {"Q", "a\"b"}};
     for (const auto& [key, text] : found)
@@ -43,7 +43,47 @@ TEST_F(Languages, KeysArePathsIntoTheTree)
     EXPECT_TRUE(WasLogged("Missing segment 'Z' in path 'A/Z/0'"));
     EXPECT_FALSE(WasLogged("'A/B/-1/x'"));
     EXPECT_EQ(Localization::GetLangDataWithFormat("F", 1, "a"), "a{1}");
-    EXPECT_EQ(Localization::GetLangDataWithFormat("Wide", 1), "{0:2147483647}");
+}
+
+TEST_F(Languages, PlaceholdersAreFilledAsTheirFormatsAsk)
+{
+    const std::pair<std::string, std::string> cases[] = {{"{0:N2}", "1,234.50"},
+                                                         {"{0,9}", "   1234.5"},
+                                                         {"[{0,-8}]", "[1234.5  ]"},
+                                                         {"{0:F0}", "1235"},
+                                                         {"{0:0.##}", "1234.5"},
+                                                         {"{0:#,##0.00}", "1,234.50"},
+                                                         {"{0:E2}", "1.23E+003"},
+                                                         {"{0:P0}", "123,450 %"},
+                                                         {"{0:0%}", "123450%"},
+                                                         {"{1:D3}", "007"},
+                                                         {"{1:X2}", "07"},
+                                                         {"{2,3}!", "  a!"},
+                                                         {"{0:2147483647}", "2147483647"}};
+    std::string texts = "{";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        texts += fmt::format(R"("K{}":"{}",)", i, cases[i].first);
+    UseText(texts + R"("Wide":"{0,2147483647}","Bad":"{0:Q}","Lone":"{0} }"})");
+
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(Localization::GetLangDataWithFormat("K" + std::to_string(i), 1234.5, 7, "a"), cases[i].second)
+            << cases[i].first;
+    EXPECT_EQ(Localization::GetLangDataWithFormat("Wide", 5), std::string(CompositeFormat::MaxWidth - 1, ' ') + "5");
+    for (const char* key : {"Bad", "Lone"})
+        EXPECT_EQ(Localization::GetLangDataWithFormat(key, 5), Localization::GetLangData(key));
+    EXPECT_TRUE(WasLogged("The text \"{0:Q}\" cannot be filled in"));
+}
+
+TEST_F(Languages, ALanguageThatTheRemoteTextsLackKeepsItsOwn)
+{
+    SetLanguage("Arabic");
+    const std::string arabic = Localization::GetLangData("LanguageName");
+    SetRemoteDataLanguage({{"English", R"({"LanguageName":"Remote"})"}, {"Russian", ""}});
+    EXPECT_EQ(Localization::GetLangData("LanguageName"), arabic);
+    SetLanguage("Russian");
+    EXPECT_EQ(Localization::GetLangData("LanguageName"), "Русский");
+    SetLanguage("English");
+    EXPECT_EQ(Localization::GetLangData("LanguageName"), "Remote");
 }
 
 TEST_F(Languages, AFileThatIsNotJsonIsLoggedAndItsLookupsFail)

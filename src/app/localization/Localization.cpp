@@ -57,22 +57,11 @@ std::string Localization::GetLangDataWithRandomValue(std::string_view fullKey, i
     return GetLangData(fmt::format("{}{}", fullKey, Random::Below(0, maxValue)));
 }
 
-/// Such as {0:9}. A language file could ask for a width of gigabytes that way.
-static bool HasFormattedPlaceholder(std::string_view text)
-{
-    for (size_t brace = text.find('{'); brace != text.npos; brace = text.find('{', brace + 1))
-        if (const size_t next = text.find_first_not_of("0123456789", brace + 1); next != text.npos && text[next] == ':')
-            return true;
-    return false;
-}
-
-std::string Localization::Format(std::string text, fmt::format_args args)
+std::string Localization::Format(std::string text, std::span<const CompositeFormat::Argument> args)
 {
     try
     {
-        if (HasFormattedPlaceholder(text))
-            throw fmt::format_error("a placeholder takes only a number");
-        return fmt::vformat(text, args);
+        return CompositeFormat::Format(text, args);
     }
     catch (const fmt::format_error& error)
     {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/localization/CompositeFormat.h"
 #include "engine/Engine.h"
 #include "engine/core/Json.h"
+
+#include <array>
 
 /// Looks texts up by keys such as "Items/Product/Milk", and is the base of the behaviours that show one.
 class Localization : public Behaviour
@@ -9,11 +12,12 @@ class Localization : public Behaviour
 public:
     /// The text, or "ERROR: Key (...)" when the current language has none.
     static std::string GetLangData(std::string_view fullKey);
-    /// The same with {0}, {1}... replaced.
+    /// The same with {0}, {1}... replaced, each as its placeholder asks: {0:N2}, {1,5}.
     template <class... Args>
     static std::string GetLangDataWithFormat(std::string_view fullKey, const Args&... args)
     {
-        return Format(GetLangData(fullKey), fmt::make_format_args(args...));
+        const std::array<CompositeFormat::Argument, sizeof...(Args)> arguments{CompositeFormat::ToArgument(args)...};
+        return Format(GetLangData(fullKey), arguments);
     }
     /// The text of the key followed by a random number below `maxValue`.
     static std::string GetLangDataWithRandomValue(std::string_view fullKey, int maxValue);
@@ -35,7 +39,7 @@ protected:
 private:
     void OnStart() override { InitializeWhenPossible(); }
     Task<> InitializeWhenPossible();
-    static std::string Format(std::string text, fmt::format_args args);
+    static std::string Format(std::string text, std::span<const CompositeFormat::Argument> args);
 
     bool _isInitialized = false;
 };

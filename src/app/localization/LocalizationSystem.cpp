@@ -141,7 +141,10 @@ void SetRemoteDataLanguage(const std::map<std::string, std::string>& localizatio
 {
     const std::vector<std::string>& names = LocalizationFileNames();
     for (size_t i = 0; i < names.size(); ++i)
-        store->jsons[i] = localization.at(names[i].substr(0, names[i].find('.')));
+        // A language that the map does not deliver keeps its own texts.
+        if (const auto entry = localization.find(names[i].substr(0, names[i].find('.')));
+            entry != localization.end() && !entry->second.empty())
+            store->jsons[i] = entry->second;
     SelectPreferredLanguage();
 }
 

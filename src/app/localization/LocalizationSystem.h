@@ -35,7 +35,7 @@ void SetLanguageByCode(std::string_view code);
 std::string GetLanguageBySystem();
 /// "de" gives "German".
 std::string ConvertLanguageCodeToFull(std::string_view code);
-/// Replaces the text of every file by the entry of its language, such as "Russian".
+/// Replaces the text of each file by the entry of its language, such as "Russian", where there is one.
 void SetRemoteDataLanguage(const std::map<std::string, std::string>& localization);
 
 /// Of the five languages, Arabic is.

@@ -1,0 +1,287 @@
+#include "app/localization/CompositeFormat.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+
+namespace CompositeFormat
+{
+namespace
+{
+
+[[noreturn]] void Refuse(std::string_view why)
+{
+    throw fmt::format_error(std::string(why));
+}
+
+std::string GroupThousands(std::string digits)
+{
+    for (auto at = std::ssize(digits) - 3; at > 0; at -= 3)
+        digits.insert(size_t(at), 1, ',');
+    return digits;
+}
+
+/// The magnitude with `places` digits after the point, rounded half away from zero as the digits are read.
+std::string Fixed(double magnitude, int places)
+{
+    constexpr int Guard = 20;
+    std::string text = fmt::format("{:.{}f}", magnitude, places + Guard);
+    const bool roundsUp = text[text.size() - Guard] >= '5';
+    text.resize(text.size() - Guard - (places == 0 ? 1 : 0));
+    for (auto digit = std::ssize(text) - 1; roundsUp; --digit)
+    {
+        if (digit < 0)
+        {
+            text.insert(0, 1, '1');
+            break;
+        }
+        if (text[size_t(digit)] == '.')
+            continue;
+        const bool carries = text[size_t(digit)] == '9';
+        text[size_t(digit)] = carries ? '0' : char(text[size_t(digit)] + 1);
+        if (!carries)
+            break;
+    }
+    return text;
+}
+
+/// Splits "1234.50" into its whole and its fractional digits.
+std::pair<std::string, std::string> Parts(const std::string& fixed)
+{
+    const size_t point = fixed.find('.');
+    if (point == std::string::npos)
+        return {fixed, ""};
+    return {fixed.substr(0, point), fixed.substr(point + 1)};
+}
+
+std::string Signed(bool isNegative, std::string magnitude)
+{
+    const bool isZero = std::ranges::all_of(magnitude, [](char c) { return !std::isdigit(c) || c == '0'; });
+    return isNegative && !isZero ? "-" + magnitude : magnitude;
+}
+
+std::string Grouped(double magnitude, int places)
+{
+    const auto [whole, fraction] = Parts(Fixed(magnitude, places));
+    return GroupThousands(whole) + (fraction.empty() ? "" : "." + fraction);
+}
+
+std::string Exponential(double value, int places, char letter)
+{
+    std::string text = fmt::format("{:.{}e}", std::abs(value), places);
+    const size_t e = text.find('e');
+    const int exponent = std::stoi(text.substr(e + 1));
+    text = fmt::format("{}{}{}{:03}", text.substr(0, e), letter, exponent < 0 ? '-' : '+', std::abs(exponent));
+    return Signed(value < 0, text);
+}
+
+std::string Hexadecimal(long long value, int digits, bool isUpper)
+{
+    // A negative value shows its two's complement, in 32 bits when it fits there.
+    const auto bits = value < 0 && value >= INT32_MIN ? std::uint64_t(std::uint32_t(value)) : std::uint64_t(value);
+    const std::string text = isUpper ? fmt::format("{:0{}X}", bits, digits) : fmt::format("{:0{}x}", bits, digits);
+    return text;
+}
+
+/// A letter and at most a number, such as "N2" or "D".
+std::optional<std::string> Standard(const Argument& argument, std::string_view format)
+{
+    if (format.empty() || !std::isalpha(static_cast<unsigned char>(format[0])) ||
+        !std::ranges::all_of(format.substr(1), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        return std::nullopt;
+
+    const char letter = format[0];
+    const bool hasPrecision = format.size() > 1;
+    const int precision =
+        hasPrecision ? std::min(std::stoi(std::string(format.substr(0, 10).substr(1))), MaxPrecision) : -1;
+    const bool isWhole = std::holds_alternative<long long>(argument);
+    const double value = isWhole ? double(std::get<long long>(argument)) : std::get<double>(argument);
+    const auto places = [&](int byDefault) { return hasPrecision ? precision : byDefault; };
+
+    switch (std::toupper(static_cast<unsigned char>(letter)))
+    {
+    case 'D':
+        if (!isWhole)
+            Refuse("D takes only whole numbers");
+        return Signed(value < 0,
+                      fmt::format("{:0{}}", std::abs(std::get<long long>(argument)), std::max(precision, 1)));
+    case 'X':
+        if (!isWhole)
+            Refuse("X takes only whole numbers");
+        return Hexadecimal(std::get<long long>(argument), std::max(precision, 1), letter == 'X');
+    case 'F':
+        return Signed(value < 0, Fixed(std::abs(value), places(2)));
+    case 'N':
+        return Signed(value < 0, Grouped(std::abs(value), places(2)));
+    case 'P':
+        return Signed(value < 0, Grouped(std::abs(value) * 100, places(2)) + " %");
+    case 'C':
+        return Signed(value < 0, "\u00A4" + Grouped(std::abs(value), places(2)));
+    case 'E':
+        return Exponential(value, places(6), letter);
+    case 'G':
+    case 'R':
+        if (isWhole)
+            return fmt::format("{}", std::get<long long>(argument));
+        return hasPrecision && precision > 0 ? fmt::format("{:.{}g}", value, precision) : fmt::format("{}", value);
+    default:
+        Refuse(fmt::format("unknown format \"{}\"", format));
+    }
+}
+
+/// A picture of the number such as "0.##", "#,##0.00" or "0%": '0' is a digit always shown, '#' one shown when it
+/// counts. Whatever else it holds is written as it stands, before or after the number.
+std::string Custom(const Argument& argument, std::string_view format)
+{
+    const double value = std::holds_alternative<long long>(argument) ? double(std::get<long long>(argument))
+                                                                     : std::get<double>(argument);
+    std::string prefix, suffix;
+    int wholeZeros = 0, fractionZeros = 0, fractionDigits = 0;
+    bool hasPlaceholder = false, hasWholeZero = false, isGrouped = false, inFraction = false, isPercent = false;
+    for (size_t i = 0; i < format.size(); ++i)
+    {
+        const char c = format[i];
+        std::string& literal = hasPlaceholder ? suffix : prefix;
+        if (c == '0' || c == '#')
+        {
+            hasPlaceholder = true;
+            if (!inFraction)
+            {
+                // Every placeholder from the first '0' on is a digit that is always shown.
+                hasWholeZero = hasWholeZero || c == '0';
+                wholeZeros += hasWholeZero;
+            }
+            else
+            {
+                ++fractionDigits;
+                if (c == '0')
+                    fractionZeros = fractionDigits;
+            }
+        }
+        else if (c == '.' && !inFraction)
+            inFraction = true;
+        else if (c == ',')
+            isGrouped = isGrouped || (hasPlaceholder && !inFraction);
+        else if (c == '%')
+            isPercent = true, literal += c;
+        else if (c == '\\' && i + 1 < format.size())
+            literal += format[++i];
+        else if (c == '\'' || c == '"')
+        {
+            const size_t end = format.find(c, i + 1);
+            literal += format.substr(i + 1, end - i - 1);
+            i = end == std::string_view::npos ? format.size() : end;
+        }
+        else
+            literal += c;
+    }
+    if (!hasPlaceholder)
+        return prefix;
+
+    auto [whole, fraction] = Parts(Fixed(std::abs(isPercent ? value * 100 : value), fractionDigits));
+    while (std::ssize(fraction) > fractionZeros && fraction.back() == '0')
+        fraction.pop_back();
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    if (std::ssize(whole) < wholeZeros)
+        whole.insert(0, size_t(wholeZeros) - whole.size(), '0');
+    if (isGrouped)
+        whole = GroupThousands(whole);
+    return prefix + Signed(value < 0, whole + (fraction.empty() ? "" : "." + fraction)) + suffix;
+}
+
+std::string FormatArgument(const Argument& argument, std::string_view format)
+{
+    if (const auto* text = std::get_if<std::string>(&argument))
+        return *text;
+    if (format.empty())
+        return std::holds_alternative<long long>(argument) ? fmt::format("{}", std::get<long long>(argument))
+                                                           : fmt::format("{}", std::get<double>(argument));
+    if (auto standard = Standard(argument, format))
+        return *standard;
+    return Custom(argument, format);
+}
+
+/// Reads the number at `at`, moving past it; at most `limit` is kept.
+std::optional<long long> ReadNumber(std::string_view text, size_t& at, long long limit)
+{
+    const size_t start = at;
+    long long number = 0;
+    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at)
+        number = std::min(number * 10 + (text[at] - '0'), limit);
+    return at == start ? std::nullopt : std::optional(number);
+}
+
+void SkipBlanks(std::string_view text, size_t& at)
+{
+    while (at < text.size() && text[at] == ' ')
+        ++at;
+}
+
+}
+
+std::string Format(std::string_view text, std::span<const Argument> args)
+{
+    std::string result;
+    for (size_t at = 0; at < text.size();)
+    {
+        const char c = text[at++];
+        if (c == '}')
+        {
+            if (at == text.size() || text[at++] != '}')
+                Refuse("a single '}'");
+            result += '}';
+            continue;
+        }
+        if (c != '{')
+        {
+            result += c;
+            continue;
+        }
+        if (at < text.size() && text[at] == '{')
+        {
+            result += '{';
+            ++at;
+            continue;
+        }
+
+        const std::optional<long long> index = ReadNumber(text, at, INT32_MAX);
+        if (!index)
+            Refuse("a placeholder without a number");
+        if (*index >= std::ssize(args))
+            Refuse(fmt::format("no argument {}", *index));
+        SkipBlanks(text, at);
+
+        long long width = 0;
+        if (at < text.size() && text[at] == ',')
+        {
+            SkipBlanks(text, ++at);
+            const bool isLeft = at < text.size() && text[at] == '-';
+            at += isLeft;
+            const std::optional<long long> number = ReadNumber(text, at, MaxWidth);
+            if (!number)
+                Refuse("a width without a number");
+            width = isLeft ? -*number : *number;
+            SkipBlanks(text, at);
+        }
+
+        std::string_view format;
+        if (at < text.size() && text[at] == ':')
+        {
+            const size_t end = text.find('}', ++at);
+            if (end == std::string_view::npos)
+                Refuse("an unclosed placeholder");
+            format = text.substr(at, end - at);
+            at = end;
+        }
+        if (at == text.size() || text[at++] != '}')
+            Refuse("an unclosed placeholder");
+
+        const std::string value = FormatArgument(args[size_t(*index)], format);
+        const size_t padding = size_t(std::max<long long>(std::abs(width) - std::ssize(value), 0));
+        result += width > 0 ? std::string(padding, ' ') + value : value + std::string(padding, ' ');
+    }
+    return result;
+}
+
+}

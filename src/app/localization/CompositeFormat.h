@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/Decimal.h"
+
+#include <concepts>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// Fills the placeholders of a text as translators write them: {0}, {1,6}, {0:N2}, {2,-4:D3}, {0:0.##}, with {{ and }}
+/// for single braces. Numbers are written in the invariant way: '.' before the fraction, ',' between thousands.
+namespace CompositeFormat
+{
+
+using Argument = std::variant<long long, double, std::string>;
+
+/// No placeholder pads its value wider than this, however wide the text asks for.
+inline constexpr int MaxWidth = 256;
+/// Nor writes more digits after the point than this.
+inline constexpr int MaxPrecision = 64;
+
+/// Throws fmt::format_error for a malformed placeholder, an index without an argument, or an unknown format.
+std::string Format(std::string_view text, std::span<const Argument> args);
+
+inline Argument ToArgument(std::same_as<bool> auto value)
+{
+    return std::string(value ? "True" : "False");
+}
+
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+Argument ToArgument(T value)
+{
+    return static_cast<long long>(value);
+}
+
+inline Argument ToArgument(std::floating_point auto value)
+{
+    return static_cast<double>(value);
+}
+
+inline Argument ToArgument(engine::Decimal value)
+{
+    return std::stod(value.ToString());
+}
+
+inline Argument ToArgument(std::string_view value)
+{
+    return std::string(value);
+}
+
+template <class T>
+    requires(!std::integral<T> && !std::floating_point<T> && !std::convertible_to<T, std::string_view>)
+Argument ToArgument(const T& value)
+{
+    return fmt::format("{}", value);
+}
+
+}
