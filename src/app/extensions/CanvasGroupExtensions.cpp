@@ -17,7 +17,7 @@ Routine SetActiveSmooth(Ref<CanvasGroup> canvasGroup, bool active, float speed)
     for (float elapsed = 0; elapsed < duration;)
     {
         elapsed += Time::RealDelta();
-        canvasGroup->alpha = Lerp(start, target, elapsed / duration);
+        canvasGroup->alpha = Lerp(start, target, Clamp01(elapsed / duration));
         co_await NextFrame();
     }
     canvasGroup->alpha = target;

@@ -12,6 +12,13 @@ bool Materials::IsSame(const Material& a, const Material& b)
 namespace RendererExtensions
 {
 
+/// A colour read back from a material may have drifted by rounding.
+static bool IsNoColor(Color color)
+{
+    const Color d = color - NoColor;
+    return d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a < 1e-10f;
+}
+
 static auto EntryOrLast(const auto& list, size_t index)
 {
     return list.at(std::min(index, list.size() - 1));
@@ -49,9 +56,10 @@ void SetMaterialColors(const Renderers& renderers, const std::vector<Color>& mat
 void SetColorLerp(const Renderers& renderers, Color color, const std::vector<Color>& renderersColors, float lerp,
                   std::string_view ignoreTag)
 {
+    const float t = Clamp01(lerp);
     for (size_t i = 0; i < renderers.size(); ++i)
-        if (renderers[i] && renderers[i]->node->tag != ignoreTag && renderersColors.at(i) != NoColor)
-            renderers[i]->OwnMaterial().color = Lerp(renderersColors[i], color, lerp);
+        if (renderers[i] && renderers[i]->node->tag != ignoreTag && !IsNoColor(renderersColors.at(i)))
+            renderers[i]->OwnMaterial().color = Lerp(renderersColors[i], color, t);
 }
 
 MaterialPtr GetSameMaterial(const MeshRenderer& render, const Material& sameMaterial)
