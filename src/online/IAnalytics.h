@@ -18,13 +18,23 @@ public:
     virtual void Flush() = 0;
 };
 
+/// How the attribution service is set up.
+struct AttributionConfig
+{
+    std::string appToken;
+    std::string environment;
+    /// "verbose", "debug", "info", "warn", "error" or "assert".
+    std::string logLevel;
+    bool allowSuppressLogLevel = false;
+};
+
 class IAttribution
 {
 public:
     virtual ~IAttribution() = default;
 
     /// Events tracked before this are dropped.
-    virtual void Initialize(const std::string& appToken) = 0;
+    virtual void Initialize(const AttributionConfig& config) = 0;
     virtual void Track(const std::string& eventToken, const engine::Json& callbackParameters) = 0;
 };
 

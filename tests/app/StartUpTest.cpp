@@ -1,6 +1,7 @@
 #include "GameTest.h"
 #include "app/analytics/AnalyticsSystem.h"
 #include "app/auth/LogoutButton.h"
+#include "app/config/BuildSettings.h"
 #include "app/config/GameConfig.h"
 #include "app/startup/Bootstrapper.h"
 #include "engine/storage/Preferences.h"
@@ -95,6 +96,10 @@ TEST_F(StartUp, AnalyticsReachesAttributionOnlyInProduction)
     *Bootstrapper::IsProductionBuild = true;
     Find<AnalyticsSystem>().SendEventData("level_up_general", 9);
     EXPECT_THROW(Find<AnalyticsSystem>().SendEventData("level_up_general", 9.0), InvalidOperation);
+    const online::AttributionConfig& config = OnDevice().events.Attribution();
+    EXPECT_EQ(std::tie(config.environment, config.logLevel, config.allowSuppressLogLevel),
+              std::make_tuple("production", "info", false));
+    EXPECT_EQ(config.appToken, BuildSettings::Instance().attributionAppToken);
     Restart();
     const std::vector<Database::Row> expected{{"analytics", "auth_login_social", R"({"stringVal":"unknown"})"},
                                               {"analytics", "level_up_general", R"({"intVal":9})"},

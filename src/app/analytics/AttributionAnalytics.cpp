@@ -17,7 +17,8 @@ static const std::map<std::string, std::string> EventToken = {
 AttributionAnalytics::AttributionAnalytics()
 {
     const std::string& AppToken = BuildSettings::Instance().attributionAppToken;
-    online::Attribution().Initialize(AppToken);
+    online::Attribution().Initialize(
+        {.appToken = AppToken, .environment = "production", .logLevel = "info", .allowSuppressLogLevel = false});
 }
 
 void AttributionAnalytics::SendEvent(const std::string& eventName, bool)

@@ -18,13 +18,19 @@ public:
     void Record(const std::string& name, const engine::Json& parameters) override;
     void Flush() override { _database.Commit(); }
 
-    void Initialize(const std::string&) override { _isTracking = true; }
+    void Initialize(const AttributionConfig& config) override
+    {
+        _attributionConfig = config;
+        _isTracking = true;
+    }
+    const AttributionConfig& Attribution() const { return _attributionConfig; }
     void Track(const std::string& eventToken, const engine::Json& callbackParameters) override;
 
 private:
     void Add(const char* service, const std::string& name, const engine::Json& parameters);
 
     engine::Database& _database;
+    AttributionConfig _attributionConfig;
     std::int64_t _count = 0;
     bool _isCollecting = false;
     bool _isTracking = false;
