@@ -4,6 +4,7 @@
 #include "app/config/BuildSettings.h"
 #include "app/config/GameConfig.h"
 #include "app/startup/Bootstrapper.h"
+#include "engine/render/Model.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/controls/Button.h"
 #include "online/Online.h"
@@ -76,9 +77,13 @@ TEST_F(StartUp, AGroupReplacesTheScenesBeforeItAndLoadsOnce)
     Scenes::Register("Other", [&](Node&) { ++loads; });
     SceneLoader& loader = Service<SceneLoaderRef>().Value();
     loader.InitSceneGroups({{"Menu", {{"Bootstrapper", SceneType::Tooling}, {"Other"}}}});
+    const std::weak_ptr<const Model> unused = Model::Load("models/boxes/small.glb");
+    const ModelPtr held = Model::Load("models/boxes/medium.glb");
     loader.LoadScene(0);
     loader.LoadScene(0);
     ASSERT_TRUE(RunUntil([&] { return !loader.IsLoading(); }));
+    EXPECT_TRUE(unused.expired());
+    EXPECT_EQ(Model::Load("models/boxes/medium.glb"), held);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(Scenes::Loaded().size(), 2u);
     EXPECT_EQ(Scenes::Active().Name(), "Other");

@@ -2,6 +2,7 @@
 
 #include "app/scene_groups/AsyncOperationGroup.h"
 #include "app/startup/Bootstrapper.h"
+#include "engine/platform/Assets.h"
 
 namespace SceneManagement
 {
@@ -46,6 +47,7 @@ Task<> SceneGroupManager::UnloadScenes()
     }
     while (!unloads.IsDone())
         co_await RealSeconds(DelayToAvoidTightLop);
+    Assets::ReleaseUnused();
 }
 
 }

@@ -40,4 +40,9 @@ void FromJson(const Json& json, AudioClip& clip)
     clip = AudioClip(json.As<std::string>());
 }
 
+void detail::ReleaseUnusedClips()
+{
+    std::erase_if(*files, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 }

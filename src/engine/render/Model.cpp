@@ -58,4 +58,9 @@ MaterialPtr Model::FindMaterial(std::string_view name) const
     return found == materials.end() ? nullptr : *found;
 }
 
+void detail::ReleaseUnusedModels()
+{
+    cache->ReleaseUnused();
+}
+
 }

@@ -135,4 +135,9 @@ void Texture::Decode() const
     stbi_image_free(pixels);
 }
 
+void detail::ReleaseUnusedTextures()
+{
+    cache->ReleaseUnused();
+}
+
 }

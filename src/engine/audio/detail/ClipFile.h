@@ -15,6 +15,9 @@ struct Samples
     int rate = 0;
 };
 
+/// Forgets the files that no clip holds any more.
+void ReleaseUnusedClips();
+
 /// A clip as it is on disk. Only its length is read until somebody can hear it.
 struct ClipFile
 {

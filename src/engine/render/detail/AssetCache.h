@@ -10,6 +10,9 @@ namespace engine::detail
 {
 
 /// Assets by path, each made once.
+void ReleaseUnusedModels();
+void ReleaseUnusedTextures();
+
 template <class Asset>
 class AssetCache
 {
@@ -21,6 +24,12 @@ public:
         if (found == _assets.end())
             found = _assets.emplace(path, make()).first;
         return found->second;
+    }
+
+    /// Forgets the assets that only the cache still holds.
+    void ReleaseUnused()
+    {
+        std::erase_if(_assets, [](const auto& entry) { return entry.second.use_count() == 1; });
     }
 
 private:
