@@ -58,7 +58,7 @@ bool AudioController::CanPlaySound(const SoundData& data)
         FrequentSoundEmitters->at(0)->Stop();
         return true;
     }
-    catch (const std::logic_error&)
+    catch (const std::exception&)
     {
         Log::Info("SoundEmitter is already released");
         return false;

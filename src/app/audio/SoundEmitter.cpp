@@ -17,14 +17,21 @@ void SoundEmitter::Initialize(const SoundData& data)
     source.loop = settings.loop;
     source.playOnEnable = settings.playOnAwake;
     source.mute = settings.mute;
+    source.bypassEffects = settings.bypassEffects;
+    source.bypassListenerEffects = settings.bypassListenerEffects;
+    source.bypassReverbZones = settings.bypassReverbZones;
+    source.priority = settings.priority;
     source.volume = settings.volume;
     source.pitch = settings.pitch;
     source.panStereo = settings.panStereo;
     source.spatialBlend = settings.spatialBlend;
+    source.reverbZoneMix = settings.reverbZoneMix;
+    source.dopplerLevel = settings.dopplerLevel;
     source.spread = settings.spread;
     source.minDistance = settings.minDistance;
     source.maxDistance = settings.maxDistance;
     source.ignoreListenerVolume = settings.ignoreListenerVolume;
+    source.ignoreListenerPause = settings.ignoreListenerPause;
     source.rolloff = settings.rolloffMode;
 }
 

@@ -21,14 +21,21 @@ struct SoundSettings
     bool loop = false;
     bool playOnAwake = false;
     bool mute = false;
+    bool bypassEffects = false;
+    bool bypassListenerEffects = false;
+    bool bypassReverbZones = false;
+    int priority = 128;
     float volume = 1;
     float pitch = 1;
     float panStereo = 0;
     float spatialBlend = 0;
+    float reverbZoneMix = 1;
+    float dopplerLevel = 1;
     float spread = 0;
     float minDistance = 1;
     float maxDistance = 500;
     bool ignoreListenerVolume = false;
+    bool ignoreListenerPause = false;
     engine::Rolloff rolloffMode = engine::Rolloff::Logarithmic;
 };
 

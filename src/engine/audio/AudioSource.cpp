@@ -49,7 +49,7 @@ void AudioSource::Begin(const AudioClip& played, bool isOneShot, float volumeSca
 
 void AudioSource::Silence(const Voice& voice)
 {
-    if (voice.channel != Speaker::NoChannel)
+    if (Speaker::Get().Holds(voice.channel, voice.ticket))
         Speaker::Get().Stop(voice.channel);
 }
 
@@ -72,10 +72,15 @@ bool AudioSource::Advance(Voice& voice, detail::Mix mix) const
 
     Speaker& speaker = Speaker::Get();
     const bool hasEnded = !mix.loop && voice.time >= voice.file->length;
+    if (!speaker.Holds(voice.channel, voice.ticket))
+        voice.channel = Speaker::NoChannel;
     if (voice.channel == Speaker::NoChannel)
     {
         if (!hasEnded && speaker.IsOpen())
+        {
             voice.channel = speaker.Start(voice.file, voice.time, mix);
+            voice.ticket = speaker.TicketOf(voice.channel);
+        }
     }
     else if (hasEnded)
         speaker.Release(voice.channel);
@@ -84,24 +89,43 @@ bool AudioSource::Advance(Voice& voice, detail::Mix mix) const
     return !hasEnded;
 }
 
-detail::Mix AudioSource::CurrentMix() const
+float AudioSource::Falloff(float distance) const
+{
+    if (rolloff == Rolloff::Custom)
+        return Clamp01(rolloffCurve.Evaluate(maxDistance > 0 ? distance / maxDistance : 1));
+    if (distance <= minDistance)
+        return 1;
+    return rolloff == Rolloff::Linear ? 1 - InverseLerp(minDistance, maxDistance, distance) : minDistance / distance;
+}
+
+detail::Mix AudioSource::CurrentMix()
 {
     constexpr float LowestPitch = 0.01f;
     detail::Mix mix{.gain = mute ? 0 : Clamp01(volume) * mixer.Gain(),
                     .pitch = std::max(pitch, LowestPitch),
-                    .pan = std::clamp(panStereo, -1.0f, 1.0f)};
+                    .pan = std::clamp(panStereo, -1.0f, 1.0f),
+                    .priority = std::clamp(priority, 0, 256)};
     if (!ignoreListenerVolume)
         mix.gain *= AudioListener::Volume();
 
     const Ref<AudioListener> listener = AudioListener::Current();
     if (spatialBlend <= 0 || !listener)
+    {
+        _lastDistance.reset();
         return mix;
+    }
 
     const Vec3 offset = node->Position() - listener->node->Position();
-    const float distance = std::min(glm::length(offset), maxDistance);
-    const float falloff = distance <= minDistance      ? 1
-                          : rolloff == Rolloff::Linear ? 1 - InverseLerp(minDistance, maxDistance, distance)
-                                                       : minDistance / distance;
+    const float away = glm::length(offset);
+    // Nothing in a scene outruns this; faster is a jump, such as a respawn, which must not sound as a swoop.
+    constexpr float FastestMotion = 50;
+    if (_lastDistance && Time::RealDelta() > 0)
+        if (const float speed = (away - *_lastDistance) / Time::RealDelta(); std::abs(speed) < FastestMotion)
+            mix.recedingSpeed = speed * dopplerLevel * spatialBlend;
+    _lastDistance = away;
+
+    const float distance = std::min(away, maxDistance);
+    const float falloff = Falloff(distance);
     // A sound at the listener's own feet must not jump from ear to ear.
     const float side = glm::dot(offset, listener->node->Right()) / std::max(glm::length(offset), 1.0f);
     mix.gain *= Lerp(1.0f, falloff, spatialBlend);

@@ -2,7 +2,10 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Curve.h"
 #include "engine/scene/Node.h"
+
+#include <optional>
 
 namespace engine
 {
@@ -17,7 +20,9 @@ enum class Rolloff
     /// Half as loud at twice the distance, from `minDistance` to `maxDistance`.
     Logarithmic,
     /// Full at `minDistance`, silent at `maxDistance`.
-    Linear
+    Linear,
+    /// `rolloffCurve` over the distance as a share of `maxDistance`.
+    Custom
 };
 
 /// Plays clips at its node. They run in real time, whatever the time scale, and stop when the source is disabled.
@@ -42,7 +47,21 @@ public:
     float minDistance = 1;
     float maxDistance = 500;
     Rolloff rolloff = Rolloff::Logarithmic;
+    Curve rolloffCurve = Curve::Linear(0, 1, 1, 0);
     bool ignoreListenerVolume = false;
+    /// 0 is the most important, 256 the least. When every channel of the device is busy, a source takes the channel
+    /// of the least important one below it, which is silent until a channel comes free.
+    int priority = 128;
+    /// How much its pitch follows its speed towards or away from the listener; 0 for none.
+    float dopplerLevel = 1;
+
+    // Kept for the sounds that ask for them. There are no effects on the sources or the listener, no reverb zones
+    // and no pause of the listener, so they change nothing.
+    bool bypassEffects = false;
+    bool bypassListenerEffects = false;
+    bool bypassReverbZones = false;
+    float reverbZoneMix = 1;
+    bool ignoreListenerPause = false;
 
     /// Plays `clip` from its start.
     void Play();
@@ -61,6 +80,8 @@ private:
         /// Seconds into the clip; negative until the end of the frame in which it was started.
         float time = -1;
         unsigned channel = 0;
+        /// Tells whether the channel is still this voice's, or was taken by a more important one.
+        std::uint64_t ticket = 0;
     };
 
     void OnEnable() override;
@@ -70,11 +91,15 @@ private:
     void Advance();
     /// False once it has ended.
     bool Advance(Voice& voice, detail::Mix mix) const;
-    detail::Mix CurrentMix() const;
+    detail::Mix CurrentMix();
+    /// 1 at the source, 0 where it can no longer be heard.
+    float Falloff(float distance) const;
     static void Silence(const Voice& voice);
 
     std::vector<Voice> _voices;
     bool _isAdvanced = false;
+    /// From the listener, as last heard; none before the first mix.
+    std::optional<float> _lastDistance;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "economy/day/OpenCloseModule.h"
 #include "economy/level/LevelModule.h"
 #include "economy/licenses/LicenseModule.h"
+#include "engine/core/Strings.h"
 #include "engine/injection/Container.h"
 #include "engine/scene/Scenes.h"
 #include "floor/delivery/DeliveryModule.h"
@@ -113,6 +114,7 @@ void PlayRestarts(Playtest& test)
 /// Something that the player does in place of obeying a text.
 struct Whim
 {
+    /// A lesson, or several as "Cash|Card": whichever comes first.
     std::string at;
     std::function<void(Newcomer&)> act;
 };
@@ -128,8 +130,9 @@ Newcomer PlayWith(Playtest& test, std::string_view story, const std::vector<Whim
     Newcomer player(test, Controls::Desk);
     for (const Whim& whim : whims)
     {
-        test.Expect(!player.Follow([&] { return Newcomer::Reading() == whim.at; }), "to come to \"{}\"", whim.at);
-        player.read.push_back(whim.at);
+        const auto isAt = [&] { return std::ranges::count(Strings::Split(whim.at, '|'), Newcomer::Reading()) > 0; };
+        test.Expect(!player.Follow(isAt), "to come to \"{}\"", whim.at);
+        player.read.push_back(Newcomer::Reading());
         test.Wait(0.8);
         whim.act(player);
     }
@@ -197,7 +200,7 @@ void PlayWhims(Playtest& test)
         test.Expect(WaitForCustomer(test, 120), "another customer");
         test.Expect(test.TryUntil([] { return Newcomer::Reading() != "FirstSale"; }, 1), "the tip to follow the sale");
     };
-    const Newcomer stayer = PlayWith(test, "Serves the next customer before leaving", {{"Card", serveNext}});
+    const Newcomer stayer = PlayWith(test, "Serves the next customer before leaving", {{"Cash|Card", serveNext}});
     test.Expect(std::ranges::count(stayer.read, "LeaveRegister") > 0, "to be told to leave after the second sale");
     PlayWith(test, "Watches an ad", {{"SkipDelivery", [&](Newcomer&) { TapNamed(test, "SkipByAd"); }}});
     test.Expect(Service<LevelModule>().GetBrolickLevel() == 2, "a level-up came in between");

@@ -121,12 +121,25 @@ unsigned Speaker::BufferOf(const std::shared_ptr<const ClipFile>& clip)
 Speaker::Channel Speaker::Start(const std::shared_ptr<const ClipFile>& clip, float offset, const Mix& mix)
 {
     const unsigned buffer = BufferOf(clip);
-    const auto free = std::ranges::find_if_not(_released, IsSounding);
-    if (!buffer || free == _released.end())
+    if (!buffer)
+        return NoChannel;
+    Channel channel = NoChannel;
+    if (const auto free = std::ranges::find_if_not(_released, IsSounding); free != _released.end())
+    {
+        channel = *free;
+        _released.erase(free);
+    }
+    else if (const auto least =
+                 std::ranges::max_element(_uses, {}, [](const auto& use) { return use.second.priority; });
+             least != _uses.end() && least->second.priority > mix.priority)
+    {
+        channel = least->first;
+        alSourceStop(channel);
+    }
+    else
         return NoChannel;
 
-    const Channel channel = *free;
-    _released.erase(free);
+    _uses[channel] = {mix.priority, ++_lastTicket};
     alSourcei(channel, AL_BUFFER, ALint(buffer));
     alSourcef(channel, AL_SEC_OFFSET, offset);
     Adjust(channel, mix);
@@ -134,10 +147,27 @@ Speaker::Channel Speaker::Start(const std::shared_ptr<const ClipFile>& clip, flo
     return channel;
 }
 
+std::uint64_t Speaker::TicketOf(Channel channel) const
+{
+    const auto use = _uses.find(channel);
+    return use == _uses.end() ? 0 : use->second.ticket;
+}
+
+bool Speaker::Holds(Channel channel, std::uint64_t ticket) const
+{
+    return channel != NoChannel && TicketOf(channel) == ticket;
+}
+
 void Speaker::Adjust(Channel channel, const Mix& mix)
 {
     const float angle = glm::radians(mix.pan * FullPanDegrees);
-    alSource3f(channel, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
+    const Vec3 direction{std::sin(angle), 0, -std::cos(angle)};
+    alSource3f(channel, AL_POSITION, direction.x, direction.y, direction.z);
+    // The device shifts the pitch by the speed along the line to the listener.
+    const Vec3 velocity = direction * mix.recedingSpeed;
+    alSource3f(channel, AL_VELOCITY, velocity.x, velocity.y, velocity.z);
+    if (const auto use = _uses.find(channel); use != _uses.end())
+        use->second.priority = mix.priority;
     alSourcef(channel, AL_GAIN, mix.gain);
     alSourcef(channel, AL_PITCH, mix.pitch);
     alSourcei(channel, AL_LOOPING, mix.loop);
@@ -151,6 +181,7 @@ void Speaker::Stop(Channel channel)
 
 void Speaker::Release(Channel channel)
 {
+    _uses.erase(channel);
     alSourcei(channel, AL_LOOPING, false);
     _released.push_back(channel);
 }
