@@ -40,9 +40,19 @@ float SettingsModule::Decibels(const char* enabledKey, const char* volumeKey) co
 
 void SettingsModule::LoadAudioSettings() const
 {
-    const AudioDataConfig& audio = AudioDataConfig::Instance();
-    audio.MusicMixer.SetParameter(MusicAudioMixerName, Decibels(MusicEnabledKey, MusicVolumeKey));
-    audio.SoundMixer.SetParameter(EffectAudioMixerName, Decibels(SoundEnabledKey, SoundVolumeKey));
+    ApplyMusic();
+    ApplySound();
+}
+
+void SettingsModule::ApplyMusic() const
+{
+    AudioDataConfig::Instance().MusicMixer.SetParameter(MusicAudioMixerName, Decibels(MusicEnabledKey, MusicVolumeKey));
+}
+
+void SettingsModule::ApplySound() const
+{
+    AudioDataConfig::Instance().SoundMixer.SetParameter(EffectAudioMixerName,
+                                                        Decibels(SoundEnabledKey, SoundVolumeKey));
 }
 
 void SettingsModule::LoadQualitySettings() const
@@ -95,25 +105,25 @@ void SettingsModule::SetTargetFrameRateByCount(int value)
 void SettingsModule::MuteMusic(bool value)
 {
     SaveBool(MusicEnabledKey, value);
-    LoadAudioSettings();
+    ApplyMusic();
 }
 
 void SettingsModule::MuteSound(bool value)
 {
     SaveBool(SoundEnabledKey, value);
-    LoadAudioSettings();
+    ApplySound();
 }
 
 void SettingsModule::SetMusicVolume(float value)
 {
     SaveFloat(MusicVolumeKey, value);
-    LoadAudioSettings();
+    ApplyMusic();
 }
 
 void SettingsModule::SetSoundVolume(float value)
 {
     SaveFloat(SoundVolumeKey, value);
-    LoadAudioSettings();
+    ApplySound();
 }
 
 void SettingsModule::SaveFloat(const std::string& key, float value)

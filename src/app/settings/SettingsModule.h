@@ -7,7 +7,7 @@
 namespace Systems::GameDataSystem
 {
 
-/// Applies the player's settings and keeps them in the save. Every setter saves. Volumes are in decibels.
+/// Applies the player's settings and keeps them in the save. Every setter saves. Volumes reach the mixers as stored.
 class SettingsModule : public Object
 {
 public:
@@ -56,6 +56,8 @@ private:
     void LoadVibration() const;
     bool IsOn(const char* key) const { return IntContainer().GetValue(key, 1) == 1; }
     float Decibels(const char* enabledKey, const char* volumeKey) const;
+    void ApplyMusic() const;
+    void ApplySound() const;
 
     SaveLoadService& _saveLoadService;
 };
