@@ -21,8 +21,6 @@ Task<> AuthInitializer::Initialize()
     authentication.OnSignedIn.Subscribe(this, &AuthInitializer::OnSignIn);
     authentication.OnSignInFailed.Subscribe(this, &AuthInitializer::OnSignFailed);
     authentication.OnExpired.Subscribe(this, &AuthInitializer::OnSignExired);
-    if (authentication.IsSignedIn()) // The buttons work before this service's turn has come.
-        OnSignIn();
 
     co_await WaitUntil([this] { return online::IsInitialized() || _isInitialized; });
     if (online::IsInitialized())
@@ -84,11 +82,8 @@ Task<> AuthInitializer::AuthenticateByButton(std::shared_ptr<IAuth> authMethod)
     }
     catch (const online::RequestFailed&)
     {
-        // OnSignFailed has logged it.
+        // OnSignFailed has shown and logged it; nobody waits for a button's attempt.
     }
-    // The game services refuse without raising the sign-in failure, and a button must not seem dead.
-    if (!online::Authentication().IsSignedIn())
-        ShowError();
 }
 
 Task<> AuthInitializer::CallSpecialAuth(std::shared_ptr<IAuth> authMethod)
