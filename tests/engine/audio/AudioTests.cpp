@@ -73,6 +73,58 @@ TEST_F(AudioTest, APlacedSoundIsPannedAndFadesWithDistance)
     EXPECT_EQ(Hear(), Vec2(0));
 }
 
+TEST_F(AudioTest, ASoundMovingAwaySoundsLowerUnlessItsDopplerLevelIsZero)
+{
+    ASSERT_TRUE(Audio::OpenLoopback());
+    NewNode("Ears").Add<AudioListener>();
+    source.spatialBlend = 1;
+    source.loop = true;
+    // Counts the waves heard while the source moves away at `speed` metres a second.
+    const auto crossings = [&](float speed) {
+        source.node->SetPosition({0, 0, 1});
+        source.Play();
+        Step(2);
+        Audio::Record(0.1f);
+        int count = 0;
+        float last = 0;
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            source.node->SetPosition({0, 0, 1 + speed * float(frame * FrameSeconds)});
+            Step();
+            for (const Vec2& sample : Audio::Record(FrameSeconds))
+            {
+                count += (sample.x > 0) != (last > 0);
+                last = sample.x;
+            }
+        }
+        return float(count);
+    };
+    const float still = crossings(0);
+    ASSERT_GT(still, 100);
+    EXPECT_NEAR(crossings(34.33f) / still, 343.3f / (343.3f + 34.33f), 0.03f);
+    source.dopplerLevel = 0;
+    EXPECT_NEAR(crossings(34.33f) / still, 1, 0.03f);
+}
+
+TEST_F(AudioTest, WhenEveryChannelIsBusyAnImportantSoundTakesOneFromALesser)
+{
+    ASSERT_TRUE(Audio::OpenLoopback());
+    for (int i = 0; i < 80; ++i)
+    {
+        auto& busy = NewNode("Busy").Add<AudioSource>();
+        busy.clip = source.clip;
+        busy.loop = true;
+        busy.volume = 0;
+        busy.priority = 200;
+        busy.Play();
+    }
+    Step();
+    source.priority = 256;
+    EXPECT_EQ(Hear(), Vec2(0));
+    source.priority = 100;
+    EXPECT_GT(Hear().x, 1);
+}
+
 TEST_F(AudioTest, LongMusicStartsOnceItIsDecodedAndStopsWithItsNode)
 {
     ASSERT_TRUE(Audio::OpenLoopback());
