@@ -54,6 +54,10 @@ TEST_F(Toolbox, MaterialsComeBackAfterAPreview)
     EXPECT_EQ(GetMaterialsColor(renderers), (std::vector{Colors::Green, Colors::Green}));
     SetMaterials(renderers, own);
     EXPECT_EQ(GetMaterialsColor(renderers), (std::vector{Colors::Red, Colors::Blue}));
+
+    // A colour that differs from none only by rounding counts as none, and the tint stops at the target.
+    SetColorLerp(renderers, Colors::Green, {Color{1e-6f, 0, 0, 0}, Colors::Blue}, 2, "Ignored");
+    EXPECT_EQ(GetMaterialsColor(renderers), (std::vector{Colors::Red, Colors::Green}));
 }
 
 TEST_F(Toolbox, AFadeRunsDuringAPause)
