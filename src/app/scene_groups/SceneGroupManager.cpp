@@ -12,10 +12,13 @@ Task<> SceneGroupManager::LoadScenes(SceneGroup group, LoadingProgress progress,
     _activeSceneGroup = group;
     co_await UnloadScenes();
 
+    std::vector<std::string> present;
+    for (const Ref<Scene>& scene : Scenes::Loaded())
+        present.push_back(scene->Name());
     for (size_t i = 0; i < group.Scenes.size(); ++i)
     {
         const std::string& name = group.Scenes[i].Name;
-        if (!reloadDupScenes && Scenes::Find(name))
+        if (!reloadDupScenes && std::ranges::count(present, name) > 0)
             continue;
         const auto operation = Scenes::Load(name, LoadMode::Additive);
         if (!operation)
