@@ -37,14 +37,17 @@ static void PlayStart(Playtest& test)
 static void PlayStartOnline(Playtest& test)
 {
     Launch(test);
-    for (const char* provider : {"Start/Google", "Start/Apple"})
-    {
-        TapNamed(test, provider);
-        test.Until("the error pop-up", [] { return bool(Scenes::FindNode("SignInError")); });
-        test.Expect(!online::Authentication().IsSignedIn(), "{} signs nobody in", provider);
-        test.Shot("refused");
-        TapNamed(test, "Start/Ok");
-    }
+    // The game services refuse on their own, before anyone is asked to sign in: there is nothing to report.
+    TapNamed(test, "Start/Google");
+    test.Wait(1);
+    test.Expect(!online::Authentication().IsSignedIn(), "Google signs nobody in");
+    test.Expect(!Scenes::FindNode("SignInError"), "no pop-up for a refusal of the game services");
+
+    TapNamed(test, "Start/Apple");
+    test.Until("the error pop-up", [] { return bool(Scenes::FindNode("SignInError")); });
+    test.Expect(!online::Authentication().IsSignedIn(), "Apple signs nobody in");
+    test.Shot("refused");
+    TapNamed(test, "Start/Ok");
 
     ProvideSave(SaveKey::GoldData, {.intContainer = {{"_softCurrency", 4321}, {"_hardCurrency", 7}}});
     ProvideSave(SaveKey::BrolickData, {.intContainer = {{"_brolickLevel", 3}, {"_currentExp", 5}}});

@@ -22,7 +22,7 @@ const std::string Cereal = "product25";
 void TourEntrance(Playtest& test)
 {
     Inspect(test, "sign-in");
-    TapNamed(test, "Start/Google");
+    TapNamed(test, "Start/Apple");
     test.Until("the error pop-up", [] { return bool(Scenes::FindNode("SignInError")); });
     test.Wait(0.4);
     Inspect(test, "error");
