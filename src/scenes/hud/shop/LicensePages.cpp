@@ -36,14 +36,6 @@ void AddIcon(kit::Slot slot, UILicenseItemTemplate& row, float size)
     row.level = kit::Chip(stage, ExperienceIcon, {}, Palette::Deep).At(Anchor::TopLeft, {-6, -6}).label;
 }
 
-void AddLock(kit::Slot slot, UILicenseItemTemplate& row, Align align)
-{
-    const auto lock = kit::Row(slot, {.gap = 4, .align = align});
-    kit::Icon(lock, "lock", 22, Palette::Tomato);
-    row.lockText = kit::Text(lock, {}, TextStyles::Heading.Sized(18).Colored(Palette::Tomato)).label;
-    row.lockInfo = lock.node;
-}
-
 void BuildLicenseRow(Node& root)
 {
     const auto card = kit::CardRow(kit::On(root), {.gap = 14, .padding = 14});
@@ -55,7 +47,6 @@ void BuildLicenseRow(Node& root)
     row.nameLocalizedText = KeyedText(kit::Text(facts, {}, TextStyles::Heading.Sized(25)));
     row.descriptionLocalizedText = KeyedText(kit::Text(facts, {}, TextStyles::Caption.Wrapped()).Height(52));
     AddBuyButton(offer, row).Width(156);
-    AddLock(details, row, Align::Start);
 }
 
 void BuildSkinCard(Node& root, const std::string& surface)
@@ -69,7 +60,6 @@ void BuildSkinCard(Node& root, const std::string& surface)
     row.unselectedFullKeyLocalized = "Shop/Customization/Select";
     AddIcon(card, row, 184);
     row.nameLocalizedText = KeyedText(kit::Text(card, {}, TextStyles::Heading.Sized(22).Centered()));
-    AddLock(card, row, Align::Center);
     kit::Spacer(card);
     AddBuyButton(card, row);
 }

@@ -20,10 +20,9 @@ void BuildProductCard(Node& root)
     const auto top = kit::Row(card, {.gap = 8}).Grow();
     const auto stage = kit::Shape(top, Palette::Ice).Size(90, 112);
     product.productIcon = kit::Picture(stage, {}, 86).At(Anchor::Center).image;
-    // Long names take two lines; the category keeps a little air below them.
+    // Long names take two lines.
     const auto facts = kit::Column(top, {.gap = 3}).Grow();
     product.nameLocalizationText = KeyedText(kit::Text(facts, {}, TextStyles::Heading.Sized(20).Wrapped()).Height(50));
-    product.stashText = KeyedText(kit::Text(facts, {}, TextStyles::Caption.Sized(17)).Height(24));
     const auto box = kit::Row(facts, {.gap = 3});
     product.priceForOnce = kit::Text(box, {}, TextStyles::Heading.Sized(21).Colored(Palette::Forest)).Grow().label;
     kit::Icon(box, "pictures/icons/box.png", 28);
@@ -77,10 +76,6 @@ void AddCart(kit::Slot page)
 
     cart.content = kit::ScrollList(well, 8).content.node;
     cart.buyListTemplate = {"CartRow", BuildCartRow};
-    const auto hint = kit::Column(well).At(Anchor::Center, {0, 40}).Width(290);
-    kit::Icon(hint, "shopping_cart", 84, Palette::Slate.WithAlpha(0.35f));
-    gamekit::Text(hint, "Shop/EmptyCart", TextStyles::Body.Centered().Colored(Palette::Slate));
-    cart.emptyHint = hint.node;
 
     const auto total = kit::Row(well, {.gap = 6, .padding = {8, 0}});
     gamekit::Text(total, "Shop/Total", TextStyles::Heading).Grow();
