@@ -9,10 +9,11 @@ namespace UI::Tutorial::Steps
 
 Task<> ShowModalStep::Enter()
 {
-    _modal->SetData(_tutorialData.modal);
     _modal->node->SetActive(true);
-    ShowTipAndPanel();
+    ShowTip();
     co_await NextFrame();
+    _modal->SetData(_tutorialData.modal);
+    ShowPanel();
     _modal->OnClose.Subscribe(_listeners, [this] { SetComplete(); });
 }
 
