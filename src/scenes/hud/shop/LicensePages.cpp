@@ -7,6 +7,8 @@
 #include "ui/hud/LevelUISubscriber.h"
 #include "ui/licenses/LicenseItemSpawner.h"
 #include "ui/licenses/UIProgressLevelValue.h"
+#include "ui/widgets/BasicToggleTween.h"
+#include "ui/widgets/ToggleLooks.h"
 
 namespace hud
 {
@@ -47,6 +49,20 @@ void BuildLicenseRow(Node& root)
     row.nameLocalizedText = KeyedText(kit::Text(facts, {}, TextStyles::Heading.Sized(25)));
     row.descriptionLocalizedText = KeyedText(kit::Text(facts, {}, TextStyles::Caption.Wrapped()).Height(52));
     AddBuyButton(offer, row).Width(156);
+}
+
+/// Fades to the page's colour while it is chosen, and stretches the bar under its name.
+void Paging(const kit::TabPart& tab)
+{
+    auto& fade = tab.node->Add<PaginationToggleVisualUI>();
+    fade.imageChange = tab.image;
+    fade.onColor = Palette::Berry;
+    fade.offColor = tab.image->color;
+
+    auto& stretch = tab.node->Add<BasicToggleTween>();
+    stretch.targetObject =
+        kit::Shape(tab, Palette::Lemon, {.radius = ImageStyle::Round}).At(Anchor::Bottom, {0, 4}).Size(28, 6).widget;
+    stretch.stretchAmount = 3;
 }
 
 void BuildSkinCard(Node& root, const std::string& surface)
@@ -121,7 +137,9 @@ void BuildStylePage(Node& page)
     {
         const auto cards = kit::Grid(column, {.size = {200, 366}, .columns = 5, .padding = 4});
         const std::string key = "Shop/Customization/" + surface.customizationId;
-        gamekit::Localize(kit::Tab(tabs, {}, {}, cards.node).Named(key).label, key);
+        const auto tab = kit::Tab(tabs, {}, {}, cards.node).Named(key);
+        gamekit::Localize(tab.label, key);
+        Paging(tab);
         auto& spawner = cards.node->Add<LicenseItemSpawner>();
         spawner.licenseContent = cards.node;
         spawner.itemIds = surface.materialItemIds;

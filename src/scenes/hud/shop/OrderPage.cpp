@@ -4,6 +4,7 @@
 #include "ui/shop/ShopProductSpawner.h"
 #include "ui/shop/UIBuyListTemplate.h"
 #include "ui/widgets/AdvancedToggleGroup.h"
+#include "ui/widgets/ToggleLooks.h"
 
 namespace hud
 {
@@ -51,6 +52,28 @@ void BuildCartRow(Node& root)
     row.finalPriceText = kit::Text(card, {}, Count.Aligned(Align::End).Colored(Palette::Forest)).Grow().label;
 }
 
+/// Wide, named and in the page's colour while it is chosen; narrow, with its icon only, otherwise.
+void Widening(const kit::TabPart& tab)
+{
+    constexpr float Chosen = 500, Other = 240;
+    const bool isOn = tab.toggle->IsOn();
+    tab.widget->SetGrow(0);
+    tab.widget->SetWidth(isOn ? Chosen : Other);
+    tab.label->node->SetActive(isOn);
+
+    auto& widening = tab.node->Add<UITabTween>();
+    widening.tabLabel = tab.label;
+    widening.widthOn = Chosen;
+    widening.widthOff = Other;
+    tab.toggle->OnChanged.Subscribe(&widening, &UITabTween::SetToggleTween);
+
+    auto& recolor = tab.node->Add<UIToggleRecolor>();
+    recolor.recolorImage = tab.image;
+    recolor.onColor = Palette::Orange;
+    recolor.offColor = tab.image->color;
+    tab.toggle->OnChanged.Subscribe(&recolor, &UIToggleRecolor::SetToggleRecolor);
+}
+
 Ref<Node> AddShelfOfCards(kit::Slot catalogue, const kit::TabBarPart& tabs, std::string key, std::string_view icon)
 {
     const auto list = kit::ScrollList(catalogue);
@@ -61,6 +84,7 @@ Ref<Node> AddShelfOfCards(kit::Slot catalogue, const kit::TabBarPart& tabs, std:
 
     const auto tab = kit::Tab(tabs, {}, icon).Named(key);
     gamekit::Localize(tab.label, std::move(key));
+    Widening(tab);
     list.node->SetActive(tab.toggle->IsOn());
     tabs.node->Require<AdvancedToggleGroup>().toggleParams.push_back({tab.toggle, list.node});
     return cards.node;
