@@ -7,6 +7,7 @@
 #include "ui/hud/DeliveryUISubscriber.h"
 #include "ui/hud/LevelUISubscriber.h"
 #include "ui/pointers/Pointer.h"
+#include "ui/widgets/OutlineShadow.h"
 #include "ui/windows/UIStateButton.h"
 #include "ui/windows/UIStatePanel.h"
 
@@ -101,6 +102,20 @@ void AddDeliveryPanel(const kit::GroupPart& screen)
         skip.widget->parts.target->reach = 4;
 }
 
+/// A glow that pulses round the badge, under its text. The glow is laid over its target at twice the target's size,
+/// so its picture keeps to a rim just round the badge.
+void AddGlow(const kit::ChipPart& badge, Vec2 size)
+{
+    constexpr float Reach = 8;
+    const auto glow = kit::Area(badge).Named("Glow");
+    const Vec2 inset = size / 4.0f - Vec2(Reach / 2);
+    auto& outline = glow.node->Add<OutlineShadow>();
+    outline.outlineImage =
+        kit::Shape(glow, Palette::White, {.radius = ImageStyle::Round}).Stretch({inset.x, inset.y}).image;
+    outline.SetOutlineTarget(*badge.widget);
+    glow.node->SetSiblingIndex(0);
+}
+
 /// The buttons belong to the controls, so that no window opens over the checkout or the price setter.
 Ref<Node> AddWindowButtons(const kit::GroupPart& controls)
 {
@@ -114,7 +129,9 @@ Ref<Node> AddWindowButtons(const kit::GroupPart& controls)
         button(SetStateButtonType::Donate, "card_giftcard", Palette::Berry, {Margin + 76, 92})
             .Named("OffersButton")
             .node;
-    return kit::Badge(quests, "!").node;
+    const auto ready = kit::Badge(quests, "!");
+    AddGlow(ready, {34, 34});
+    return ready.node;
 }
 
 }

@@ -9,6 +9,7 @@
 #include "ui/milestones/NewLevelWindow.h"
 #include "ui/milestones/RewardItemTemplate.h"
 #include "ui/milestones/UiParticlesController.h"
+#include "ui/widgets/Entrances.h"
 #include "ui/windows/UIStatePanel.h"
 
 namespace hud
@@ -77,8 +78,12 @@ void AddMovePanel(Node& root)
     const auto overlay = kit::Overlay(root, gamekit::Order::Hud).Named("UIMoveState");
     overlay.node->Add<UIStatePanel>(UIStateType::UIMoveState);
     auto& panel = overlay.node->Add<MoveObjectUI>();
-    gamekit::Text(kit::Banner(overlay, {.padding = {20, 6}}).At(Anchor::Bottom, {0, 158}), "HUD/PlaceHint",
-                  TextStyles::Light.Sized(20));
+    // The hint rises into its place whenever placing begins.
+    const auto hint = kit::Banner(kit::Area(overlay).At(Anchor::Bottom, {0, 176}), {.padding = {20, 6}});
+    gamekit::Text(hint.At(Anchor::Center), "HUD/PlaceHint", TextStyles::Light.Sized(20));
+    auto& rise = hint.node->Add<MoveToTargetOnEnable>();
+    rise.startOffset = {0, -36, 0};
+    rise.moveDuration = 0.35f;
 
     const auto row = kit::Row(overlay, {.gap = 32}).At(Anchor::Bottom, {0, 44});
     const auto button = [&](std::string name, std::string_view icon, std::string caption, std::string key,

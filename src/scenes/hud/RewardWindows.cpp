@@ -40,8 +40,10 @@ void BuildOfferCard(Node& root)
     offer.softCurrencyText = kit::Chip(rewards, SoftIcon, {}).label;
     offer.hardCurrencyText = kit::Chip(rewards, HardIcon, {}).label;
     offer.expCurrency = kit::Chip(rewards, ExperienceIcon, {}).label;
-    const auto select = gamekit::PrimaryButton(card, "Offers/Free", "pictures/icons/video.png").Named("TakeOffer");
+    const auto select =
+        gamekit::Clicking(kit::TextButton(card, {}, "pictures/icons/video.png", Palette::Accent)).Named("TakeOffer");
     offer.selectButton = select.button;
+    offer.priceText = select.label;
 }
 
 }

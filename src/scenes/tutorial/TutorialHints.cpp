@@ -6,6 +6,7 @@
 #include "ui/tutorial/TutorialPointConnector.h"
 #include "ui/tutorial/hints/Fingers.h"
 #include "ui/tutorial/hints/TutorialPanelUISubscriber.h"
+#include "ui/widgets/LineBreakerByCharacters.h"
 
 namespace
 {
@@ -59,6 +60,8 @@ void AddPanel(Node& controls)
     panel.activePanel = card.node;
     panel.titleText = kit::Text(card, {}, TextStyles::Heading.Sized(22).Wrapped().Colored(Palette::Deep)).label;
     panel.descriptionText = kit::Text(card, {}, TextStyles::Paragraph.Sized(19)).label;
+    // Short lines, the same in every language.
+    panel.descriptionText->node->Add<LineBreakerByCharacters>().maxCharsPerLine = 24;
 }
 
 /// An arrow that bobs over its point.

@@ -49,8 +49,7 @@ void DayNightSubscriber::SetTime(std::chrono::minutes sinceMidnight)
 
 void DayNightSubscriber::UpdateEndDayButtonWithHaveClients(bool dayFinished)
 {
-    // A late customer may still queue up as the new day starts; the button must not outlast its day.
-    if (!dayFinished || !HaveClientsInQueue())
+    if (!HaveClientsInQueue())
         endDayButton->node->SetActive(dayFinished);
 }
 

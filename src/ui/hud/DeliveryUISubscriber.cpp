@@ -35,8 +35,6 @@ void DeliveryUISubscriber::Show()
     itemDeliveryImage->texture = Texture::Load(product.icon);
     productsCountText->SetText(fmt::format("x{0}", product.countOnStack));
     productsCountText->node->SetActive(product.countOnStack > 0);
-    // The countdown says nothing until its first second has passed.
-    ShowCountdown(config.DeliveryTime * _deliveryModule->ClampedValueDelivery());
     activeObject->SetActive(true);
 }
 

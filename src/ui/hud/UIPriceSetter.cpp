@@ -42,7 +42,7 @@ void UIPriceSetter::ShowSetPricePanel(const StoreProductStruct& product)
 
 void UIPriceSetter::AddFloatValue(float value)
 {
-    slider->SetValue(Decimal(slider->Value() + value).Round(2).ToFloat());
+    slider->SetValue(slider->Value() + value);
 }
 
 void UIPriceSetter::OnValueChanged(float value)
@@ -53,7 +53,7 @@ void UIPriceSetter::OnValueChanged(float value)
 
 void UIPriceSetter::ConfirmButtonClicked()
 {
-    const Decimal price = Decimal(slider->Value()).Round(2);
+    const Decimal price(slider->Value());
     _config->PriceProperty().Set(_currentProduct.id, price);
     _config->SaveData(_currentProduct.id, price); // The stocked shelves save it too, but all may be empty by now.
     Close();

@@ -1,7 +1,6 @@
 #include "ui/licenses/UILicenseItemTemplate.h"
 
 #include "app/localization/Localization.h"
-#include "app/localization/LocalizationSystem.h"
 #include "app/save/SaveLoadService.h"
 #include "economy/currency/GoldModule.h"
 #include "economy/level/LevelModule.h"
@@ -9,7 +8,6 @@
 #include "economy/quests/DailyQuestModule.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Button.h"
-#include "engine/widgets/kit/Palette.h"
 #include "engine/widgets/text/Label.h"
 #include "ui/widgets/Amounts.h"
 
@@ -39,15 +37,13 @@ void UILicenseItemTemplate::Init(const ::LicenseItem& item, LevelModule& levelMo
     level->SetText(std::to_string(item.levelForAvailable));
     price->SetText(MoneyText(item.BasicPrice()));
 
-    IsHave.Set(licenseModule.LicenseIsBuyedById(item.id));
     IsHave.Subscribe(this, &UILicenseItemTemplate::CheckUnlock);
-    if (IsHave.Value())
-        return;
+    if (licenseModule.LicenseIsBuyedById(item.id))
+        return IsHave.Set(true);
     _buyClick = buyButton->OnClick.Subscribe(this, &UILicenseItemTemplate::ClickBuy);
     licenseModule.OnBuySomething.Subscribe(this, &UILicenseItemTemplate::CheckUnlock);
     levelModule.GetReactBrolickLevel().Subscribe(this, &UILicenseItemTemplate::CheckUnlock);
-    goldModule.GetSoftCurrency().Subscribe(this, &UILicenseItemTemplate::ShowAffordable);
-    LocalizationSystem::OnLanguageChanged().Subscribe(this, &UILicenseItemTemplate::ExplainLock);
+    CheckUnlock();
 }
 
 bool UILicenseItemTemplate::CheckUnlockItem() const
@@ -68,34 +64,10 @@ void UILicenseItemTemplate::ChangeButtonState(ButtonState state)
     buyButton->interactable = state == ButtonState::canBuy;
     buttonStateLocalizedText->node->SetActive(isOwned);
     priceInfo->SetActive(!isOwned);
-    lockInfo->SetActive(state == ButtonState::unableToBuy);
-    ExplainLock();
     if (!isOwned)
         return;
     buttonStateLocalizedText->SetFullKey("Shop/Customization/Owned");
     _buyClick.Cancel();
-}
-
-void UILicenseItemTemplate::ExplainLock()
-{
-    if (!lockInfo->IsActive())
-        return;
-    if (_levelModule->GetBrolickLevel() < LicenseItem.levelForAvailable)
-        return lockText->SetText(Localization::GetLangDataWithFormat("Shop/NeedsLevel", LicenseItem.levelForAvailable));
-    const std::string first = _licenseModule->GetLicenseItem(LicenseItem.idForUnlock).GetLocalizedName();
-    lockText->SetText(Localization::GetLangDataWithFormat("Shop/NeedsLicense", first));
-}
-
-bool UILicenseItemTemplate::IsAffordable() const
-{
-    return _goldModule->GetSoftCurrency().Value() >= LicenseItem.BasicPrice();
-}
-
-void UILicenseItemTemplate::ShowAffordable()
-{
-    TextStyle style = price->Style();
-    price->SetStyle(style.Outlined(IsAffordable() ? Colors::Clear : Palette::White)
-                        .Colored(IsAffordable() ? Palette::White : Palette::Tomato));
 }
 
 void UILicenseItemTemplate::ClickBuy()

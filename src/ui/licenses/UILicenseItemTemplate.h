@@ -46,15 +46,11 @@ public:
     Ref<Button> buyButton;
     Ref<Image> iconImage;
     Ref<Label> level;
-    /// Red while the balance does not cover it.
     Ref<Label> price;
     Ref<Localization> nameLocalizedText;
     /// Optional.
     Ref<Localization> descriptionLocalizedText;
     Ref<Node> priceInfo;
-    /// Shown while it is locked, with a text that says what unlocks it.
-    Ref<Node> lockInfo;
-    Ref<Label> lockText;
 
     Observable<bool> IsHave{false};
     ::LicenseItem LicenseItem;
@@ -64,10 +60,6 @@ protected:
     Ref<LicenseModule> _licenseModule;
 
 private:
-    bool IsAffordable() const;
-    void ShowAffordable();
-    void ExplainLock();
-
     Ref<LevelModule> _levelModule;
     Ref<GoldModule> _goldModule;
     Ref<DailyQuestModule> _dailyQuestModule;

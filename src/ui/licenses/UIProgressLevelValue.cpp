@@ -1,7 +1,5 @@
 #include "ui/licenses/UIProgressLevelValue.h"
 
-#include "app/localization/Localization.h"
-#include "app/localization/LocalizationSystem.h"
 #include "economy/level/LevelModule.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/text/Label.h"
@@ -18,13 +16,7 @@ void UIProgressLevelValue::Init(int myLevel)
 {
     _myLevel = myLevel;
     _levelModule->GetReactBrolickLevel().Subscribe(this, &UIProgressLevelValue::UpdateUI);
-    ShowLevel();
-    LocalizationSystem::OnLanguageChanged().Subscribe(this, &UIProgressLevelValue::ShowLevel);
-}
-
-void UIProgressLevelValue::ShowLevel()
-{
-    levelText->SetText(Localization::GetLangDataWithFormat("Shop/LevelMarker", _myLevel));
+    levelText->SetText("lvl " + std::to_string(myLevel));
 }
 
 void UIProgressLevelValue::UpdateUI(int level)

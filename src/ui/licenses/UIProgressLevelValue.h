@@ -27,8 +27,6 @@ public:
     Ref<Toggle> selectedToggle;
 
 private:
-    void ShowLevel();
-
     int _myLevel = 0;
     Ref<LevelModule> _levelModule;
 };

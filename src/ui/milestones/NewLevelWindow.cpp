@@ -30,9 +30,8 @@ void NewLevelWindow::OnStart()
 
 void NewLevelWindow::Show(int level)
 {
-    _isOpen = true;
     _hudManager->SetNewState(StateName);
-    RemoveOldCreatedItems();
+    // A shrink that is still under way would hide the window again.
     Tweens::KillAll(panel);
     panel->SetLocalScale(0);
     Tweens::Scale(panel, 1, PanelSeconds).OnComplete(this, [this, level] { GenerateItems(level); });
@@ -42,15 +41,10 @@ void NewLevelWindow::Show(int level)
 
 void NewLevelWindow::Hide()
 {
-    if (!std::exchange(_isOpen, false))
-        return;
-    Tweens::KillAll(panel);
     Tweens::Scale(panel, 0, PanelSeconds).OnComplete(this, [this] { SetActive(false); });
     // When the HUD has moved on meanwhile, going back would hide the panel that the player needs now.
     if (_hudManager->IsIn(StateName))
         _hudManager->RevertToPreviousState();
-    if (_hudManager->IsIn(StateName))
-        _hudManager->SetNewState("UIHideHud"); // There was nothing to go back to.
     _adsSystemRef->ShowInterstitialAd();
 }
 

@@ -43,7 +43,6 @@ private:
 
     std::vector<Ref<RewardItemTemplate>> _createdItems;
     Task<> _generating;
-    bool _isOpen = false;
     Ref<AdsSystem> _adsSystemRef;
     Ref<HudManager> _hudManager;
     Ref<LicenseModule> _licenseModule;

@@ -23,6 +23,7 @@ void AdsDonateTemplate::SetData(const AdsDonateItem& item, AdsSystem& adsSystem,
     _levelModule = levelModule;
     _goldModule = goldModule;
     itemImage->texture = item.icon;
+    priceText->SetText("Free");
     localizationName->SetFullKey("Items/Donate/" + item.name);
     ShowReward(*hardCurrencyText, item.hardCurrencyReward);
     ShowReward(*softCurrencyText, item.softCurrencyReward);

@@ -22,6 +22,7 @@ public:
     void SetData(const AdsDonateItem& item, AdsSystem& adsSystem, LevelModule& levelModule, GoldModule& goldModule);
     void Select();
 
+    Ref<Label> priceText;
     /// Each of these three sits in a chip with its icon, which is hidden when that reward is 0.
     Ref<Label> hardCurrencyText;
     Ref<Label> softCurrencyText;

@@ -18,7 +18,6 @@ void UICustomOnOffToggle::OnValueChange(bool on)
 {
     Tweens::Fade(OnText, on ? 1 : 0.5f, MoveSeconds);
     Tweens::Fade(OffText, on ? 0.5f : 1, MoveSeconds);
-    Tweens::KillAll(sliderToggle);
     Tweens::MoveLocal(sliderToggle, on ? onTransform : offTransform, MoveSeconds).OnComplete(this, [this] {
         _changeInProgress = false;
     });

@@ -17,6 +17,7 @@ void UICustomSlider::OnStart()
             if (!_changeInProgress)
                 SetValue(value, true);
         });
+    SetVisual(_currentValue.Value());
     _currentValue.Subscribe(this, &UICustomSlider::SetReactVisual);
 }
 

@@ -3,7 +3,6 @@
 #include "economy/currency/GoldModule.h"
 #include "economy/delivery/BuyListModule.h"
 #include "engine/widgets/controls/Button.h"
-#include "engine/widgets/kit/Palette.h"
 #include "engine/widgets/text/Label.h"
 #include "floor/delivery/DeliveryModule.h"
 #include "ui/shop/UIBuyListTemplate.h"
@@ -17,7 +16,6 @@ void BuyListViewer::Construct(BuyListModule& buyListModule, DeliveryModule& deli
     buyListModule.BuyList.OnAdded.Subscribe(this, &BuyListViewer::CreateProduct);
     buyListModule.BuyList.OnRemoved.Subscribe(this, &BuyListViewer::RemoveProduct);
     buyListModule.BuyList.OnReplaced.Subscribe(this, &BuyListViewer::ReplaceProduct);
-    goldModule.GetSoftCurrency().Subscribe(this, &BuyListViewer::UpdateTotalPrice);
     clearButton->OnClick.Subscribe(this, &BuyListViewer::ClearBuyList);
     buyButton->OnClick.Subscribe(this, &BuyListViewer::BuyAllItems);
 }
@@ -57,8 +55,6 @@ void BuyListViewer::UpdateTotalPrice()
 {
     totalPrice = _buyListModule->TotalPrice();
     totalPriceText->SetText(MoneyText(totalPrice));
-    totalPriceText->color = totalPrice > _goldModule->GetSoftCurrency().Value() ? Palette::Tomato : Palette::Ink;
-    emptyHint->SetActive(buyLists.empty());
 }
 
 void BuyListViewer::BuyAllItems()

@@ -29,9 +29,6 @@ public:
 
     Template buyListTemplate;
     Ref<Node> content;
-    /// Shown while the cart is empty.
-    Ref<Node> emptyHint;
-    /// Red while the balance does not cover it.
     Ref<Label> totalPriceText;
     Ref<Button> clearButton;
     Ref<Button> buyButton;

@@ -21,7 +21,6 @@ Task<> UIShopProductTemplate::Init()
 {
     co_await WaitUntil([this] { return _licenseModule->IsInited; });
     nameLocalizationText->SetFullKey(_itemStruct.FullLocalizeKey());
-    stashText->SetFullKey(fmt::format("Items/Rack/Type_{0}", int(_itemStruct.StorageType) + 1));
     priceForOnce->SetText("$" + MoneyText(_itemStruct.basicPrice()));
     productIcon->texture = Texture::Load(_itemStruct.icon);
     countOnStack->SetText(std::to_string(_itemStruct.countOnStack));

@@ -39,8 +39,6 @@ public:
     Ref<Label> finalPrice;
     Ref<Image> productIcon;
     Ref<Localization> nameLocalizationText;
-    /// Names the kind of rack that the product goes on, or is.
-    Ref<Localization> stashText;
     Ref<Button> plusCountButton;
     Ref<Button> minusCountButton;
     Ref<Button> collectToListButton;

@@ -33,8 +33,7 @@ void ButtonTweenAnimation::OnPointerUp()
 void ButtonTweenAnimation::PlayPressAnimation()
 {
     KillTweens();
-    _currentButtonTween =
-        Tweens::Scale(node, _originalButtonScale * pressDownScale, pressDuration).With(pressEase).Unscaled();
+    _currentButtonTween = Tweens::Scale(node, _originalButtonScale * pressDownScale, pressDuration).With(pressEase);
 }
 
 void ButtonTweenAnimation::PlayReleaseAnimation()
@@ -43,13 +42,11 @@ void ButtonTweenAnimation::PlayReleaseAnimation()
     _currentButtonTween =
         Sequence(this)
             .Append(Tweens::Scale(node, _originalButtonScale * (1 + releaseScaleFactor), releaseDuration * 0.3f))
-            .Append(Tweens::Scale(node, _originalButtonScale, releaseDuration * 0.7f))
-            .Unscaled();
+            .Append(Tweens::Scale(node, _originalButtonScale, releaseDuration * 0.7f));
     if (innerTransform)
         _currentInnerTween =
             Tweens::PunchScale(innerTransform, _originalInnerScale * innerScaleFactor, innerAnimationDuration, 1, 0.5f)
                 .With(innerAnimationEase)
-                .Unscaled()
                 .OnComplete(this, [this] { innerTransform->SetLocalScale(_originalInnerScale); });
     const auto& audio = AudioDataConfig::Instance();
     VibrationService::Vibrate(audio.vibrateForce, audio.vibrateTime);

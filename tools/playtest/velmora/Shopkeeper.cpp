@@ -66,8 +66,9 @@ void Shopkeeper::SetPrice(const std::string& productId, Decimal price)
     _test.Expect(bool(shelf), "a shelf holds {}", productId);
     Use(shelf->interactablePriceUI->node);
     ConfirmPrice(_test, price);
-    _test.Expect(Service<StoreProductConfigs>().PriceProperty().At(productId) == price, "{} sells at {}", productId,
-                 price);
+    // The slider's own value is kept; the panel and the tags show it to the cent.
+    _test.Expect(Service<StoreProductConfigs>().PriceProperty().At(productId).Round(2) == price, "{} sells at {}",
+                 productId, price);
 }
 
 void Shopkeeper::FlipSign()

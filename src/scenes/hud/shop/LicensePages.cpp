@@ -7,6 +7,8 @@
 #include "ui/hud/LevelUISubscriber.h"
 #include "ui/licenses/LicenseItemSpawner.h"
 #include "ui/licenses/UIProgressLevelValue.h"
+#include "ui/widgets/BasicToggleTween.h"
+#include "ui/widgets/ToggleLooks.h"
 
 namespace hud
 {
@@ -36,14 +38,6 @@ void AddIcon(kit::Slot slot, UILicenseItemTemplate& row, float size)
     row.level = kit::Chip(stage, ExperienceIcon, {}, Palette::Deep).At(Anchor::TopLeft, {-6, -6}).label;
 }
 
-void AddLock(kit::Slot slot, UILicenseItemTemplate& row, Align align)
-{
-    const auto lock = kit::Row(slot, {.gap = 4, .align = align});
-    kit::Icon(lock, "lock", 22, Palette::Tomato);
-    row.lockText = kit::Text(lock, {}, TextStyles::Heading.Sized(18).Colored(Palette::Tomato)).label;
-    row.lockInfo = lock.node;
-}
-
 void BuildLicenseRow(Node& root)
 {
     const auto card = kit::CardRow(kit::On(root), {.gap = 14, .padding = 14});
@@ -55,7 +49,20 @@ void BuildLicenseRow(Node& root)
     row.nameLocalizedText = KeyedText(kit::Text(facts, {}, TextStyles::Heading.Sized(25)));
     row.descriptionLocalizedText = KeyedText(kit::Text(facts, {}, TextStyles::Caption.Wrapped()).Height(52));
     AddBuyButton(offer, row).Width(156);
-    AddLock(details, row, Align::Start);
+}
+
+/// Fades to the page's colour while it is chosen, and stretches the bar under its name.
+void Paging(const kit::TabPart& tab)
+{
+    auto& fade = tab.node->Add<PaginationToggleVisualUI>();
+    fade.imageChange = tab.image;
+    fade.onColor = Palette::Berry;
+    fade.offColor = tab.image->color;
+
+    auto& stretch = tab.node->Add<BasicToggleTween>();
+    stretch.targetObject =
+        kit::Shape(tab, Palette::Lemon, {.radius = ImageStyle::Round}).At(Anchor::Bottom, {0, 4}).Size(28, 6).widget;
+    stretch.stretchAmount = 3;
 }
 
 void BuildSkinCard(Node& root, const std::string& surface)
@@ -69,7 +76,6 @@ void BuildSkinCard(Node& root, const std::string& surface)
     row.unselectedFullKeyLocalized = "Shop/Customization/Select";
     AddIcon(card, row, 184);
     row.nameLocalizedText = KeyedText(kit::Text(card, {}, TextStyles::Heading.Sized(22).Centered()));
-    AddLock(card, row, Align::Center);
     kit::Spacer(card);
     AddBuyButton(card, row);
 }
@@ -131,7 +137,9 @@ void BuildStylePage(Node& page)
     {
         const auto cards = kit::Grid(column, {.size = {200, 366}, .columns = 5, .padding = 4});
         const std::string key = "Shop/Customization/" + surface.customizationId;
-        gamekit::Localize(kit::Tab(tabs, {}, {}, cards.node).Named(key).label, key);
+        const auto tab = kit::Tab(tabs, {}, {}, cards.node).Named(key);
+        gamekit::Localize(tab.label, key);
+        Paging(tab);
         auto& spawner = cards.node->Add<LicenseItemSpawner>();
         spawner.licenseContent = cards.node;
         spawner.itemIds = surface.materialItemIds;

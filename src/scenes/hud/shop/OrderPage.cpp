@@ -4,6 +4,7 @@
 #include "ui/shop/ShopProductSpawner.h"
 #include "ui/shop/UIBuyListTemplate.h"
 #include "ui/widgets/AdvancedToggleGroup.h"
+#include "ui/widgets/ToggleLooks.h"
 
 namespace hud
 {
@@ -20,10 +21,9 @@ void BuildProductCard(Node& root)
     const auto top = kit::Row(card, {.gap = 8}).Grow();
     const auto stage = kit::Shape(top, Palette::Ice).Size(90, 112);
     product.productIcon = kit::Picture(stage, {}, 86).At(Anchor::Center).image;
-    // Long names take two lines; the category keeps a little air below them.
+    // Long names take two lines.
     const auto facts = kit::Column(top, {.gap = 3}).Grow();
     product.nameLocalizationText = KeyedText(kit::Text(facts, {}, TextStyles::Heading.Sized(20).Wrapped()).Height(50));
-    product.stashText = KeyedText(kit::Text(facts, {}, TextStyles::Caption.Sized(17)).Height(24));
     const auto box = kit::Row(facts, {.gap = 3});
     product.priceForOnce = kit::Text(box, {}, TextStyles::Heading.Sized(21).Colored(Palette::Forest)).Grow().label;
     kit::Icon(box, "pictures/icons/box.png", 28);
@@ -52,6 +52,28 @@ void BuildCartRow(Node& root)
     row.finalPriceText = kit::Text(card, {}, Count.Aligned(Align::End).Colored(Palette::Forest)).Grow().label;
 }
 
+/// Wide, named and in the page's colour while it is chosen; narrow, with its icon only, otherwise.
+void Widening(const kit::TabPart& tab)
+{
+    constexpr float Chosen = 500, Other = 240;
+    const bool isOn = tab.toggle->IsOn();
+    tab.widget->SetGrow(0);
+    tab.widget->SetWidth(isOn ? Chosen : Other);
+    tab.label->node->SetActive(isOn);
+
+    auto& widening = tab.node->Add<UITabTween>();
+    widening.tabLabel = tab.label;
+    widening.widthOn = Chosen;
+    widening.widthOff = Other;
+    tab.toggle->OnChanged.Subscribe(&widening, &UITabTween::SetToggleTween);
+
+    auto& recolor = tab.node->Add<UIToggleRecolor>();
+    recolor.recolorImage = tab.image;
+    recolor.onColor = Palette::Orange;
+    recolor.offColor = tab.image->color;
+    tab.toggle->OnChanged.Subscribe(&recolor, &UIToggleRecolor::SetToggleRecolor);
+}
+
 Ref<Node> AddShelfOfCards(kit::Slot catalogue, const kit::TabBarPart& tabs, std::string key, std::string_view icon)
 {
     const auto list = kit::ScrollList(catalogue);
@@ -62,6 +84,7 @@ Ref<Node> AddShelfOfCards(kit::Slot catalogue, const kit::TabBarPart& tabs, std:
 
     const auto tab = kit::Tab(tabs, {}, icon).Named(key);
     gamekit::Localize(tab.label, std::move(key));
+    Widening(tab);
     list.node->SetActive(tab.toggle->IsOn());
     tabs.node->Require<AdvancedToggleGroup>().toggleParams.push_back({tab.toggle, list.node});
     return cards.node;
@@ -77,10 +100,6 @@ void AddCart(kit::Slot page)
 
     cart.content = kit::ScrollList(well, 8).content.node;
     cart.buyListTemplate = {"CartRow", BuildCartRow};
-    const auto hint = kit::Column(well).At(Anchor::Center, {0, 40}).Width(290);
-    kit::Icon(hint, "shopping_cart", 84, Palette::Slate.WithAlpha(0.35f));
-    gamekit::Text(hint, "Shop/EmptyCart", TextStyles::Body.Centered().Colored(Palette::Slate));
-    cart.emptyHint = hint.node;
 
     const auto total = kit::Row(well, {.gap = 6, .padding = {8, 0}});
     gamekit::Text(total, "Shop/Total", TextStyles::Heading).Grow();

@@ -16,9 +16,8 @@ void FingerCursor::OnStart()
 {
     if (!isSlider)
         return void(ToAndFro(Tweens::MoveLocal(finger, {-80, -80, 0}, 0.5f)));
-    // The sweep takes over where the first stroke ends.
     Tweens::MoveLocal(finger, {100, 0, 0}, 0.5f);
-    ToAndFro(Tweens::MoveLocal(finger, {-100, 0, 0}, 1).Delayed(0.5f));
+    ToAndFro(Tweens::MoveLocal(finger, {-100, 0, 0}, 1));
 }
 
 void FingerCursor::OnLateUpdate()

@@ -13,10 +13,15 @@ void EntryStep::ShowTip() const
     TutorialManager::Instance().SetTipData(_tutorialData.tip);
 }
 
+void EntryStep::ShowPanel() const
+{
+    TutorialModule::SetTutorialPanelData(_tutorialData.panel);
+}
+
 void EntryStep::ShowTipAndPanel() const
 {
     ShowTip();
-    TutorialModule::SetTutorialPanelData(_tutorialData.panel);
+    ShowPanel();
 }
 
 void EntryStep::Reset()

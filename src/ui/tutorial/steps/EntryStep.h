@@ -13,6 +13,7 @@ protected:
     explicit EntryStep(TutorialData data) : _tutorialData(std::move(data)) {}
 
     void ShowTip() const;
+    void ShowPanel() const;
     void ShowTipAndPanel() const;
     /// Hides both, and ends the subscriptions of `_listeners`.
     void Reset();

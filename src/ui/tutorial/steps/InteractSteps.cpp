@@ -59,7 +59,6 @@ void InteractStep::Watch(std::vector<Ref<IInteractable>> interactables)
     SelectionSystemController& selection = *_selectionSystemController;
     selection.OnSelected.Subscribe(_listeners, [this](const Ref<ISelectable>& each) { CheckSelected(each); });
     selection.OnDeselected.Subscribe(_listeners, [this](const Ref<ISelectable>& each) { CheckDeselected(each); });
-    CheckSelected(selection.CurrentSelectable);
     ShowTipAndPanel();
 }
 

@@ -9,10 +9,12 @@ namespace UI::Tutorial::Steps
 
 Task<> ShowModalStep::Enter()
 {
+    // Its text before it shows, or its first frame would say that the text is missing.
     _modal->SetData(_tutorialData.modal);
     _modal->node->SetActive(true);
-    ShowTipAndPanel();
+    ShowTip();
     co_await NextFrame();
+    ShowPanel();
     _modal->OnClose.Subscribe(_listeners, [this] { SetComplete(); });
 }
 
