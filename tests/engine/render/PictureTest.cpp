@@ -136,6 +136,20 @@ TEST_F(PictureTest, EqualMeshesShareACallAndUnseenOnesCostNothing)
     EXPECT_EQ(display.Draw().triangles, 20 * 12 + 2);
 }
 
+TEST_F(PictureTest, AFrameCountsTheOneOffWorkItDid)
+{
+    Cube({0, 0, 8}, Colors::White);
+    const DrawStats first = display.Draw();
+    EXPECT_EQ(first.passes, 1);
+    EXPECT_GE(first.meshesUploaded, 1);
+    EXPECT_GE(first.programsCompiled, 1);
+
+    const DrawStats second = display.Draw();
+    EXPECT_EQ(second.meshesUploaded, 0);
+    EXPECT_EQ(second.programsCompiled, 0);
+    EXPECT_EQ(second.triangles, first.triangles);
+}
+
 TEST_F(PictureTest, AnOutlineSurroundsItsObjectWhileEnabled)
 {
     Outline& outline = Cube({0, 0, 3}, Colors::Red).node->Add<Outline>();

@@ -153,6 +153,7 @@ void Renderer::DrawScreenCameras(const Camera& main, glm::ivec2 windowSize)
 
 void Renderer::DrawPass(const Pass& pass)
 {
+    ++gl::Stats().passes;
     const Camera& camera = pass.camera;
     const WorldView view = ViewOf(camera, pass.size);
     const bool flipped = camera.target != nullptr;

@@ -30,6 +30,8 @@ glm::ivec2 CornerOf(size_t picture)
 /// Writes the picture and its smaller versions into the bound sheet.
 void Upload(const Texture& texture, glm::ivec2 corner)
 {
+    ++gl::Stats().texturesUploaded;
+    gl::Stats().texelsUploaded += CellSide * CellSide;
     std::vector<Pixel> pixels(CellSide * CellSide);
     const std::uint8_t* source = texture.Pixels().data();
     for (int y = 0; y < texture.Height(); ++y)
