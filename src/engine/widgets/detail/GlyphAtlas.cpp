@@ -17,7 +17,7 @@ GlyphAtlas& GlyphAtlas::Instance()
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(const Glyph& glyph)
 {
-    const int key = int(glyph.face) << 16 | glyph.id;
+    const int key = KeyOf(glyph);
     if (const auto found = _entries.find(key); found != _entries.end())
         return found->second;
 

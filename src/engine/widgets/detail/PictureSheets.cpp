@@ -79,6 +79,12 @@ PictureSheets::Cell PictureSheets::Find(const TexturePtr& texture)
 
 void PictureSheets::Bind(int sheet)
 {
+    UploadAdded();
+    glBindTexture(GL_TEXTURE_2D, _sheets[sheet]);
+}
+
+void PictureSheets::UploadAdded()
+{
     glActiveTexture(GL_TEXTURE0);
     if (!_sheets.empty() && _sheets[0] == 0)
     {
@@ -93,7 +99,6 @@ void PictureSheets::Bind(int sheet)
         glBindTexture(GL_TEXTURE_2D, _sheets.back());
         Upload(*_pictures[_uploaded], CornerOf(_uploaded));
     }
-    glBindTexture(GL_TEXTURE_2D, _sheets[sheet]);
 }
 
 }
