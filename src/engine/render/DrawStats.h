@@ -21,6 +21,8 @@ struct DrawStats
     int verticesMerged = 0;
     int glyphsRasterized = 0;
     int textsShaped = 0;
+    /// Meshes in view that were not drawn, as the frame had its fill of triangles.
+    int meshesLeftOut = 0;
 };
 
 }

@@ -258,13 +258,14 @@ Json Playtest::Summary(bool ok) const
 
 void Playtest::WriteDrawnFrames(const std::filesystem::path& path) const
 {
-    std::string lines = "frame,ms,drawCalls,triangles,passes,shadowPasses,programsCompiled,texturesUploaded,"
-                        "texelsUploaded,meshesUploaded,verticesMerged,glyphsRasterized,textsShaped,shot\n";
+    std::string lines =
+        "frame,ms,drawCalls,triangles,passes,shadowPasses,programsCompiled,texturesUploaded,"
+        "texelsUploaded,meshesUploaded,verticesMerged,glyphsRasterized,textsShaped,meshesLeftOut,shot\n";
     for (const auto& [frame, ms, stats, shot] : _drawnFrames)
-        lines += fmt::format("{},{:.3f},{},{},{},{},{},{},{},{},{},{},{},{}\n", frame, ms, stats.drawCalls,
+        lines += fmt::format("{},{:.3f},{},{},{},{},{},{},{},{},{},{},{},{},{}\n", frame, ms, stats.drawCalls,
                              stats.triangles, stats.passes, stats.shadowPasses, stats.programsCompiled,
                              stats.texturesUploaded, stats.texelsUploaded, stats.meshesUploaded, stats.verticesMerged,
-                             stats.glyphsRasterized, stats.textsShaped, shot);
+                             stats.glyphsRasterized, stats.textsShaped, stats.meshesLeftOut, shot);
     std::ofstream file(path, std::ios::binary);
     file << lines;
     if (!file.flush())

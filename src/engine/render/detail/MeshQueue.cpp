@@ -132,6 +132,14 @@ void MeshQueue::Draw(MeshShaders& shaders, bool flipped)
     glBindVertexArray(0);
 }
 
+std::size_t MeshQueue::Triangles() const
+{
+    std::size_t triangles = 0;
+    for (const MeshItem& item : _items)
+        triangles += item.mesh->TriangleCount();
+    return triangles;
+}
+
 void MeshQueue::MergeRarestBatches(std::size_t count)
 {
     _merged.vertices.clear();
