@@ -11,14 +11,16 @@ namespace engine::detail
 namespace
 {
 
-/// Puts a small picture into its sheet; a large one is left for when it is shown, as it would stay in memory twice.
+/// Decodes and uploads a picture, or copies it into its sheet. One larger than a swatch is left for when it is shown,
+/// as it would take a frame of its own.
 void PreparePicture(const Image& image, PictureSheets& sheets, int& allowance)
 {
-    constexpr int LargestSide = 256;
+    constexpr int LargestSide = 512, SheetCellSide = 256;
     const TexturePtr& texture = image.texture;
     if (!texture || sheets.Knows(texture) || std::max(texture->Width(), texture->Height()) > LargestSide)
         return;
-    allowance -= WidgetPreparer::PictureCost;
+    const int cells = std::max(texture->Width() * texture->Height() / (SheetCellSide * SheetCellSide), 1);
+    allowance -= WidgetPreparer::PictureCost * cells;
     if (sheets.Find(texture).sheet >= 0)
         sheets.UploadAdded();
     else

@@ -11,9 +11,10 @@ namespace engine::detail
 class WidgetPreparer
 {
 public:
-    /// The work that one frame may do, in glyphs; about half a millisecond each in software.
-    static constexpr int Allowance = 4;
-    /// Decoding a picture and copying it into a sheet costs about three glyphs.
+    /// The work that one frame may do, in glyphs; about half a millisecond each in software. The whole game's takes
+    /// about a second at the start.
+    static constexpr int Allowance = 8;
+    /// Decoding a picture of 256 by 256 and copying it into a sheet costs about three glyphs.
     static constexpr int PictureCost = 3;
     /// Widgets looked at in one frame, ready or not.
     static constexpr int MostVisits = 256;
