@@ -48,6 +48,8 @@ int Run(const Scenario& scenario, Options options)
     const bool played = Play(scenario, test);
     test.Quit();
     const bool ok = played && test.Uncaught() == 0;
+    if (!options.framesFile.empty() && !options.shotsFolder.empty())
+        test.WriteDrawnFrames(options.framesFile);
     fmt::print("{0}\n", test.Summary(ok).Dump());
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -74,6 +76,7 @@ int main(int argc, char** argv)
     arguments.add_option("--shots", options.shotsFolder, "Draw, and write screenshots into this folder");
     arguments.add_option("--size", size)->delimiter('x')->type_name("WxH")->check(CLI::Range(64, 8192).description(""));
     arguments.add_option("--quality", options.quality, "Draw at this level")->check(CLI::Range(0, 2));
+    arguments.add_option("--frames", options.framesFile, "With --shots, write each drawn frame's figures here");
     arguments.add_option("--draw-every", options.drawEvery, "Frames per drawn one")->check(CLI::Range(1, 100000));
     arguments.add_option("--days", options.days, "For career")->capture_default_str();
     arguments.add_option("--racks", options.racks, "For full-store")->check(CLI::Range(1, 30))->capture_default_str();

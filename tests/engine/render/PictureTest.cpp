@@ -136,6 +136,53 @@ TEST_F(PictureTest, EqualMeshesShareACallAndUnseenOnesCostNothing)
     EXPECT_EQ(display.Draw().triangles, 20 * 12 + 2);
 }
 
+TEST_F(PictureTest, AtTheLowestQualityAFullFrameLeavesOutTheSmallestFarThings)
+{
+    // A far mesh of a thousand triangles, so that a hundred of them fill a frame.
+    std::vector<Vertex> corners(3);
+    corners[1].position = {1, 0, 0};
+    corners[2].position = {0, 1, 0};
+    std::vector<std::uint32_t> indices;
+    for (int i = 0; i < 3000; ++i)
+        indices.push_back(std::uint32_t(i % 3));
+    const auto heavy = std::make_shared<Mesh>(std::move(corners), std::move(indices));
+    for (const float distance : {35.0f, 50.0f})
+        for (int i = 0; i < 60; ++i)
+        {
+            // The farther ones stand between the nearer ones, not behind them.
+            const Vec2 across = Vec2(i % 10 - 5, i / 10 - 3) * 3.0f + (distance > 40 ? 1.5f : 0);
+            Cube({across * distance / 36.0f, distance}, Colors::White).farMesh = heavy;
+        }
+    // The nearest of all, which a frame filled from the wrong end would leave out first.
+    const Vec3 nearest(0.3f, 0.3f, 35);
+
+    Graphics::SetQuality(0);
+    const DrawStats low = display.Draw();
+    EXPECT_LE(low.triangles, 98'000);
+    EXPECT_GT(low.triangles, 90'000);
+    EXPECT_EQ(low.meshesLeftOut, 120 - low.triangles / 1000);
+    EXPECT_EQ(Seen(nearest), Colors::White);
+
+    Graphics::SetQuality(1);
+    const DrawStats high = display.Draw();
+    EXPECT_EQ(high.triangles, 120'000);
+    EXPECT_EQ(high.meshesLeftOut, 0);
+}
+
+TEST_F(PictureTest, AFrameCountsTheOneOffWorkItDid)
+{
+    Cube({0, 0, 8}, Colors::White);
+    const DrawStats first = display.Draw();
+    EXPECT_EQ(first.passes, 1);
+    EXPECT_GE(first.meshesUploaded, 1);
+    EXPECT_GE(first.programsCompiled, 1);
+
+    const DrawStats second = display.Draw();
+    EXPECT_EQ(second.meshesUploaded, 0);
+    EXPECT_EQ(second.programsCompiled, 0);
+    EXPECT_EQ(second.triangles, first.triangles);
+}
+
 TEST_F(PictureTest, AnOutlineSurroundsItsObjectWhileEnabled)
 {
     Outline& outline = Cube({0, 0, 3}, Colors::Red).node->Add<Outline>();

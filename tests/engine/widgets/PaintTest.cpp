@@ -1,6 +1,7 @@
 #include "engine/EngineTest.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/detail/WidgetPreparer.h"
 #include "engine/widgets/kit/Kit.h"
 
 namespace
@@ -66,6 +67,30 @@ TEST_F(PaintTest, AWorldPanelHidesTheTextOfOneBehindItButNotItsOwn)
 
     kit::Icon(near, "stop", 50, Colors::Blue);
     EXPECT_EQ(Seen(0, 0), Colors::Blue);
+}
+
+TEST_F(PaintTest, AHiddenWindowIsReadiedAFewGlyphsAFrameSoThatShowingItCostsNoMore)
+{
+    kit::Text(screen, "0");
+    const auto window = kit::Column(screen);
+    kit::Text(window, "Quick zebras jump over lazy dogs");
+    kit::Picture(window, "pictures/icons/coin.png");
+    window.node->SetActive(false);
+
+    int glyphs = 0;
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        const DrawStats stats = display.Draw();
+        EXPECT_LE(stats.glyphsRasterized, detail::WidgetPreparer::Allowance + 1);
+        glyphs += stats.glyphsRasterized;
+    }
+    EXPECT_GT(glyphs, 2 * detail::WidgetPreparer::Allowance);
+
+    window.node->SetActive(true);
+    const DrawStats shown = display.Draw();
+    EXPECT_EQ(shown.glyphsRasterized, 0);
+    EXPECT_EQ(shown.texturesUploaded, 0);
+    EXPECT_GT(shown.triangles, 40);
 }
 
 }

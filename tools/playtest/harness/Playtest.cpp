@@ -7,6 +7,8 @@
 #include "engine/widgets/text/Label.h"
 #include "playtest/harness/StateHash.h"
 
+#include <fstream>
+
 #include <sys/resource.h>
 
 namespace playtest
@@ -169,18 +171,18 @@ void Playtest::Photograph(std::string_view name)
 {
     if (!_display)
         return;
-    Draw();
+    Draw(name);
     _display->SavePng(options.shotsFolder / fmt::format("{0:02}-{1}.png", ++_shots, name));
 }
 
-void Playtest::Draw()
+void Playtest::Draw(std::string_view shot)
 {
     const int chosenQuality = Graphics::Quality();
     Graphics::SetQuality(options.quality.value_or(chosenQuality));
     const auto start = Clock::now();
     const DrawStats stats = _display->Draw();
     _display->Finish();
-    _drawMs.push_back(MillisecondsSince(start));
+    _drawnFrames.push_back({_frames, MillisecondsSince(start), stats, std::string(shot)});
     Graphics::SetQuality(chosenQuality);
 
     _mostDrawn.drawCalls = std::max(_mostDrawn.drawCalls, stats.drawCalls);
@@ -227,7 +229,7 @@ void Playtest::RunFrameChecks()
 void Playtest::ResetTimings()
 {
     _simMs.clear();
-    _drawMs.clear();
+    _drawnFrames.clear();
     _mostDrawn = {};
 }
 
@@ -244,11 +246,30 @@ Json Playtest::Summary(bool ok) const
         summary.Set(key, value);
     if (_display)
     {
-        summary.Set("drawMs", Percentiles(_drawMs));
+        std::vector<float> drawMs;
+        for (const DrawnFrame& drawn : _drawnFrames)
+            drawMs.push_back(drawn.ms);
+        summary.Set("drawMs", Percentiles(std::move(drawMs)));
         summary.Set("drawCalls", _mostDrawn.drawCalls);
         summary.Set("triangles", _mostDrawn.triangles);
     }
     return summary;
+}
+
+void Playtest::WriteDrawnFrames(const std::filesystem::path& path) const
+{
+    std::string lines =
+        "frame,ms,drawCalls,triangles,passes,shadowPasses,programsCompiled,texturesUploaded,"
+        "texelsUploaded,meshesUploaded,verticesMerged,glyphsRasterized,textsShaped,meshesLeftOut,shot\n";
+    for (const auto& [frame, ms, stats, shot] : _drawnFrames)
+        lines += fmt::format("{},{:.3f},{},{},{},{},{},{},{},{},{},{},{},{},{}\n", frame, ms, stats.drawCalls,
+                             stats.triangles, stats.passes, stats.shadowPasses, stats.programsCompiled,
+                             stats.texturesUploaded, stats.texelsUploaded, stats.meshesUploaded, stats.verticesMerged,
+                             stats.glyphsRasterized, stats.textsShaped, stats.meshesLeftOut, shot);
+    std::ofstream file(path, std::ios::binary);
+    file << lines;
+    if (!file.flush())
+        throw Failure(fmt::format("Cannot write {0}", path.string()));
 }
 
 }

@@ -77,15 +77,26 @@ public:
     /// The exceptions of the runs that have ended.
     int Uncaught() const { return _uncaught; }
     Json Summary(bool ok) const;
+    /// Writes a line for each frame drawn since the timings were reset: its time, what it drew and what else it did.
+    void WriteDrawnFrames(const std::filesystem::path& path) const;
 
     Options options;
     /// For the scenario's own choices; the game's stream is left alone.
     RandomStream random;
 
 private:
+    struct DrawnFrame
+    {
+        std::int64_t frame;
+        float ms;
+        DrawStats stats;
+        /// The screenshot it was drawn for; empty for the frames drawn between them.
+        std::string shot;
+    };
+
     void OpenDisplay();
     void StepOnce();
-    void Draw();
+    void Draw(std::string_view shot = {});
     void CheckTexts() const;
     void RunFrameChecks();
 
@@ -100,7 +111,7 @@ private:
     int _uncaught = 0;
     std::uint64_t _stateHash = 0;
     std::vector<float> _simMs;
-    std::vector<float> _drawMs;
+    std::vector<DrawnFrame> _drawnFrames;
     DrawStats _mostDrawn;
     Json _figures = Json::Object();
     std::vector<std::pair<Lifetime, std::function<void()>>> _frameChecks;

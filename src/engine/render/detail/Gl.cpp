@@ -48,6 +48,8 @@ void Upload(const Texture& texture)
     const bool gray = options.format == Texture::Format::Gray;
     const auto premultiplied = gray ? std::vector<std::uint8_t>() : Premultiplied(texture.Pixels());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    ++Stats().texturesUploaded;
+    Stats().texelsUploaded += texture.Width() * texture.Height();
     glTexImage2D(GL_TEXTURE_2D, 0, gray ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
                  gray ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, gray ? texture.Pixels().data() : premultiplied.data());
 
@@ -60,6 +62,7 @@ void Upload(const Texture& texture)
 
 Name CompileProgram(std::string_view vertex, std::string_view fragment, std::string_view defines)
 {
+    ++Stats().programsCompiled;
     Name program(Name::Kind::Program);
     AttachShader(program, GL_VERTEX_SHADER, defines, vertex);
     AttachShader(program, GL_FRAGMENT_SHADER, defines, fragment);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/render/DrawStats.h"
 #include "engine/render/Texture.h"
+#include "engine/render/detail/DrawTally.h"
 
 #include <GLES3/gl3.h>
 
@@ -22,9 +22,6 @@ void Bind(const Texture& texture, int unit = 0);
 
 /// Sets how the bound texture is filtered and wrapped.
 void SetSampling(const Texture::Options& options);
-
-/// The figures of the frame being drawn.
-DrawStats& Stats();
 
 inline void CountDraw(std::size_t triangles)
 {

@@ -73,6 +73,8 @@ void Bind(gl::MeshBuffers& buffers, std::span<const Vertex> vertices, std::span<
         DescribeVertex();
     if (!isNew && usage == GL_STATIC_DRAW)
         return;
+    if (usage == GL_STATIC_DRAW)
+        ++gl::Stats().meshesUploaded;
     gl::Fill(GL_ARRAY_BUFFER, buffers.vertices, vertices, usage);
     gl::Fill(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, indices, usage);
 }
@@ -130,6 +132,14 @@ void MeshQueue::Draw(MeshShaders& shaders, bool flipped)
     glBindVertexArray(0);
 }
 
+std::size_t MeshQueue::Triangles() const
+{
+    std::size_t triangles = 0;
+    for (const MeshItem& item : _items)
+        triangles += item.mesh->TriangleCount();
+    return triangles;
+}
+
 void MeshQueue::MergeRarestBatches(std::size_t count)
 {
     _merged.vertices.clear();
@@ -156,6 +166,7 @@ void MeshQueue::MergeRarestBatches(std::size_t count)
 void MeshQueue::Merged::Add(const MeshItem& part)
 {
     const auto first = static_cast<std::uint32_t>(vertices.size());
+    gl::Stats().verticesMerged += int(part.mesh->Vertices().size());
     for (const std::uint32_t index : part.mesh->Indices())
         indices.push_back(first + index);
     for (Vertex vertex : part.mesh->Vertices())

@@ -53,6 +53,7 @@ public:
     void Clear() { _items.clear(); }
     void Add(const MeshItem& item) { _items.push_back(item); }
     bool Empty() const { return _items.empty(); }
+    std::size_t Triangles() const;
     /// `flipped` says that the projection mirrors the picture.
     void Draw(MeshShaders& shaders, bool flipped = false);
 

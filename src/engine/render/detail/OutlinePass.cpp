@@ -76,6 +76,19 @@ void OutlinePass::Draw(const WorldView& view, PassUniforms uniforms, MeshShaders
     glEnable(GL_DEPTH_TEST);
 }
 
+std::size_t OutlinePass::Triangles(const WorldView& view)
+{
+    std::size_t triangles = 0;
+    for (const Outline* outline : Outline::Running())
+    {
+        Collect(*outline, view);
+        triangles += _hulls.Triangles();
+    }
+    _hulls.Clear();
+    // Once to mark the stencil, once more to draw the line.
+    return triangles * 2;
+}
+
 void OutlinePass::Collect(const Outline& outline, const WorldView& view)
 {
     const Frustum frustum(view.viewProjection);

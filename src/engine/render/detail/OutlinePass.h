@@ -16,6 +16,8 @@ class OutlinePass
 {
 public:
     void Draw(const WorldView& view, PassUniforms uniforms, MeshShaders& shaders);
+    /// What Draw will send for this view, before it does.
+    std::size_t Triangles(const WorldView& view);
 
 private:
     void Collect(const Outline& outline, const WorldView& view);

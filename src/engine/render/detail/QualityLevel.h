@@ -2,6 +2,8 @@
 
 #include "engine/render/Graphics.h"
 
+#include <limits>
+
 namespace engine::detail
 {
 
@@ -17,11 +19,17 @@ struct QualityLevel
     std::size_t triangleBudget;
     /// Objects of a smaller radius than this on the screen, in pixels, are left out.
     float smallestPixels;
+    /// The most triangles in a frame, widgets included. What the far meshes cannot bring below it is left out: of
+    /// what is drawn by its far mesh, the smallest on the screen first.
+    std::size_t frameTriangles;
 
     static QualityLevel Current()
     {
-        constexpr QualityLevel Levels[Graphics::QualityLevels] = {
-            {720, 0, false, 36, 85'000, 2.5f}, {1080, 4, false, 40, 130'000, 1.5f}, {2160, 4, true, 40, 170'000, 1}};
+        // Software GL draws about 100,000 triangles in the time of a frame at 1280x720.
+        constexpr std::size_t Unlimited = std::numeric_limits<std::size_t>::max();
+        constexpr QualityLevel Levels[Graphics::QualityLevels] = {{720, 0, false, 36, 85'000, 2.5f, 98'000},
+                                                                  {1080, 4, false, 40, 130'000, 1.5f, Unlimited},
+                                                                  {2160, 4, true, 40, 170'000, 1, Unlimited}};
         return Levels[Graphics::Quality()];
     }
 };

@@ -99,6 +99,9 @@ void Renderer::Draw(glm::ivec2 windowSize)
     BeginBlending();
     for (Painter* painter : Painters())
         painter->PaintScreen(windowSize);
+    // The most of the last frames, fading, as widgets come and go.
+    const std::size_t drawn = gl::Stats().triangles, others = drawn - std::min(_mainTriangles, drawn);
+    _otherTriangles = std::max(others, _otherTriangles - _otherTriangles / 64);
 }
 
 void Renderer::DrawTextureCameras()
@@ -135,7 +138,8 @@ void Renderer::DrawScreenCameras(const Camera& main, glm::ivec2 windowSize)
     else
         _sceneTarget.Bind(size, _quality.samples);
 
-    DrawPass({main, lighting, size, sunShadows});
+    const std::size_t most = _quality.frameTriangles - std::min(_otherTriangles, _quality.frameTriangles / 2);
+    _mainTriangles = DrawPass({main, lighting, size, sunShadows, most});
     for (const Camera* camera : Camera::Running())
         if (camera->overlay && !camera->target)
             DrawPass({*camera, lighting, size});
@@ -151,14 +155,15 @@ void Renderer::DrawScreenCameras(const Camera& main, glm::ivec2 windowSize)
     (_quality.samples > 0 ? _resolveTarget : _sceneTarget).CopyOut(windowSize);
 }
 
-void Renderer::DrawPass(const Pass& pass)
+std::size_t Renderer::DrawPass(const Pass& pass)
 {
+    ++gl::Stats().passes;
     const Camera& camera = pass.camera;
     const WorldView view = ViewOf(camera, pass.size);
     const bool flipped = camera.target != nullptr;
     PassUniforms uniforms = pass.lighting.uniforms;
     uniforms.viewProjection = view.viewProjection;
-    CollectMeshes(pass, view);
+    const std::size_t triangles = CollectMeshes(pass, view);
 
     glViewport(0, 0, pass.size.x, pass.size.y);
     BeginSolids();
@@ -186,9 +191,10 @@ void Renderer::DrawPass(const Pass& pass)
     _effects.Draw(view.viewProjection);
     if (!camera.target)
         _outlines.Draw(view, uniforms, _shaders);
+    return triangles;
 }
 
-void Renderer::CollectMeshes(const Pass& pass, const WorldView& view)
+std::size_t Renderer::CollectMeshes(const Pass& pass, const WorldView& view)
 {
     const Camera& camera = pass.camera;
     const Frustum frustum(view.viewProjection);
@@ -197,6 +203,7 @@ void Renderer::CollectMeshes(const Pass& pass, const WorldView& view)
     std::size_t triangles = 0;
     _solid.Clear();
     _translucent.Clear();
+    _inView.clear();
     for (const MeshRenderer* renderer : MeshRenderer::Running())
     {
         if (!renderer->mesh || !renderer->material || !camera.layers.Has(renderer->node->GetLayer()))
@@ -216,30 +223,57 @@ void Renderer::CollectMeshes(const Pass& pass, const WorldView& view)
         if (farMesh && (camera.orthographic || distance > radius * _quality.farRadii))
             item.mesh = farMesh;
         triangles += item.mesh->TriangleCount();
-        if (farMesh && item.mesh != farMesh && distance > radius * AlwaysNearRadii)
-            _reducible.push_back({item, farMesh, distance / radius});
-        else
-            Queue(item);
+        const bool mayReduce = farMesh && item.mesh != farMesh && distance > radius * AlwaysNearRadii;
+        _inView.push_back({item, renderer, distance / std::max(radius, 1e-6f), mayReduce});
+    }
 
-        if (renderer->contactShadow && grounded && distance < ContactShadowRange)
+    // The smallest on the screen first.
+    std::ranges::sort(_inView, std::greater(), &InView::radiiAway);
+    triangles = ReduceToBudget(triangles);
+    const std::size_t outlines = camera.target ? 0 : _outlines.Triangles(view);
+    const std::size_t most = pass.mostTriangles - std::min(outlines, pass.mostTriangles);
+    if (most < triangles)
+        triangles = LeaveOutBeyond(most, triangles);
+    for (const auto& [item, renderer, radiiAway, mayReduce] : _inView)
+    {
+        if (!item.mesh)
+            continue;
+        Queue(item);
+        if (renderer->contactShadow && grounded &&
+            glm::distance(renderer->WorldBounds().Center(), view.position) < ContactShadowRange)
             SketchContactShadow(_effects, *renderer);
     }
-    ReduceToBudget(triangles);
+    return triangles + outlines;
 }
 
-void Renderer::ReduceToBudget(std::size_t triangles)
+std::size_t Renderer::ReduceToBudget(std::size_t triangles)
 {
-    std::ranges::sort(_reducible, std::greater(), &Reducible::radiiAway);
-    for (auto& [item, farMesh, radiiAway] : _reducible)
+    for (auto& [item, renderer, radiiAway, mayReduce] : _inView)
     {
-        if (triangles > _quality.triangleBudget)
-        {
-            triangles = triangles - item.mesh->TriangleCount() + farMesh->TriangleCount();
-            item.mesh = farMesh;
-        }
-        Queue(item);
+        if (triangles <= _quality.triangleBudget)
+            break;
+        if (!mayReduce)
+            continue;
+        const Mesh& farMesh = *renderer->farMesh;
+        triangles = triangles - item.mesh->TriangleCount() + farMesh.TriangleCount();
+        item.mesh = &farMesh;
     }
-    _reducible.clear();
+    return triangles;
+}
+
+std::size_t Renderer::LeaveOutBeyond(std::size_t most, std::size_t triangles)
+{
+    for (auto& [item, renderer, radiiAway, mayReduce] : _inView)
+    {
+        if (triangles <= most)
+            break;
+        if (item.mesh != renderer->farMesh.get())
+            continue;
+        triangles -= item.mesh->TriangleCount();
+        item.mesh = nullptr;
+        ++gl::Stats().meshesLeftOut;
+    }
+    return triangles;
 }
 
 void Renderer::Queue(const MeshItem& item)

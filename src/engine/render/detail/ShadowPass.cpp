@@ -43,6 +43,7 @@ Mat4 SunViewProjection(const Camera& camera, Vec3 toSun)
 
 Mat4 ShadowPass::Draw(const Camera& camera, const SceneLighting& lighting, MeshShaders& shaders)
 {
+    ++gl::Stats().shadowPasses;
     const Mat4 viewProjection = SunViewProjection(camera, lighting.uniforms.outdoors.toSun);
     const Frustum frustum(viewProjection);
     _casters.Clear();

@@ -118,9 +118,13 @@ void DrawListRenderer::BindGlyphs()
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _glyphs);
     GlyphAtlas& atlas = GlyphAtlas::Instance();
-    if (const auto [first, end] = atlas.TakeChangedRows(); first < end)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GlyphAtlas::Side, end - first, GL_RED, GL_UNSIGNED_BYTE,
-                        atlas.Row(first));
+    const auto [first, end] = atlas.TakeChangedRows();
+    if (first >= end)
+        return;
+    ++gl::Stats().texturesUploaded;
+    gl::Stats().texelsUploaded += GlyphAtlas::Side * (end - first);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GlyphAtlas::Side, end - first, GL_RED, GL_UNSIGNED_BYTE,
+                    atlas.Row(first));
 }
 
 void DrawListRenderer::Draw(const DrawList::Batch& batch, PictureSheets& sheets, bool inWorld, const Mat4& projection)

@@ -1,6 +1,7 @@
 #include "engine/widgets/detail/GlyphAtlas.h"
 
 #include "engine/core/RunLocal.h"
+#include "engine/render/detail/DrawTally.h"
 #include "engine/widgets/detail/DistanceField.h"
 
 #include <utility>
@@ -16,10 +17,11 @@ GlyphAtlas& GlyphAtlas::Instance()
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(const Glyph& glyph)
 {
-    const int key = int(glyph.face) << 16 | glyph.id;
+    const int key = KeyOf(glyph);
     if (const auto found = _entries.find(key); found != _entries.end())
         return found->second;
 
+    ++gl::Stats().glyphsRasterized;
     const GlyphBitmap field = ToDistanceField(Typeface::Of(glyph.face).Rasterize(glyph.id, 2 * PixelsPerEm), Reach);
     const glm::ivec2 at = Reserve(field.width, field.height);
     for (int y = 0; y < field.height; ++y)

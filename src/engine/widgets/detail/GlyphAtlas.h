@@ -27,7 +27,9 @@ public:
 
     static GlyphAtlas& Instance();
 
+    /// Rasterizes the glyph when it is not on the sheet yet.
     const Entry& Find(const Glyph& glyph);
+    bool Has(const Glyph& glyph) const { return _entries.contains(KeyOf(glyph)); }
     /// Changes when the sheet ran full and started again, which voids every entry.
     int Generation() const { return _generation; }
 
@@ -37,6 +39,7 @@ public:
     void MarkAllChanged() { _changedRows = {0, Side}; }
 
 private:
+    static int KeyOf(const Glyph& glyph) { return int(glyph.face) << 16 | glyph.id; }
     glm::ivec2 Reserve(int width, int height);
 
     std::vector<std::uint8_t> _pixels = std::vector<std::uint8_t>(Side * Side);

@@ -30,6 +30,8 @@ glm::ivec2 CornerOf(size_t picture)
 /// Writes the picture and its smaller versions into the bound sheet.
 void Upload(const Texture& texture, glm::ivec2 corner)
 {
+    ++gl::Stats().texturesUploaded;
+    gl::Stats().texelsUploaded += CellSide * CellSide;
     std::vector<Pixel> pixels(CellSide * CellSide);
     const std::uint8_t* source = texture.Pixels().data();
     for (int y = 0; y < texture.Height(); ++y)
@@ -77,6 +79,12 @@ PictureSheets::Cell PictureSheets::Find(const TexturePtr& texture)
 
 void PictureSheets::Bind(int sheet)
 {
+    UploadAdded();
+    glBindTexture(GL_TEXTURE_2D, _sheets[sheet]);
+}
+
+void PictureSheets::UploadAdded()
+{
     glActiveTexture(GL_TEXTURE0);
     if (!_sheets.empty() && _sheets[0] == 0)
     {
@@ -91,7 +99,6 @@ void PictureSheets::Bind(int sheet)
         glBindTexture(GL_TEXTURE_2D, _sheets.back());
         Upload(*_pictures[_uploaded], CornerOf(_uploaded));
     }
-    glBindTexture(GL_TEXTURE_2D, _sheets[sheet]);
 }
 
 }

@@ -20,8 +20,12 @@ public:
     };
 
     Cell Find(const TexturePtr& texture);
+    /// Whether Find has seen it, and its pixels are on the device when it has a cell.
+    bool Knows(const TexturePtr& texture) const { return _cells.contains(texture) || texture->Name().empty(); }
     /// Uploads the pictures that were added, and binds the sheet.
     void Bind(int sheet);
+    /// Copies the pictures that were added into their sheets; the sheet bound to the first unit changes.
+    void UploadAdded();
 
 private:
     std::unordered_map<TexturePtr, Cell> _cells;

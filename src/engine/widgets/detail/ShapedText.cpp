@@ -1,6 +1,7 @@
 #include "engine/widgets/detail/ShapedText.h"
 
 #include "engine/core/Strings.h"
+#include "engine/render/detail/DrawTally.h"
 #include "engine/widgets/text/Arabic.h"
 #include "engine/widgets/text/Utf8.h"
 
@@ -68,6 +69,7 @@ void TakeRun(std::u32string_view& text, Glyph pen, bool stopAtTags, std::vector<
 
 void ShapedText::Shape(std::string_view text, Font font, bool richText)
 {
+    ++gl::Stats().textsShaped;
     _glyphs.clear();
     _paragraphs.clear();
     _width = 0;

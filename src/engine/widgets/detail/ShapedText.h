@@ -25,6 +25,8 @@ public:
     ShapedText(const ShapedText&) = delete;
 
     void Shape(std::string_view text, Font font, bool richText);
+    /// In the order of the text, spaces too.
+    std::span<const Glyph> Glyphs() const { return _glyphs; }
     /// The width of the longest paragraph.
     float Width() const { return _width; }
     /// The width below which a word has to be cut.

@@ -47,6 +47,7 @@ void WidgetPainter::PaintScreen(Vec2)
         Add(*canvas);
     if (!_list.Vertices().empty())
         Renderer().DrawOnScreen(_list, _sheets, Canvas::FromScreen(Vec2(0)) * -2.0f);
+    _preparer.Step(_sheets);
 }
 
 void WidgetPainter::Add(Canvas& canvas)

@@ -3,6 +3,7 @@
 #include "engine/render/Painter.h"
 #include "engine/widgets/detail/DrawListRenderer.h"
 #include "engine/widgets/detail/PictureSheets.h"
+#include "engine/widgets/detail/WidgetPreparer.h"
 
 namespace engine
 {
@@ -30,6 +31,7 @@ private:
     DrawListRenderer& Renderer();
 
     PictureSheets _sheets;
+    WidgetPreparer _preparer;
     DrawList _list{_sheets};
     /// By depth, along the path to the widget being painted.
     std::vector<ControlLook> _looks;

@@ -17,6 +17,8 @@ public:
     void Add(Canvas& canvas);
     /// The running canvases that are painted by themselves, laid out and from the bottom up. Valid until the next call.
     const std::vector<Canvas*>& Showing(Canvas::Space space);
+    /// Every canvas, shown or not; some may be gone.
+    const std::vector<Ref<Canvas>>& All(Canvas::Space space) const { return _canvases[int(space)]; }
 
     PointerRouter pointers;
 

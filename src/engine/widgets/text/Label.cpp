@@ -36,6 +36,8 @@ struct Label::Cache
     std::vector<detail::GlyphQuad> quads;
     std::optional<Rect> placedIn;
     int atlasGeneration = 0;
+    /// The sheet's generation on which every glyph of the text was last found there.
+    std::optional<int> readyOn;
 };
 
 Label::Label(std::string text, const TextStyle& style)
@@ -109,9 +111,28 @@ void Label::Paint(detail::DrawList& list, const Rect& rect)
     list.Add(cache.quads, color, _style.font == Font::Icons ? IconWeight : 0);
 }
 
+bool Label::PrepareGlyphs(int& allowance)
+{
+    GlyphAtlas& atlas = GlyphAtlas::Instance();
+    if (_cache->isShaped && _cache->readyOn == atlas.Generation())
+        return true;
+    for (const detail::Glyph& glyph : Shaped().text.Glyphs())
+    {
+        if (glyph.isSpace || atlas.Has(glyph))
+            continue;
+        if (allowance <= 0)
+            return false;
+        --allowance;
+        atlas.Find(glyph);
+    }
+    _cache->readyOn = atlas.Generation();
+    return true;
+}
+
 void Label::Invalidate()
 {
     _cache->isShaped = false;
+    _cache->readyOn.reset();
     _cache->fittedTo.reset();
     widget->InvalidateLayout();
 }

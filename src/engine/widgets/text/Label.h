@@ -29,6 +29,10 @@ public:
     /// Where a caret stands after that many bytes of a one-line text, from the middle of the rectangle.
     float CaretOffset(size_t bytes);
 
+    /// Shapes the text and puts its missing glyphs on the sheet, each taking one from `allowance` while that lasts.
+    /// True once all are there, so that painting it costs no more than placing them.
+    bool PrepareGlyphs(int& allowance);
+
     float ContentWidth() override;
     float ContentHeight(float width) override;
     void Paint(detail::DrawList& list, const Rect& rect) override;
