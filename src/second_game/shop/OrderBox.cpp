@@ -59,8 +59,9 @@ void OrderBox::Interact()
 void OrderBox::ShowCarried()
 {
     Inventory().CurrentOrderBox = isHolding ? this : nullptr;
+    // Placing that began while it was in hand goes on.
     if (Game().CurrentMode != Mode::InInventoryLocating)
-        Game().EndMode();
+        Game().CurrentMode = isHolding ? Mode::HoldingForOrdering : Mode::Free;
     Hud().Button_GetProductBackToOrderBox->SetActive(isHolding && Game().IsMobile());
     Sounds().Play_Item_Grab();
 }
