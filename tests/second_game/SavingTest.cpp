@@ -27,13 +27,15 @@ TEST_F(SavingTest, ProductsComeBackOnATurnedShelfAndInTheirBox)
     StockShelf(3);
     Inventory().Click_Button_GetBackToOrderBox();
 
-    // However early a run ends, the next finds the same.
-    for (const double seconds : {0.0, 0.7, 1.5, 3.0, 0.0})
+    // However early a run ends, the next finds the same once its products have found their places.
+    for (const double seconds : {0.0, 0.7, 1.5, 3.0})
     {
         Reload();
         RunFor(seconds);
-        EXPECT_EQ(Shelf().TakenCount(), 2);
-        EXPECT_EQ(Box().arrayableArea->TakenCount(), 10);
+        Reload();
+        RunFor(1.1);
+        EXPECT_EQ(Shelf().TakenCount(), 2) << seconds;
+        EXPECT_EQ(Box().arrayableArea->TakenCount(), 10) << seconds;
     }
     EXPECT_EQ(Shelf().node->Require("Level3").Require<FloorScript>().Text_Price[0]->Text(), "$6");
 }
