@@ -122,7 +122,8 @@ bool HeroPlayerScript::Look(const Ray& ray)
         InteractableObject = item;
         Hud().Show_Warning(*item, "");
     }
-    if (!InteractableObject)
+    // At a register that has a customer the hint would lie over the keys.
+    if (!InteractableObject || (IsServing() && InteractableObject->node == currentCashRegister->node))
         Hud().Hide_Warning();
     return true;
 }
