@@ -65,7 +65,7 @@ TEST_F(PlayerTest, TheBedEndsTheNightAndCountsEachDayOnce)
     }
 }
 
-TEST_F(PlayerTest, ABoxCarriedThroughSunriseAndTheToolPanelStillWorks)
+TEST_F(PlayerTest, ABoxCarriedThroughSunriseAndTheToolPanelCanStillBeThrown)
 {
     SaveFurnishedShop();
     Enter();
@@ -75,7 +75,7 @@ TEST_F(PlayerTest, ABoxCarriedThroughSunriseAndTheToolPanelStillWorks)
     RunFor(1);
     Press(Key::Tab);
     Press(Key::Tab);
-    EXPECT_EQ(Game().CurrentMode, Mode::HoldingForOrdering);
+    EXPECT_EQ(Game().CurrentMode, Mode::Free);
     Press(Key::E);
     EXPECT_FALSE(Hero().isHoldingBox);
 }
@@ -83,15 +83,23 @@ TEST_F(PlayerTest, ABoxCarriedThroughSunriseAndTheToolPanelStillWorks)
 TEST_F(PlayerTest, NoKeyReleasesThePlayerFromUnderAPanel)
 {
     Enter();
-    const std::vector<std::function<void()>> openers{[] { Hud().Show_Panel_Product_Price("Milk"); },
-                                                     [] { Hud().Show_Panel_SellerShop(); }, [] { Press(Key::Escape); }};
-    for (const auto& open : openers)
+    using Action = std::function<void()>;
+    const auto escape = [] { Press(Key::Escape); };
+    const std::vector<std::pair<Action, Action>> panels{{[] { Hud().Show_Panel_Product_Price("Milk"); },
+                                                         [] {
+                                                             Press(Key::Escape);
+                                                             EXPECT_TRUE(Hero().IsFrozen());
+                                                             Hud().Click_Product_Price_Save();
+                                                         }},
+                                                        {[] { Hud().Show_Panel_SellerShop(); }, escape},
+                                                        {escape, escape}};
+    for (const auto& [open, close] : panels)
     {
         open();
         for (const Key key : {Key::Tab, Key::Tab, Key::M, Key::M})
             Press(key);
         EXPECT_TRUE(Hero().IsFrozen());
-        Press(Key::Escape);
+        close();
         EXPECT_FALSE(Hero().IsFrozen());
         EXPECT_EQ(Input::Cursor(), CursorMode::Locked);
         EXPECT_EQ(Time::Scale(), 1);

@@ -119,15 +119,17 @@ TEST_F(RegisterTest, ACashierWhoWasMovedOffTheirPlaceWalksBack)
     EXPECT_TRUE(RunUntil([] { return !Till().HasSale(); }));
 }
 
-TEST_F(RegisterTest, CannotBeTakenBackInMidSale)
+TEST_F(RegisterTest, TakenBackInMidSaleSendsTheCustomerOff)
 {
     SaveFurnishedShop();
     Enter();
-    BeginSale(1);
+    CivilianController& customer = BeginSale(1);
     Hero().GrabTheItemBackToInventory(Till().node->Require<PhysicalEquipmentDetails>());
-    Step();
-    EXPECT_TRUE(Till().HasSale());
-    EXPECT_EQ(Preferences::GetInt("Cash Register"), 0);
+    customer.SetEnabled(true);
+    RunFor(1);
+    EXPECT_TRUE(Inventory().Placed<CashRegister>().empty());
+    EXPECT_EQ(Preferences::GetInt("Cash Register"), 1);
+    EXPECT_EQ(customer.currentStatus, Status::isWalkingAround);
 }
 
 TEST_F(RegisterTest, NobodyUnloadsOntoARegisterThatIsBeingTakenBack)

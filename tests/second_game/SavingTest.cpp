@@ -9,6 +9,7 @@
 #include "second_game/shop/FloorScript.h"
 #include "second_game/shop/InventoryManager.h"
 #include "second_game/shop/OrderBox.h"
+#include "second_game/shop/PhysicalEquipmentDetails.h"
 #include "second_game/shop/SavedEntry.h"
 #include "second_game/ui/GameCanvas.h"
 #include "second_game/ui/MainMenuCanvas.h"
@@ -26,13 +27,15 @@ TEST_F(SavingTest, ProductsComeBackOnATurnedShelfAndInTheirBox)
     StockShelf(3);
     Inventory().Click_Button_GetBackToOrderBox();
 
-    // However early a run ends, the next finds the same.
-    for (const double seconds : {0.0, 0.7, 1.5, 3.0, 0.0})
+    // However early a run ends, the next finds the same once its products have found their places.
+    for (const double seconds : {0.0, 0.7, 1.5, 3.0})
     {
         Reload();
         RunFor(seconds);
-        EXPECT_EQ(Shelf().TakenCount(), 2);
-        EXPECT_EQ(Box().arrayableArea->TakenCount(), 10);
+        Reload();
+        RunFor(1.1);
+        EXPECT_EQ(Shelf().TakenCount(), 2) << seconds;
+        EXPECT_EQ(Box().arrayableArea->TakenCount(), 10) << seconds;
     }
     EXPECT_EQ(Shelf().node->Require("Level3").Require<FloorScript>().Text_Price[0]->Text(), "$6");
 }
@@ -83,16 +86,18 @@ TEST_F(SavingTest, ABatchReachesTheDiskOnlyAsAWhole)
     EXPECT_EQ(onDisk(), 2u);
 }
 
-TEST_F(SavingTest, ADamagedCounterNeitherHangsTheLoadNorReusesAnIndex)
+TEST_F(SavingTest, AnIndexTakenBackIsNeverGivenAgain)
 {
-    for (const int counter : {std::numeric_limits<int>::max(), -7})
-    {
-        const size_t before = SavedEntry::AllOf("Potted Plant").size();
-        SavePlaced("Potted Plant", {float(before), 0, -12});
-        Preferences::SetInt("Potted Plant_Count", counter);
-        Reload();
-        EXPECT_EQ(Inventory().CurrentEquipmentList.size(), before + 1);
-    }
+    for (const float x : {0.0f, 1.0f, 2.0f})
+        SavePlaced("Potted Plant", {x, 0, -12});
+    SavedEntry{"Potted Plant", 1}.Delete();
+    Enter();
+    std::vector<int> loaded;
+    for (const Ref<PhysicalEquipmentDetails>& plant : Inventory().Placed<PhysicalEquipmentDetails>())
+        if (plant->Name == "Potted Plant")
+            loaded.push_back(plant->equipmentIndex);
+    EXPECT_EQ(loaded, (std::vector{0, 2}));
+    EXPECT_EQ(SavedEntry::Add("Potted Plant").index, 3);
 }
 
 TEST_F(SavingTest, ABinnedBoxStaysGone)

@@ -103,9 +103,11 @@ void AdvancedGameManager::Get(CollactableType type, int amount)
 
 void AdvancedGameManager::GainMoney(int amount)
 {
-    AddToSavedMoney(amount);
+    AddToSaved(Keys::Money, StartingMoneyAmount, amount);
     Sounds().Play_audioClip_Coin();
+    Hud().UpdateStatus();
     Hud().Show_SpendGet(amount);
+    UpdatePlayerValues();
 
     if (playerValues.Money < std::int64_t(Preferences::GetInt(Keys::LastXPEarnedMoney)) + EarnXPPerEarnings)
         return;
@@ -141,11 +143,6 @@ void AdvancedGameManager::CreateDust(const Node& t)
     RemoveEmpty(dusts);
     if (dusts.size() < MostDusts)
         dusts.push_back(Instantiate(Random::Pick(DustPrefabs), {.position = t.Position() + Axis::Up * 0.05f}));
-}
-
-void AdvancedGameManager::EndMode()
-{
-    CurrentMode = Inventory().CurrentOrderBox ? Mode::HoldingForOrdering : Mode::Free;
 }
 
 void AdvancedGameManager::FreeCursor() const

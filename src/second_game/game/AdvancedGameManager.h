@@ -36,8 +36,6 @@ public:
     bool CheckAffordable(int price, int experience);
     /// Changes the saved money, with no notification and no experience.
     void AddToSavedMoney(int amount);
-    /// Leaves a panel's or the hologram's mode: back to carrying when an order box is in hand, else to Free.
-    void EndMode();
     bool IsMobile() const { return controllerType == ControllerType::Mobile; }
     /// "$12"
     std::string Priced(int amount) const { return CurrencySymbol + std::to_string(amount); }

@@ -40,7 +40,8 @@ void CashRegister::PutProductsYouGrabbed(CivilianController& customer, std::vect
     productsofCustomer = std::move(products);
     CurrentCivilian = customer;
     TotalPrice = ProductIndex = 0;
-    ClearDisplay();
+    Text_Total->SetText(Game().Priced(0));
+    Text_Change->SetText(Game().Priced(0));
     isBusy = true;
     Bag->SetActive(true);
 }

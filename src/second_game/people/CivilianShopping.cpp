@@ -1,6 +1,5 @@
 #include "engine/physics/Physics.h"
 #include "engine/storage/Preferences.h"
-#include "engine/tween/Tweens.h"
 #include "second_game/game/AdvancedGameManager.h"
 #include "second_game/game/AudioManager.h"
 #include "second_game/people/CashRegister.h"
@@ -54,8 +53,6 @@ void CivilianController::TakeProduct()
 {
     SellableObject& product = *WantedProduct();
     PlacablePoint& slot = *product.putPoint;
-    Tweens::Rotate(node, LookRotation(Flat(slot.node->Position() - node->Position())), 0.3f);
-
     myBasket.push_back(product);
     slot.Area().RemoveItem(slot.ID);
     product.isAvailable = false;
@@ -126,6 +123,7 @@ void CivilianController::ClearMyBasket()
 
 void CivilianController::ApologizeAndPay()
 {
+    Say(ThiefConversations);
     const Preferences::Batch asOne;
     int owed = 0;
     for (const Ref<SellableObject>& product : myBasket)
@@ -133,7 +131,6 @@ void CivilianController::ApologizeAndPay()
     Game().AddToSavedMoney(owed);
     Sounds().Play_audioClip_CashRegisterResult(true);
     GoAfterShopping();
-    Say(ThiefConversations);
 }
 
 std::vector<int> CivilianController::PaymentsFor(int total)

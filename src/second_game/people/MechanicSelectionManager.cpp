@@ -26,7 +26,7 @@ void MechanicSelectionManager::Toogle_Panel_MechanicSelectionForSure()
 {
     Hud().Hide_Inventory();
     Hud().Close(*Panel_MechanicSelection);
-    Game().EndMode();
+    Game().CurrentMode = Mode::Free;
     ClearHighlights();
 }
 
@@ -61,6 +61,8 @@ void MechanicSelectionManager::Click_Select_Mechanic(int i)
 
 void MechanicSelectionManager::SetCashierHired(bool hired)
 {
+    if (Game().cashierHired == hired)
+        return;
     Game().cashierHired = hired;
     SaveInt(Keys::CashierHired, hired);
     Game().Cashier->SetActive(hired);
@@ -69,6 +71,8 @@ void MechanicSelectionManager::SetCashierHired(bool hired)
 
 void MechanicSelectionManager::SetCleanerHired(bool hired)
 {
+    if (Game().cleanerHired == hired)
+        return;
     Game().cleanerHired = hired;
     SaveInt(Keys::CleanerHired, hired);
     Game().Cleaner->SetActive(hired);

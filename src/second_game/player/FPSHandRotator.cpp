@@ -9,20 +9,14 @@ namespace Quendal
 
 void FPSHandRotator::Switch_Hand(Hand_Type t)
 {
-    // A tool chosen since is not to be taken away again.
-    _pendingSwitch.Stop();
+    if (t == Current_HandType)
+        return;
     Current_HandType = t;
     Hammer->SetActive(t == Hand_Type::Build);
     Broom->SetActive(t == Hand_Type::Clean);
 }
 
 Routine FPSHandRotator::Switch_Hand_InTime(Hand_Type t, float seconds)
-{
-    _pendingSwitch.Stop();
-    return _pendingSwitch = SwitchAfter(t, seconds);
-}
-
-Routine FPSHandRotator::SwitchAfter(Hand_Type t, float seconds)
 {
     co_await Seconds(seconds);
     Switch_Hand(t);
@@ -45,6 +39,8 @@ void FPSHandRotator::AnimateHand(InteractionType verb)
 void FPSHandRotator::Hide_HandParent()
 {
     Switch_Hand(Hand_Type::Free);
+    Hammer->SetActive(false);
+    Broom->SetActive(false);
     Hands_Parent->SetActive(false);
 }
 

@@ -25,9 +25,6 @@ public:
 private:
     void OnCreate() override { BecomeInstance(); }
     void OnLateUpdate() override;
-    Routine SwitchAfter(Hand_Type t, float seconds);
-
-    Routine _pendingSwitch;
 };
 
 inline FPSHandRotator& Tools()

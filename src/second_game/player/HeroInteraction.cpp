@@ -54,6 +54,12 @@ bool CheckTool(const ItemScript& item)
     return false;
 }
 
+/// Something to act on, or somebody to talk to.
+bool IsItem(const Node& seen)
+{
+    return seen.tag == Tags::Item || seen.tag == Tags::Character;
+}
+
 bool IsBusyRegister(const Node& equipment)
 {
     const Ref<CashRegister> till = equipment.Get<CashRegister>();
@@ -64,7 +70,10 @@ bool IsBusyRegister(const Node& equipment)
 void HeroPlayerScript::OnUpdate()
 {
     if (IsFrozen())
-        return LookAtNothing();
+    {
+        LookAtNothing();
+        return;
+    }
     if (const Ref<Camera> camera = Camera::Main())
     {
         if (const auto point = PressedPoint(); point && ClickRegister(camera->ScreenPointToRay(*point)))
@@ -99,36 +108,44 @@ bool HeroPlayerScript::Look(const Ray& ray)
 {
     const auto hit = Physics::Raycast(ray, LookDistance, LayersToCheck);
     if (!hit || isHoldingBox)
-    {
-        LookAtNothing();
-        return true;
-    }
+        return LookAtNothing();
 
     const Ref<Node> seen = hit->node;
-    LookAtEquipment(seen);
-    const bool isHologram = seen->Get<ObjectPlacing>() && !seen->Get<OrderBox>();
-    if ((seen->tag == Tags::Item || seen->tag == Tags::Character) && !isHologram)
+    if (seen->tag == Tags::Item && seen->Get<PhysicalEquipmentDetails>() && !seen->Get<ObjectPlacing>() &&
+        !seen->Get<OrderBox>())
+        LookAtEquipment(*seen->Get<PhysicalEquipmentDetails>());
+    if (IsItem(*seen) && !seen->Get<ObjectPlacing>())
     {
         const Ref<ItemScript> item = seen->Get<ItemScript>();
         if (!item || !item->IsEnabled() || item->isInteracted)
             return false;
-        if (InteractableObject && InteractableObject != item)
-            InteractableObject->ResetProgress();
         InteractableObject = item;
         Hud().Show_Warning(*item, "");
     }
+    // At a register that has a customer the hint would lie over the keys.
     if (!InteractableObject || (IsServing() && InteractableObject->node == currentCashRegister->node))
         Hud().Hide_Warning();
     return true;
 }
 
-void HeroPlayerScript::LookAtNothing()
+bool HeroPlayerScript::LookAtNothing()
 {
-    LookAtEquipment(nullptr);
-    if (InteractableObject)
+    if (GrableObject)
+    {
+        GrableObject = nullptr;
+        Hud().Hide_GrabbingHint();
+    }
+    if (InteractableObject && IsItem(*InteractableObject->node))
+    {
+        if (!InteractableObject->IsEnabled())
+            return false;
+        Hud().Hide_Warning();
         InteractableObject->ResetProgress();
+    }
     ForgetItem();
-    Hud().Hide_Warning();
+    if (!InteractableObject)
+        Hud().Hide_Warning();
+    return true;
 }
 
 void HeroPlayerScript::ForgetItem()
@@ -137,15 +154,14 @@ void HeroPlayerScript::ForgetItem()
         InteractableObject = nullptr;
 }
 
-void HeroPlayerScript::LookAtEquipment(Ref<Node> seen)
+void HeroPlayerScript::LookAtEquipment(PhysicalEquipmentDetails& equipment)
 {
-    const bool isPlaced = seen && seen->tag == Tags::Item && !seen->Get<ObjectPlacing>() && !seen->Get<OrderBox>();
-    GrableObject = isPlaced ? seen->Get<PhysicalEquipmentDetails>() : nullptr;
-    if (GrableObject && !IsBusyRegister(*seen))
-        Hud().Show_GrabbingHint();
-    else
-        Hud().Hide_GrabbingHint();
-
+    if (GrableObject != Ref(equipment))
+    {
+        GrableObject = equipment;
+        if (!IsBusyRegister(*equipment.node))
+            Hud().Show_GrabbingHint();
+    }
     if (Input::WasPressed(Game().GrabbingKey))
         GrabBack();
 }
@@ -203,7 +219,7 @@ void HeroPlayerScript::GrabTheItemBackToInventory(PhysicalEquipmentDetails& item
     if (item.node->IsDoomed())
         return;
     const Ref<ArrayableArea> slots = item.node->Get<ArrayableArea>();
-    if ((slots && slots->TakenCount() > 0) || IsBusyRegister(*item.node))
+    if (slots && slots->TakenCount() > 0)
         return Hud().ShowWarningPanel("There are still products on the Equipment. You can't grab it yet.", false);
 
     const Preferences::Batch asOne;

@@ -16,12 +16,12 @@ void HeroPlayerScript::OnCreate()
 {
     BecomeInstance();
     const TriggerSensor& sensor = capsuleCollider->node->Require<TriggerSensor>();
-    sensor.OnStay.Subscribe(this, [this](const Collider& other) {
-        if (!currentCashRegister && other.node->tag == Tags::Item)
+    sensor.OnEnter.Subscribe(this, [this](const Collider& other) {
+        if (other.node->tag == Tags::Item && other.node->Get<CashRegister>())
             currentCashRegister = other.node->Get<CashRegister>();
     });
     sensor.OnExit.Subscribe(this, [this](const Collider& other) {
-        if (currentCashRegister && currentCashRegister->node == other.node)
+        if (other.node->tag == Tags::Item && other.node->Get<CashRegister>())
             currentCashRegister = nullptr;
     });
 }

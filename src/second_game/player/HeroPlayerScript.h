@@ -83,8 +83,9 @@ private:
     bool ClickRegister(const Ray& ray);
     /// False when the thing ahead takes no interaction.
     bool Look(const Ray& ray);
-    void LookAtNothing();
-    void LookAtEquipment(Ref<Node> seen);
+    /// False when the item still selected takes no interaction.
+    bool LookAtNothing();
+    void LookAtEquipment(PhysicalEquipmentDetails& equipment);
     void ReadInteractKey();
     void Maintain(ItemScript& item);
 

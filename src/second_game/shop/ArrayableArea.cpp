@@ -14,6 +14,18 @@ void ArrayableArea::OnCreate()
 {
     for (int id = 0; const Ref<PlacablePoint>& slot : PlacablePoints)
         slot->ID = id++;
+}
+
+Routine ArrayableArea::EmptyTheEmptied()
+{
+    co_await Seconds(0.5);
+    for (const Ref<PlacablePoint>& slot : PlacablePoints)
+        if (WasEmptied(slot->ID))
+        {
+            if (slot->objectToGrab)
+                slot->objectToGrab->Destroy();
+            slot->Clear();
+        }
     OrderBox = node->Get<Quendal::OrderBox>();
 }
 

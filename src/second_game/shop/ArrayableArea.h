@@ -32,11 +32,14 @@ public:
     void SaveSlot(int slot, SlotState state) const;
 
     std::vector<Ref<PlacablePoint>> PlacablePoints;
-    /// None on a shelf.
+    /// None on a shelf; found half a second after the start.
     Ref<Quendal::OrderBox> OrderBox;
 
 private:
     void OnCreate() override;
+    void OnStart() override { EmptyTheEmptied(); }
+    /// Takes out again what was taken out of its slots before the last run ended.
+    Routine EmptyTheEmptied();
     void Vacate(PlacablePoint& slot);
     std::string SlotKey(int slot) const;
 };

@@ -64,9 +64,9 @@ void InventoryManager::LoadSellableObjects()
         }
 }
 
-// Runs before the first frame: a slot that looked free meanwhile could be stocked, which would cost the saved product.
-void InventoryManager::ArrangeEverything()
+Routine InventoryManager::ArrangeEverything()
 {
+    co_await Seconds(1);
     const auto products = Placed<SellableObject>();
     for (const Ref<PlacablePoint>& slot : Scenes::FindAll<PlacablePoint>())
     {

@@ -59,8 +59,8 @@ public:
     void RemovefromSystem(int index, const std::string& name);
     void LoadBuiltObjects();
     void LoadSellableObjects();
-    /// Links the loaded products to the slots that they stand on.
-    void ArrangeEverything();
+    /// Links the loaded products to the slots that they stand on, a second after the load.
+    Routine ArrangeEverything();
 
     std::vector<EquipmentDefinition> Equipments;
     std::vector<Ref<EquipmentScript>> Inventories;

@@ -38,18 +38,17 @@ void InventoryManager::Aim()
 {
     const Ray ray = Camera::Main()->ScreenPointToRay(Hud().Crosshair->ScreenPosition() - Vec2(0, HologramOffset));
     const std::vector<RayHit> hits = Physics::RaycastAll(ray, AimDistance, layermask);
-    bool hasSurface = false;
-    // From far to near, since the last hit decides.
+    // From far to near, since the last hit decides: the nearest surface, not one behind it.
     for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit)
     {
         if (hit->node->tag == Tags::Shop || hit->node == CreatedObject)
             continue;
-        hasSurface = true;
-        CreatedObject->SetPosition(hit->point);
+        CreatedObject->SetActive(true).SetPosition(hit->point);
         if (!Game().IsMobile())
             Turn(Input::Wheel() * DegreesPerNotch);
     }
-    CreatedObject->SetActive(hasSurface);
+    if (hits.empty() || (hits.size() == 1 && hits.front().node->tag == Tags::Shop))
+        CreatedObject->SetActive(false);
 
     if (!Game().IsMobile() && Input::WasPressed(Key::MouseLeft))
         Click_Button_Locate();
@@ -76,7 +75,7 @@ void InventoryManager::Place()
     if (!currentPlacingScript->CanLocate)
         return;
 
-    Game().EndMode();
+    Game().CurrentMode = Mode::Free;
     CreatedObject->SetParent(shop);
     currentPlacingScript->Settle();
     Tools().AnimateHand(InteractionType::None);
@@ -87,7 +86,7 @@ void InventoryManager::Place()
 
 void InventoryManager::CancelLocating()
 {
-    Game().EndMode();
+    Game().CurrentMode = Mode::Free;
     if (CreatedObject)
         CreatedObject->Destroy();
     CreatedObject = nullptr;

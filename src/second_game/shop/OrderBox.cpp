@@ -20,10 +20,10 @@ void OrderBox::OnStart()
 {
     if (!sellableObjectPrefab)
         return;
-    // Emptied slots are never filled, not even for a moment, so nothing can be taken out twice.
+    // The slots emptied before the last run ended are emptied again by the area half a second later.
     for (const Ref<PlacablePoint>& slot : arrayableArea->PlacablePoints)
-        if (!arrayableArea->WasEmptied(slot->ID))
-            Fill(*slot);
+        Fill(*slot);
+    CheckTheSlots(1);
     for (const Ref<Image>& picture : spriteProduct)
         picture->texture = sellableObjectPrefab->sprite;
     ShowCount();
@@ -59,8 +59,9 @@ void OrderBox::Interact()
 void OrderBox::ShowCarried()
 {
     Inventory().CurrentOrderBox = isHolding ? this : nullptr;
+    // Placing that began while it was in hand goes on.
     if (Game().CurrentMode != Mode::InInventoryLocating)
-        Game().EndMode();
+        Game().CurrentMode = isHolding ? Mode::HoldingForOrdering : Mode::Free;
     Hud().Button_GetProductBackToOrderBox->SetActive(isHolding && Game().IsMobile());
     Sounds().Play_Item_Grab();
 }

@@ -16,8 +16,8 @@ namespace Quendal
 
 int ProductDefinition::GetSellingPrice()
 {
-    if (const int chosen = Preferences::GetInt(Keys::SellingPrice + Name); chosen > 0)
-        SellingPrice = std::min(chosen, HighestPrice);
+    if (const int chosen = Preferences::GetInt(Keys::SellingPrice + Name); chosen != 0)
+        SellingPrice = chosen;
     return SellingPrice;
 }
 

@@ -1,6 +1,5 @@
 #include "second_game/shop/SellerScript.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/storage/Preferences.h"
 #include "second_game/game/SavedKeys.h"
 #include "second_game/player/HeroPlayerScript.h"
@@ -16,7 +15,6 @@ void SellerScript::Talk()
     if (Preferences::GetInt(Keys::MetSeller) != 0)
         return Hud().Show_Panel_SellerShop();
 
-    node->GetInTree<Animator>()->SetTrigger(MeetingConversationIndex == 0 ? "Talk0" : "Talk1");
     SpeechManager::Instance().Show_Speach(MeetingConversations.at(MeetingConversationIndex), Name, *node);
     if (MeetingConversationIndex + 1 < std::ssize(MeetingConversations))
         ++MeetingConversationIndex;

@@ -31,8 +31,8 @@ void GameCanvas::OnStart()
     Button_Hire_Cleaner->SetActive(game.canHireCleaner);
     Button_Hire_Cashier_Remover->SetActive(game.cashierHired);
     Button_Hire_Cleaner_Remover->SetActive(game.cleanerHired);
-    Button_Hire_Cashier_SalaryText->SetText("Salary: " + game.Priced(game.cashierDailySalary));
-    Button_Hire_Cleaner_SalaryText->SetText("Salary: " + game.Priced(game.cleanerDailySalary));
+    Button_Hire_Cashier_SalaryText->SetText("Salary:" + game.Priced(game.cashierDailySalary));
+    Button_Hire_Cleaner_SalaryText->SetText("Salary:" + game.Priced(game.cleanerDailySalary));
 }
 
 void GameCanvas::OnUpdate()
@@ -48,16 +48,16 @@ void GameCanvas::OnUpdate()
 void GameCanvas::PressEscape()
 {
     const Mode mode = Game().CurrentMode;
-    if (Panel_Product_Price->IsActive())
-        ClosePricePanel();
-    else if (MapPanel->IsActive())
-        ToogleMap();
-    else if (mode == Mode::InInventoryLocating && !Hero().IsFrozen())
+    if (mode == Mode::InInventoryLocating)
         Inventory().CancelLocating();
+    else if (Panel_ShopName->IsActive())
+        return;
     else if (mode == Mode::InSellerList)
         Hide_Panel_SellerShop(false);
     else if (mode == Mode::InMechanicSelecting)
         ToggleTools();
+    else if (MapPanel->IsActive())
+        ToogleMap();
     else
         Click_ButtonPause();
 }

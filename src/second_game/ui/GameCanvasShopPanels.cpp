@@ -32,7 +32,7 @@ void GameCanvas::Hide_Panel_SellerShop(bool showHammer)
     if (!showHammer)
         Tools().Switch_Hand(Hand_Type::Free);
     Close(*Panel_Inventory);
-    Game().EndMode();
+    Game().CurrentMode = Mode::Free;
     isPaused = false;
 }
 
@@ -117,8 +117,6 @@ void GameCanvas::ClosePricePanel()
 void GameCanvas::Show_Panel_ShopName()
 {
     Open(*Panel_ShopName);
-    Hide_GameUI();
-    Tools().Hide_HandParent();
     inputfield_ShopName->SetFocused(true);
 }
 
@@ -132,8 +130,6 @@ void GameCanvas::Submit_ShopName()
 {
     Game().currentSelectedShop->BuyAndSaveDetails();
     Close(*Panel_ShopName);
-    Show_GameUI();
-    Tools().Show_HandParent();
     inputfield_ShopName->SetText("");
 }
 

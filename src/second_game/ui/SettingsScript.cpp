@@ -17,8 +17,8 @@ void SettingsScript::OnStart()
 
 void SettingsScript::AddQualityOptions()
 {
-    for (const char* name : std::array<const char*, Graphics::QualityLevels>{"Low", "Medium", "High"})
-        DropDown_Quality->AddOption(name);
+    for (const std::string_view name : Graphics::QualityNames)
+        DropDown_Quality->AddOption(std::string(name));
     if (const int stored = Preferences::GetInt(Keys::Quality, -1); stored != -1)
         Graphics::SetQuality(stored);
     DropDown_Quality->SetValue(Graphics::Quality());

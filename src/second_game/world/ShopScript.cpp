@@ -26,7 +26,7 @@ std::optional<Color> ColorFromText(std::string_view text)
     for (const std::string_view part : Strings::Split(text, ','))
     {
         const auto channel = Strings::Parse<float>(part);
-        if (!channel || !(std::abs(*channel) < 1e6f))
+        if (!channel || !std::isfinite(*channel))
             return {};
         channels.push_back(*channel);
     }
@@ -69,8 +69,6 @@ void ShopScript::TryToRentTheShop()
 void ShopScript::BuyAndSaveDetails()
 {
     const Preferences::Batch asOne;
-    if (Strings::Trim(Text_ShopSign->Text()).empty())
-        Text_ShopSign->SetText(DefaultName);
     ShopName = Text_ShopSign->Text();
     Preferences::SetString(KeyFor(Keys::ShopName), ShopName);
     Preferences::SetString(KeyFor(Keys::ShopSignColor), ColorToText(SignColor));

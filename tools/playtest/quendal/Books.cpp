@@ -34,9 +34,9 @@ int UnitsIn(const EquipmentDefinition& equipment)
 int ContentsOf(const OrderBox& box)
 {
     const ArrayableArea& area = *box.arrayableArea;
-    if (box.spriteProduct.front()->texture)
+    if (area.OrderBox)
         return area.TakenCount();
-    // It was delivered or loaded just now, and is filled in the next frame.
+    // It was delivered or loaded just now: it fills, and half a second later gives up what was taken out before.
     return int(
         std::ranges::count_if(area.PlacablePoints, [&](const auto& slot) { return !area.WasEmptied(slot->ID); }));
 }

@@ -5,6 +5,7 @@
 #include "playtest/harness/Playtest.h"
 #include "second_game/game/AdvancedGameManager.h"
 #include "second_game/people/Walker.h"
+#include "second_game/player/FPSHandRotator.h"
 #include "second_game/player/HeroPlayerScript.h"
 #include "second_game/player/items/DoorScript.h"
 #include "second_game/player/items/ItemScript.h"
@@ -95,6 +96,8 @@ Node& Shopkeeper::Place()
     const Ref<Node> hologram = Inventory().CreatedObject;
     PlaceHologram();
     test.Expect(!Inventory().CreatedObject, "{0} to be placed", hologram->name);
+    // The hammer goes back by itself a moment later, and would take a tool chosen meanwhile with it.
+    test.Until("the hammer put away", [] { return Tools().Current_HandType == Hand_Type::Free; }, 3);
     return *hologram;
 }
 
