@@ -102,19 +102,17 @@ void AddDeliveryPanel(const kit::GroupPart& screen)
 }
 
 /// The buttons belong to the controls, so that no window opens over the checkout or the price setter.
-Ref<Node> AddWindowButtons(const kit::GroupPart& controls)
+void AddWindowButtons(const kit::GroupPart& controls)
 {
     const auto button = [&](SetStateButtonType window, std::string_view icon, Color color, Vec2 place) {
         return KeptClear(Opening(window, gamekit::IconButton(controls, icon, color, 64))).At(Anchor::TopRight, place);
     };
     button(SetStateButtonType::Settings, "settings", Palette::Slate, {Margin, 16}).Named("SettingsButton");
-    const auto quests =
-        button(SetStateButtonType::DailyQuest, "assignment", Palette::Blue, {Margin, 92}).Named("QuestsButton");
+    button(SetStateButtonType::DailyQuest, "assignment", Palette::Blue, {Margin, 92}).Named("QuestsButton");
     controls.node->Require<AdaptivePlayerControl>().donateButton =
         button(SetStateButtonType::Donate, "card_giftcard", Palette::Berry, {Margin + 76, 92})
             .Named("OffersButton")
             .node;
-    return kit::Badge(quests, "!").node;
 }
 
 }
@@ -127,10 +125,10 @@ MainScreen AddMainScreen(kit::Slot screens)
     AddClock(screen, controls);
     AddDeliveryPanel(screen);
     const auto balances = KeptClear(kit::Row(screen, {.gap = 18})).At(Anchor::TopRight, {Margin + 78, Margin});
+    AddWindowButtons(controls);
     return {.softBalance = SoftBalance(balances).widget,
             .hardBalance = HardBalance(balances).widget,
-            .level = AddLevel(screen),
-            .questBadge = AddWindowButtons(controls)};
+            .level = AddLevel(screen)};
 }
 
 }

@@ -46,7 +46,7 @@ void BuildOfferCard(Node& root)
 
 }
 
-void AddQuestWindow(kit::Slot windows, Ref<Node> readyBadge)
+void AddQuestWindow(kit::Slot windows)
 {
     const auto dialog = StateWindow(
         windows, UIStateType::UIDailyQuestState,
@@ -55,7 +55,6 @@ void AddQuestWindow(kit::Slot windows, Ref<Node> readyBadge)
     auto& list = dialog.node->Add<QuestUI>();
     list.questsContainer = kit::ScrollList(dialog.body, 10).content.node;
     list.questPrefab = {"QuestRow", BuildQuestRow};
-    list.readyBadge = readyBadge;
 }
 
 void AddOfferWindow(kit::Slot windows)
