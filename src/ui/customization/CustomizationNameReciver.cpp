@@ -27,7 +27,6 @@ Task<> CustomizationNameReciver::SetCurrentShopName()
 {
     co_await _customizationModule->SaveLoadService.WhenInited();
     nameInputField->SetText(_customizationModule->Stored(_customizationName->customizationId).value_or(""));
-    saveButton->interactable = false;
 }
 
 void CustomizationNameReciver::OnInputTextValidateSaveButton(const std::string& inputText)
