@@ -60,7 +60,7 @@ void NPCClientsController::CreateNpc()
 
     Animator& animator = character.CharacterAvatar().Animator();
     auto& basket = CreateObjectAtBone<BasketProducts>(animator, _basketProducts, "BasketPoint");
-    auto& payment = CreateObjectAtBone<PaymentObject>(animator, _paymentObject, "LeftHand");
+    auto& payment = CreateObjectAtBone<PaymentObject>(animator, _paymentObject, "PaymentPoint");
     payment.SetPaymentType(Random::Chance(0.5f) ? PaymentType::Cash : PaymentType::Card);
 
     character.Init(std::make_shared<NPCClient>(character, animator, start, count, *_racksModule, basket,
