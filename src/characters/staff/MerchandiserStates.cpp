@@ -99,7 +99,6 @@ Task<> PutProductsOnTheShelfState::Run()
         const Task<> filling = shelf->SetInteractableBox(Box());
         co_await WaitUntil([&filling] { return filling.IsDone(); });
     }
-    co_await NextFrame();
     _npcMerchandiser.CarryOn();
 }
 
