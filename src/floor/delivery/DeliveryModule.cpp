@@ -1,7 +1,5 @@
 #include "floor/delivery/DeliveryModule.h"
 
-#include "app/audio/AudioController.h"
-#include "app/audio/AudioDataConfig.h"
 #include "app/config/GameConfig.h"
 #include "app/services/AdsSystem.h"
 #include "app/startup/ApplicationSystem.h"
@@ -87,7 +85,6 @@ void DeliveryModule::DeliverFirstOrder()
         else
             DeliveryRackBox(order.productStruct, {}, {});
     }
-    AudioController::CreateSoundBuilder().Play(AudioDataConfig::Instance().deliveryArrived);
     _dailyQuestModule->NotifyQuestProgress(QuestType::Delivery, 1);
     OnDelivered();
     DeliveryList.RemoveAt(0);
