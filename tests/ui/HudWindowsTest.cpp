@@ -172,6 +172,11 @@ TEST_F(HudWindowsTest, QuestsStandReadyThenOpenThenClaimed)
     for (int row = 0; const int quest : {2, 4, 0, 3, 1})
         EXPECT_EQ(list.questUIElements[row++]->currentQuest, quests[quest]);
     EXPECT_TRUE(list.questUIElements.back()->completionIcon->IsActive());
+
+    const std::string before = list.questUIElements[0]->titleText->Text();
+    LocalizationSystem::SetLanguage("Spanish.json");
+    EXPECT_NE(list.questUIElements[0]->titleText->Text(), before);
+    EXPECT_EQ(list.questUIElements[0]->titleText->Text(), quests[2]->GetLocalizedTitle());
 }
 
 TEST_F(HudWindowsTest, WindowsAndSelectorsIgnorePressesWhileTheyMove)
