@@ -19,7 +19,7 @@ def upright(bone, controls, point, start=None):
 
 
 ANCHORS = {"CarryHandsPoint": upright("Chest", CARRYING, (0, .8, .36), start=0),
-           "PaymentPoint": upright("RightHand", OFFERING, (-.01, .03, .11)),
+           "PaymentPoint": upright("LeftHand", OFFERING, (.01, .03, .11)),
            "BasketPoint": upright("LeftHand", {}, (-.01, -.07, .015))}
 
 

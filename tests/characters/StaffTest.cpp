@@ -1,4 +1,6 @@
+#include "app/timer/Bar.h"
 #include "characters/TradeTest.h"
+#include "characters/avatars/CharacterAvatar.h"
 #include "characters/staff/MerchandiserStates.h"
 #include "economy/licenses/LicenseModule.h"
 #include "engine/scene/Scenes.h"
@@ -85,6 +87,9 @@ TEST_F(Staff, MerchandiserGetsOverLostBoxesAndShelves)
 
     RackGroup& sold = AddRack(0);
     ASSERT_TRUE(RunUntil([&] { return UnitsOn(sold) == 3; }, 30));
+    const NpcIndicator& indicator = *merchandiser->CharacterAvatar().CharacterContainer().NpcIndicator;
+    EXPECT_TRUE(indicator.indicator->IsActive()) << "the sad look stays once a shelf is found";
+    EXPECT_FALSE(indicator.bar->node->IsActive());
     sold.node->Destroy();
     RunFor(2);
     EXPECT_EQ(box->Count(), 9);

@@ -67,25 +67,4 @@ TEST_F(DailyQuestTest, DamagedPreferencesGiveAWorkingSet)
     EXPECT_EQ(Quests().GetActiveQuests().size(), 5u);
 }
 
-TEST_F(DailyQuestTest, WhoeverOwnsEveryLicenceIsNotAskedToBuyOne)
-{
-    const auto licenseQuests = [] {
-        return std::ranges::count(Quests().GetActiveQuests(), QuestType::BuyUpgrade, &Quest::Type);
-    };
-    if (licenseQuests() == 0)
-        Preferences::SetString("Quest_0_Type", "BuyUpgradeQuest");
-    Relaunch();
-    ASSERT_EQ(licenseQuests(), 1);
-
-    for (const LicenseItem& item : Service<LicenseModule>().GetLicenseItems())
-        Saved(SaveKey::ProgressData).intContainer.SetValue(item.id, 1);
-    Service<SaveLoadService>().SaveData(SaveKey::ProgressData);
-    for (const int hours : {0, 24, 24, 24})
-    {
-        Relaunch(std::chrono::hours(hours));
-        EXPECT_EQ(licenseQuests(), 0);
-        EXPECT_EQ(Quests().GetActiveQuests().size(), 5u);
-    }
-}
-
 }

@@ -167,14 +167,20 @@ TEST_F(HudWindowsTest, QuestsStandReadyThenOpenThenClaimed)
     for (const int done : {1, 2, 4})
         module.NotifyQuestProgress(quests[done]->Type, 1000);
     const auto& list = Find<QuestUI>();
-    EXPECT_TRUE(list.readyBadge->IsActive());
 
     Click("QuestsButton");
+    for (int row = 0; const int quest : {0, 1, 2, 3, 4})
+        EXPECT_EQ(list.questUIElements[row++]->currentQuest, quests[quest]);
     Click(list.questUIElements[1]->claimButton);
-    EXPECT_EQ(Money(), 1000 + quests[2]->MoneyReward);
-    for (int row = 0; const int quest : {1, 4, 0, 3, 2})
+    EXPECT_EQ(Money(), 1000 + quests[1]->MoneyReward);
+    for (int row = 0; const int quest : {2, 4, 0, 3, 1})
         EXPECT_EQ(list.questUIElements[row++]->currentQuest, quests[quest]);
     EXPECT_TRUE(list.questUIElements.back()->completionIcon->IsActive());
+
+    const std::string before = list.questUIElements[0]->titleText->Text();
+    LocalizationSystem::SetLanguage("Spanish.json");
+    EXPECT_NE(list.questUIElements[0]->titleText->Text(), before);
+    EXPECT_EQ(list.questUIElements[0]->titleText->Text(), quests[2]->GetLocalizedTitle());
 }
 
 TEST_F(HudWindowsTest, WindowsAndSelectorsIgnorePressesWhileTheyMove)

@@ -113,6 +113,9 @@ TEST_F(ShopTest, ASkinKeepsItsLockIsPaidOnceAndCanAlwaysBeChosenAgain)
     Click(Row("Skin_FloorCream").buyButton);
     EXPECT_EQ(FloorSkin(), "pictures/skins/floor_cream.png");
     ReachLevel(3);
+    EXPECT_EQ(Says("Skin_FloorOak"), "Owned");
+    Click(Find<UIShop>().GetWindowByAlies("Shop")->openButton);
+    Click(Find<UIShop>().GetWindowByAlies("Style")->openButton);
     Click(Row("Skin_FloorOak").buyButton);
     EXPECT_EQ(Says("Skin_FloorOak"), "In use");
     EXPECT_EQ(Money(), 1000 - 150);

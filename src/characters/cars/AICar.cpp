@@ -44,7 +44,7 @@ void AICar::OnUpdate()
         return;
 
     const Vec3 direction = Normalized(_targetWayPoint->Position() - node->Position());
-    node->SetPosition(MoveTowards(node->Position(), _targetWayPoint->Position(), _speed * Time::Delta()));
+    node->SetPosition(node->Position() + direction * _speed * Time::Delta());
     if (direction != Vec3(0))
         node->SetRotation(Slerp(node->Rotation(), LookRotation(direction), Time::Delta() * TurnSharpness));
     if (IsDestinated())

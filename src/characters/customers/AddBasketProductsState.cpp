@@ -35,9 +35,10 @@ Task<> AddBasketProductsState::TakeProduct(Ref<InteractableStash> shelf)
     if (!product)
         co_return;
     _npcClient.BasketProducts->In(*product);
-    --_takeProducts;
     _npcClient.Animator->SetTrigger("PickUp");
     co_await Seconds(2);
+    co_await NextFrame();
+    --_takeProducts;
 }
 
 bool AddBasketProductsState::DidntTookMinAmountProduct() const

@@ -19,7 +19,10 @@ void NavMeshAgentAnimationMovement::OnStart()
 void NavMeshAgentAnimationMovement::OnUpdate()
 {
     constexpr float SmoothingSeconds = 0.005f;
-    if (!_navMeshAgent || !_navMeshAgent->IsEnabled() || Time::Delta() == 0)
+    if (!_navMeshAgent || !_navMeshAgent->IsEnabled())
+        return _animator->SetFloat("Speed", 0);
+    // Time stands still: the character stands still too.
+    if (Time::Delta() == 0)
         return ShowVelocity({}, 0);
 
     const Vec3 next = _navMeshAgent->NextPosition();

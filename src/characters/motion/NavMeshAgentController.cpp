@@ -13,7 +13,6 @@ void NavMeshAgentController::OnCreate()
 void NavMeshAgentController::MoveTo(Vec3 position, Callback arrivingCallback, Callback arrivedCallback,
                                     std::optional<float> stoppingDistance)
 {
-    _turn.Kill();
     _destinationInited = false;
     _hasReachedDestination = false;
     Agent->stoppingDistance = stoppingDistance.value_or(_defaultStoppingDistanceValue);
@@ -22,8 +21,14 @@ void NavMeshAgentController::MoveTo(Vec3 position, Callback arrivingCallback, Ca
         arrivingCallback();
     if (_isKnockedDown)
         return;
+    FindPath(position);
+}
+
+Routine NavMeshAgentController::FindPath(Vec3 position)
+{
     SetDestination(position);
     _destinationInited = true;
+    co_return;
 }
 
 void NavMeshAgentController::SetDestination(Vec3 position)

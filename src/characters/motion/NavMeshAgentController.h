@@ -49,6 +49,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override { std::erase(*_everybody, Ref(this)); }
     void OnUpdate() override;
+    /// A disabled agent ends only this, not the caller's walk.
+    Routine FindPath(Vec3 position);
 
     static inline RunLocal<std::vector<Ref<NavMeshAgentController>>> _everybody;
 

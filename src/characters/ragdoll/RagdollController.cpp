@@ -25,6 +25,8 @@ void RagdollController::OnCreate()
     animator = node->Require<Animator>();
     _capsuleCollider = node->Require<CapsuleCollider>();
     _hipsBone = animator->Bone("Hips");
+    _hipsLocalPosition = _hipsBone->LocalPosition();
+    _hipsLocalRotation = _hipsBone->LocalRotation();
     _ragdollRigidbodies = node->GetAllInTree<RigidBody>();
     if (!_parent)
         InitParent(node->Parent());
@@ -100,11 +102,11 @@ Routine RagdollController::TryToStand()
 
 Routine RagdollController::StandUp()
 {
-    const Vec3 hipsPosition = _hipsBone->Position();
-    const Quat hipsRotation = _hipsBone->Rotation();
-    MoveParentUnderHips();
+    const float yaw = _hipsBone->Angles().y;
+    MoveParentUnderHips(yaw);
+    node->SetLocalPosition({}).SetLocalRotation(Quat(1, 0, 0, 0));
+    _hipsBone->SetLocalPosition(_hipsLocalPosition).SetLocalRotation(_hipsLocalRotation);
     animator->SetTrigger("StandUpFromGround");
-    BlendFromFallenPose(hipsPosition, hipsRotation);
     co_await Seconds(SecondsStandingUp);
 
     _parent->Require<NavMeshAgentController>().SetKnockedDown(false);
@@ -114,29 +116,10 @@ Routine RagdollController::StandUp()
 }
 
 // Only to where it could have walked, so that a body thrown over a wall is not lost.
-void RagdollController::MoveParentUnderHips()
+void RagdollController::MoveParentUnderHips(float yaw)
 {
     const Vec3 hips = _hipsBone->Position();
-    const Vec3 towardsFeet = Flat(hips - animator->Bone("Head").Position());
     if (NavPath path; NavMesh::CalculatePath(_parent->Position(), Flat(hips), path))
         _parent->Require<NavAgent>().Warp(path.corners.back());
-    _parent->SetRotation(LookRotation(Normalized(towardsFeet)));
-}
-
-// The clip begins flat on the back, however the body has landed.
-Routine RagdollController::BlendFromFallenPose(Vec3 hipsPosition, Quat hipsRotation)
-{
-    constexpr float BlendSeconds = 0.4f;
-    _hipsBone->SetPose(hipsPosition, hipsRotation);
-    std::vector<std::pair<Ref<Node>, Quat>> fallen;
-    for (const Ref<RigidBody>& body : _ragdollRigidbodies)
-        fallen.emplace_back(body->node, body->node->LocalRotation());
-
-    for (float t = 0; t < 1; t += Time::Delta() / BlendSeconds)
-    {
-        co_await EndOfFrame();
-        for (const auto& [bone, rotation] : fallen)
-            bone->SetLocalRotation(Slerp(rotation, bone->LocalRotation(), t));
-        _hipsBone->SetPosition(Lerp(hipsPosition, _hipsBone->Position(), t));
-    }
+    _parent->SetRotation(Euler(0, yaw, 0));
 }

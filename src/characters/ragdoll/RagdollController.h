@@ -41,14 +41,15 @@ private:
     void OnCreate() override;
     Routine TryToStand();
     Routine StandUp();
-    void MoveParentUnderHips();
-    Routine BlendFromFallenPose(Vec3 hipsPosition, Quat hipsRotation);
+    void MoveParentUnderHips(float yaw);
 
     Ref<Animator> animator;
     /// The character's root, which stays behind while the bones fly.
     Ref<Node> _parent;
     std::vector<Ref<RigidBody>> _ragdollRigidbodies;
     Ref<Node> _hipsBone;
+    Vec3 _hipsLocalPosition{0};
+    Quat _hipsLocalRotation{1, 0, 0, 0};
     bool _isBeingCarried = false;
     Routine _standUpCoroutine;
     Routine _tryStandCoroutine;

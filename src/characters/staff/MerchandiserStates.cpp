@@ -42,13 +42,12 @@ bool TakeProductsBoxState::IsBoxFree() const
 /// False when the box is no longer where the walk has led.
 Task<bool> TakeProductsBoxState::WalkToBox()
 {
-    constexpr float StoppingDistance = 0.85f, MovedDistance = 1;
-    const Vec3 position = Flat(Box()->node->Position());
+    constexpr float StoppingDistance = 0.15f, MovedDistance = 1;
+    const Vec3 position = Box()->node->Position();
     co_await _npcMerchandiser.Motion().WalkTo(position, StoppingDistance);
     if (Box())
         co_await _npcMerchandiser.Motion().LookAt(Box()->node->Position());
-    co_await Seconds(0.2);
-    co_return Box() && glm::distance(Flat(Box()->node->Position()), position) < MovedDistance;
+    co_return Box() && glm::distance(Flat(Box()->node->Position()), Flat(position)) < MovedDistance;
 }
 
 Task<> TakeProductsBoxState::Run()
@@ -60,6 +59,7 @@ Task<> TakeProductsBoxState::Run()
         co_return _npcMerchandiser.SetState<FindProductsBoxState>();
     }
 
+    co_await Seconds(0.2);
     const float snapTime = SelectionSystemConfig::Instance().ObjectSnapTime;
     _npcMerchandiser.Animator->SetBool("CarryOnHands", true);
     Box()->OnTake();
@@ -77,14 +77,14 @@ Task<> FindShelfForProductState::Run()
         _npcMerchandiser.TargetInteractableStash = _racksModule.FindFreeRackStash(*Box()->ProductObjects[0]);
         if (_npcMerchandiser.TargetInteractableStash)
         {
-            indicator.SetSprite(nullptr);
+            indicator.DisableBar();
             co_return _npcMerchandiser.SetState<PutProductsOnTheShelfState>();
         }
         Log::Info("No shelf for this products");
         indicator.SetSprite(IndicatorType::EmotionSadness);
         co_await Seconds(0.5);
     }
-    indicator.SetSprite(nullptr);
+    indicator.DisableBar();
     _npcMerchandiser.CarryOn();
 }
 
@@ -99,16 +99,15 @@ Task<> PutProductsOnTheShelfState::Run()
         const Task<> filling = shelf->SetInteractableBox(Box());
         co_await WaitUntil([&filling] { return filling.IsDone(); });
     }
-    co_await NextFrame();
     _npcMerchandiser.CarryOn();
 }
 
 Task<> ThrowEmptyBoxInTrashState::Run()
 {
-    constexpr float StoppingDistance = 0.3f, ArmsLength = 0.7f;
+    constexpr float StoppingDistance = 1;
     InteractableGarbageBin& bin = _interactableGarbageBinRef.Value();
-    co_await _npcMerchandiser.Motion().WalkTo(Flat(bin.node->ToWorld(Axis::Forward * ArmsLength)), StoppingDistance);
-    co_await _npcMerchandiser.Motion().LookAt(bin.node->Position());
+    co_await _npcMerchandiser.Motion().WalkTo(bin.node->Position(), StoppingDistance);
+    co_await _npcMerchandiser.Motion().TurnTo(bin.node->Rotation());
     _npcMerchandiser.Animator->SetBool("CarryOnHands", false);
     if (Box())
         bin.DestroyProductBox(Box());

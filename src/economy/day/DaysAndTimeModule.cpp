@@ -1,13 +1,10 @@
 #include "economy/day/DaysAndTimeModule.h"
 
-#include "app/save/SaveLoadService.h"
 #include "engine/tasks/Timers.h"
 #include "ui/milestones/BackstageCurtain.h"
 
-Task<> DaysAndTimeModule::StartClock()
+void DaysAndTimeModule::Initialize()
 {
-    // The first day must not run out while the player is still at the sign-in screen.
-    co_await _saveLoadService.WhenInited();
     Every(this, RealSecondsPerInGameMinute, [this] { Tick(); });
 }
 

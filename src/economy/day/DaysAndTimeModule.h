@@ -11,9 +11,7 @@ class DaysAndTimeModule : public Object
 public:
     static constexpr float RealSecondsPerInGameMinute = 0.25f;
 
-    explicit DaysAndTimeModule(SaveLoadService& saveLoadService) : _saveLoadService(saveLoadService) {}
-
-    void Initialize() { StartClock(); }
+    void Initialize();
     void Dispose() { StopTasks(); }
 
     /// Starts the next day behind the curtain, once this one is finished.
@@ -32,8 +30,5 @@ private:
     static constexpr std::chrono::minutes _dayEndTime = std::chrono::hours(20);
     static constexpr std::chrono::duration<float, std::ratio<60>> _totalDayDuration = _dayEndTime - _dayStartTime;
 
-    Task<> StartClock();
     void Tick();
-
-    SaveLoadService& _saveLoadService;
 };

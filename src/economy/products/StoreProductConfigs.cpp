@@ -32,11 +32,7 @@ ObservableMap<std::string, Decimal>& StoreProductConfigs::PriceProperty()
 
 void StoreProductConfigs::SaveData(const std::string& productId, Decimal price)
 {
-    // Every stocked shelf reports the same change; one write is enough.
-    auto& saved = _saveLoadService.GetData(SaveKey::StoreProducts).floatContainer;
-    if (saved.contains(productId) && saved.GetValue(productId) == price.ToFloat())
-        return;
-    saved.SetValue(productId, price.ToFloat());
+    _saveLoadService.GetData(SaveKey::StoreProducts).floatContainer.SetValue(productId, price.ToFloat());
     _saveLoadService.SaveData(SaveKey::StoreProducts);
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/config/GameConfig.h"
 #include "economy/level/LevelModule.h"
-#include "economy/licenses/LicenseModule.h"
 #include "economy/quests/QuestKinds.h"
 #include "engine/storage/Preferences.h"
 
@@ -38,7 +37,6 @@ void DailyQuestModule::Initialize()
     SubscribeEvents();
     LoadQuestData();
     CheckDailyReset();
-    ReplaceHopelessLicenseQuest();
 }
 
 void DailyQuestModule::SubscribeEvents()
@@ -87,28 +85,6 @@ void DailyQuestModule::GenerateDailyQuests()
     const int count = std::min(_gameConfig.DataSO().questConfig.QuestsPerDay, KindCount);
     for (int i = 0; i < count; ++i)
         _activeQuests.push_back(CreateQuestByTypeName(kinds[i].typeName));
-    OnQuestsUpdated();
-}
-
-// The quests are drawn before the player has signed in, and so before it is known whether a licence is left to buy.
-Task<> DailyQuestModule::ReplaceHopelessLicenseQuest()
-{
-    co_await WaitUntil([this] { return _licenseModule.IsInited; });
-    const auto isOwned = [this](const LicenseItem& item) { return _licenseModule.LicenseIsBuyedById(item.id); };
-    const auto quest = std::ranges::find(_activeQuests, QuestType::BuyUpgrade, &Quest::Type);
-    if (quest == _activeQuests.end() || (*quest)->CurrentProgress > 0 ||
-        !std::ranges::all_of(_licenseModule.GetLicenseItems(), isOwned))
-        co_return;
-
-    std::vector<QuestKind> unused;
-    std::ranges::copy_if(QuestKinds, std::back_inserter(unused), [this](const QuestKind& kind) {
-        return std::ranges::count(_activeQuests, kind.type, &Quest::Type) == 0;
-    });
-    if (unused.empty())
-        _activeQuests.erase(quest);
-    else
-        *quest = CreateQuestByTypeName(Random::Pick(unused).typeName);
-    SaveQuestData();
     OnQuestsUpdated();
 }
 

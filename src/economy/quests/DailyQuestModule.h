@@ -5,15 +5,13 @@
 #include "engine/core/DateTime.h"
 
 class GameConfig;
-class LicenseModule;
 
 /// Draws each calendar day's quests, counts their progress and keeps them in the preferences.
 class DailyQuestModule : public Object
 {
 public:
-    DailyQuestModule(GameConfig& gameConfig, LevelModule& levelModule, GoldModule& goldModule,
-                     LicenseModule& licenseModule)
-        : _gameConfig(gameConfig), _levelModule(levelModule), _goldModule(goldModule), _licenseModule(licenseModule)
+    DailyQuestModule(GameConfig& gameConfig, LevelModule& levelModule, GoldModule& goldModule)
+        : _gameConfig(gameConfig), _levelModule(levelModule), _goldModule(goldModule)
     {
     }
 
@@ -35,7 +33,6 @@ private:
     void SubscribeEvents();
     void CheckDailyReset();
     void GenerateDailyQuests();
-    Task<> ReplaceHopelessLicenseQuest();
     void LoadQuestData();
     void SaveQuestData() const;
     /// With the target stored at `saveIndex`, or else a newly drawn one. Null for a name of no kind.
@@ -46,5 +43,4 @@ private:
     GameConfig& _gameConfig;
     LevelModule& _levelModule;
     GoldModule& _goldModule;
-    LicenseModule& _licenseModule;
 };

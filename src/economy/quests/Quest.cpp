@@ -31,10 +31,9 @@ void Quest::ClaimReward()
 {
     if (!IsCompleted || IsClaimed)
         return;
-    // First, because the experience may raise the level, which saves the quests.
-    IsClaimed = true;
     _goldModule.AddSoft(MoneyReward);
     _levelModule.AddBrolickExp(Reward.Exp);
+    IsClaimed = true;
 }
 
 std::string Quest::GetLocalizedTitle() const

@@ -7,7 +7,6 @@
 #include "ui/hud/DeliveryUISubscriber.h"
 #include "ui/hud/LevelUISubscriber.h"
 #include "ui/pointers/Pointer.h"
-#include "ui/widgets/OutlineShadow.h"
 #include "ui/windows/UIStateButton.h"
 #include "ui/windows/UIStatePanel.h"
 
@@ -102,36 +101,18 @@ void AddDeliveryPanel(const kit::GroupPart& screen)
         skip.widget->parts.target->reach = 4;
 }
 
-/// A glow that pulses round the badge, under its text. The glow is laid over its target at twice the target's size,
-/// so its picture keeps to a rim just round the badge.
-void AddGlow(const kit::ChipPart& badge, Vec2 size)
-{
-    constexpr float Reach = 8;
-    const auto glow = kit::Area(badge).Named("Glow");
-    const Vec2 inset = size / 4.0f - Vec2(Reach / 2);
-    auto& outline = glow.node->Add<OutlineShadow>();
-    outline.outlineImage =
-        kit::Shape(glow, Palette::White, {.radius = ImageStyle::Round}).Stretch({inset.x, inset.y}).image;
-    outline.SetOutlineTarget(*badge.widget);
-    glow.node->SetSiblingIndex(0);
-}
-
 /// The buttons belong to the controls, so that no window opens over the checkout or the price setter.
-Ref<Node> AddWindowButtons(const kit::GroupPart& controls)
+void AddWindowButtons(const kit::GroupPart& controls)
 {
     const auto button = [&](SetStateButtonType window, std::string_view icon, Color color, Vec2 place) {
         return KeptClear(Opening(window, gamekit::IconButton(controls, icon, color, 64))).At(Anchor::TopRight, place);
     };
     button(SetStateButtonType::Settings, "settings", Palette::Slate, {Margin, 16}).Named("SettingsButton");
-    const auto quests =
-        button(SetStateButtonType::DailyQuest, "assignment", Palette::Blue, {Margin, 92}).Named("QuestsButton");
+    button(SetStateButtonType::DailyQuest, "assignment", Palette::Blue, {Margin, 92}).Named("QuestsButton");
     controls.node->Require<AdaptivePlayerControl>().donateButton =
         button(SetStateButtonType::Donate, "card_giftcard", Palette::Berry, {Margin + 76, 92})
             .Named("OffersButton")
             .node;
-    const auto ready = kit::Badge(quests, "!");
-    AddGlow(ready, {34, 34});
-    return ready.node;
 }
 
 }
@@ -144,10 +125,10 @@ MainScreen AddMainScreen(kit::Slot screens)
     AddClock(screen, controls);
     AddDeliveryPanel(screen);
     const auto balances = KeptClear(kit::Row(screen, {.gap = 18})).At(Anchor::TopRight, {Margin + 78, Margin});
+    AddWindowButtons(controls);
     return {.softBalance = SoftBalance(balances).widget,
             .hardBalance = HardBalance(balances).widget,
-            .level = AddLevel(screen),
-            .questBadge = AddWindowButtons(controls)};
+            .level = AddLevel(screen)};
 }
 
 }

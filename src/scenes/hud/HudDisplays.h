@@ -10,7 +10,6 @@ struct MainScreen
 {
     /// Where rewards fly to.
     Ref<Widget> softBalance, hardBalance, level;
-    Ref<Node> questBadge;
 };
 
 /// What the player sees while no window is open: the controls, the store's values and the buttons to the windows.

@@ -15,7 +15,7 @@ void BuildHudScene(Node& root)
 
     const auto windows = kit::Overlay(root, gamekit::Order::Window).Named("Windows");
     AddShopWindow(windows);
-    AddQuestWindow(windows, screen.questBadge);
+    AddQuestWindow(windows);
     AddOfferWindow(windows);
     AddDayEndWindow(windows);
     AddSettingsWindow(windows);

@@ -6,7 +6,7 @@
 namespace hud
 {
 
-void AddQuestWindow(kit::Slot windows, Ref<Node> readyBadge);
+void AddQuestWindow(kit::Slot windows);
 void AddOfferWindow(kit::Slot windows);
 void AddDayEndWindow(kit::Slot windows);
 void AddSettingsWindow(kit::Slot windows);

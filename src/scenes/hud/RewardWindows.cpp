@@ -48,7 +48,7 @@ void BuildOfferCard(Node& root)
 
 }
 
-void AddQuestWindow(kit::Slot windows, Ref<Node> readyBadge)
+void AddQuestWindow(kit::Slot windows)
 {
     const auto dialog = StateWindow(
         windows, UIStateType::UIDailyQuestState,
@@ -57,7 +57,6 @@ void AddQuestWindow(kit::Slot windows, Ref<Node> readyBadge)
     auto& list = dialog.node->Add<QuestUI>();
     list.questsContainer = kit::ScrollList(dialog.body, 10).content.node;
     list.questPrefab = {"QuestRow", BuildQuestRow};
-    list.readyBadge = readyBadge;
 }
 
 void AddOfferWindow(kit::Slot windows)

@@ -14,14 +14,6 @@ void CustomizationItemTemplate::OnEnable()
         SetUILustSavedCustomization();
 }
 
-void CustomizationItemTemplate::ChangeButtonState(ButtonState state)
-{
-    UILicenseItemTemplate::ChangeButtonState(state);
-    // Or the next purchase or level would leave an owned skin with a button that cannot choose it.
-    if (state == ButtonState::currentHave)
-        SetUILustSavedCustomization();
-}
-
 void CustomizationItemTemplate::SetUILustSavedCustomization()
 {
     if (customizationId.empty())

@@ -9,7 +9,6 @@ public:
     /// With the licence's id and the surface's.
     static inline RunLocal<Event<std::string, std::string>> OnItemIdAndCustomizationIdSelected;
 
-    void ChangeButtonState(ButtonState state) override;
     void UpdateUI(const std::string& selectedItemId, const std::string& selectedFor);
     void OnSelected();
     void SetUILustSavedCustomization();

@@ -26,8 +26,10 @@ void CustomizationNameReciver::Initialize()
 Task<> CustomizationNameReciver::SetCurrentShopName()
 {
     co_await _customizationModule->SaveLoadService.WhenInited();
+    // Showing the stored name is no edit of it.
+    nameInputField->OnChanged.Unsubscribe(this);
     nameInputField->SetText(_customizationModule->Stored(_customizationName->customizationId).value_or(""));
-    saveButton->interactable = false;
+    nameInputField->OnChanged.Subscribe(this, &CustomizationNameReciver::OnInputTextValidateSaveButton);
 }
 
 void CustomizationNameReciver::OnInputTextValidateSaveButton(const std::string& inputText)

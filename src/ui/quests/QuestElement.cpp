@@ -1,5 +1,6 @@
 #include "ui/quests/QuestElement.h"
 
+#include "app/localization/LocalizationSystem.h"
 #include "economy/quests/DailyQuestModule.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/WidgetTweens.h"
@@ -11,6 +12,11 @@
 void QuestElement::Construct(DailyQuestModule& dailyQuestModule)
 {
     _dailyQuestModule = dailyQuestModule;
+    // The title is a formatted text, which no key of the label's own would bring into the new language.
+    LocalizationSystem::OnLanguageChanged().Subscribe(this, [this] {
+        if (currentQuest)
+            titleText->SetText(currentQuest->GetLocalizedTitle());
+    });
 }
 
 void QuestElement::Initialize(std::shared_ptr<Quest> quest)

@@ -38,7 +38,6 @@ void QuestUI::UpdateQuestsUI()
         for (const auto& quest : _dailyQuestModule->GetActiveQuests())
             if (StandingOf(quest) == standing)
                 AddRow(quest);
-    UpdateBadge();
 }
 
 void QuestUI::AddRow(const std::shared_ptr<Quest>& quest)
@@ -65,7 +64,6 @@ void QuestUI::UpdateSingleQuestUI(const std::shared_ptr<Quest>& quest, int quest
     for (const auto& row : questUIElements)
         if (row->currentQuest == quest)
             row->UpdateVisuals();
-    UpdateBadge();
 }
 
 void QuestUI::HandleQuestClaimed(Ref<QuestElement> claimedQuest)
@@ -73,9 +71,4 @@ void QuestUI::HandleQuestClaimed(Ref<QuestElement> claimedQuest)
     Tweens::Scale(claimedQuest->node, 0, hideDurationAfterComplete).With(Ease::InBack).OnComplete(this, [this] {
         UpdateQuestsUI();
     });
-}
-
-void QuestUI::UpdateBadge()
-{
-    readyBadge->SetActive(std::ranges::count(_dailyQuestModule->GetActiveQuests(), Standing::Ready, StandingOf) > 0);
 }

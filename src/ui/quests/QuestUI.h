@@ -18,16 +18,11 @@ public:
 
     Ref<Node> questsContainer;
     Template questPrefab;
-    /// A mark on the HUD, shown while a reward waits.
-    Ref<Node> readyBadge;
     float hideDurationAfterComplete = 1;
     std::vector<Ref<QuestElement>> questUIElements;
 
 private:
-    /// What was completed, and which language was chosen, while the window was closed shows now.
-    void OnEnable() override { UpdateQuestsUI(); }
     void AddRow(const std::shared_ptr<Quest>& quest);
-    void UpdateBadge();
 
     Ref<DailyQuestModule> _dailyQuestModule;
 };

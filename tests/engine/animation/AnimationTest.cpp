@@ -14,7 +14,7 @@ struct AnimationTest : EngineTest
                                             {.name = "PickUp", .onTrigger = "PickUp"}},
                                  .speedParameters = {"Speed"}};
         const AnimatorLayer arm{.states = {{.name = "HoldingOnHand", .whileFlag = "Holding"}},
-                                .bones = {"RightUpperArm"}};
+                                .bones = {"LeftUpperArm"}};
         AddModel(person, "models/people/regular1.glb");
         animator = person.Add<Animator>("models/people/clips.glb", std::vector{body, arm});
     }
@@ -71,11 +71,11 @@ TEST_F(AnimationTest, ATriggerPlaysOnceAndAFlagMovesOnlyItsBones)
     const Vec3 leftAtRest = left.Position(), rightAtRest = right.Position();
     animator->SetBool("Holding", true);
     RunFor(0.5);
-    EXPECT_GT(right.Position().z, rightAtRest.z + 0.15f);
-    EXPECT_NEAR_VEC(left.Position(), leftAtRest, 0.05f);
+    EXPECT_GT(left.Position().z, leftAtRest.z + 0.15f);
+    EXPECT_NEAR_VEC(right.Position(), rightAtRest, 0.05f);
     animator->SetLayerWeight(1, 0);
     Step();
-    EXPECT_NEAR_VEC(right.Position(), rightAtRest, 0.05f);
+    EXPECT_NEAR_VEC(left.Position(), leftAtRest, 0.05f);
 }
 
 TEST_F(AnimationTest, AClipPlaysForwardsAndBackToItsEnds)

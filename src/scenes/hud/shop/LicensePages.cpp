@@ -112,6 +112,7 @@ void AddRenamePanel(kit::Slot page)
     panel.nameInputField->maxLength = LongestName;
     const auto save = gamekit::PrimaryButton(card, "Shop/Customization/Rename");
     panel.saveButton = save.button;
+    panel.saveButton->interactable = false; // The field starts with the present name.
     kit::Icon(save, SoftIcon, 36);
     panel.saveCostText = kit::Text(save, {}, TextStyles::Light).label;
 }
