@@ -31,7 +31,7 @@ static bool IsReachable(const ISelectable& target, Vec3 eye)
 }
 
 SelectionSystemController::SelectionSystemController()
-    : _selectors{std::make_unique<ResponsiveSelector>(0.8f, IsReachable), std::make_unique<RayCastSelector>()},
+    : _selectors{std::make_unique<ResponsiveSelector>(0.8f), std::make_unique<RayCastSelector>()},
       _selectionResponse(std::make_unique<OutlineSelectionResponse>()),
       _rayProvider(std::make_unique<CenterScreenRayProvider>())
 {
