@@ -30,9 +30,8 @@ void ObjectPlaceable::Construct(ObjectPlacerController& objectPlacerController)
 
 void ObjectPlaceable::OnStatePlacement(bool active)
 {
-    // A box claims no more room than it fills, so only the moved one has anything to show.
     if (_triggerZone)
-        _triggerZone->node->SetActive(active && (_rackGroup || _isMoving));
+        _triggerZone->node->SetActive(active);
 }
 
 void ObjectPlaceable::MovementEnable(bool enable)
@@ -44,12 +43,9 @@ void ObjectPlaceable::MovementEnable(bool enable)
     if (enable)
     {
         _placementPreview->SetTransparentMaterial();
-        node->SetAngles({0, node->Angles().y, 0});
         return SuspendPresence();
     }
     _placementPreview->SetOriginMaterials();
-    if (_triggerZone)
-        _triggerZone->Rest();
     if (_box)
         _box->OnRelease();
     for (const Ref<Behaviour>& part : std::exchange(_suspended, {}))
