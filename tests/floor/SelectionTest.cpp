@@ -45,10 +45,14 @@ TEST_F(SelectionTest, NeedsReachTheViewConeAndALineOfSight)
         EXPECT_EQ(thing.Require<Outline>().IsEnabled(), isSelected);
     }
 
+    // Its own child in the way hides it as anything else would, a trigger too.
     Collider& child = thing.Child("Child").SetLocalPosition({0, 0, -0.3f}).Add<BoxCollider>(Vec3(0.1f));
     Step();
     EXPECT_FALSE(selection.CurrentSelectable);
     child.SetTrigger(true);
+    Step();
+    EXPECT_FALSE(selection.CurrentSelectable);
+    child.SetEnabled(false);
     Step();
     EXPECT_TRUE(selection.CurrentSelectable);
 
