@@ -131,10 +131,10 @@ TEST_F(PlacementTest, ARackOpenedOnTheWayToTheRegisterWaitsUntilThePlayerLeavesI
     Find<BoxOfficeUI>().ExitMiniGame();
     RunFor(1);
     ASSERT_TRUE(Placer().CurrentPlaceableObject);
-    const Node& use = *Find<AdaptivePlayerControl>().useButton;
-    EXPECT_FALSE(use.IsActive());
+    const Node& move = *Find<AdaptivePlayerControl>().enterPlacement;
+    EXPECT_FALSE(move.IsActive());
     Find<MoveObjectUI>().SellObject();
-    EXPECT_TRUE(use.IsActive());
+    EXPECT_TRUE(move.IsActive());
 }
 
 TEST_F(PlacementTest, AnEmptyBoxOutlastsSeveralRestarts)
