@@ -25,7 +25,7 @@ void ObjectPlaceable::Construct(ObjectPlacerController& objectPlacerController)
     _placementPreview.emplace(node, previewMaterialPrefab);
     objectPlacerController.Register(this);
     objectPlacerController.OnObjectPlaceState.Subscribe(this, &ObjectPlaceable::OnStatePlacement);
-    OnStatePlacement(bool(objectPlacerController.CurrentPlaceableObject));
+    OnStatePlacement(false);
 }
 
 void ObjectPlaceable::OnStatePlacement(bool active)
