@@ -1,5 +1,6 @@
 #include "characters/TradeTest.h"
 #include "economy/level/LevelModule.h"
+#include "engine/widgets/Image.h"
 #include "floor/checkout/BoxOfficeUI.h"
 #include "floor/checkout/CashUI.h"
 #include "floor/checkout/CreditCardUI.h"
@@ -21,13 +22,13 @@ protected:
             Counter().CurrentActiveProducts[i]->Price = Decimal(prices[i]);
     }
 
-    /// Whether the panel shakes, and then comes to rest where it was.
-    static bool Shakes(const Node& panel)
+    /// A refusal is only logged: the panel neither moves nor changes its colour.
+    static bool StaysAsItIs(const Node& panel)
     {
         const Vec3 rest = panel.LocalPosition();
-        const bool hasMoved = RunUntil([&] { return glm::distance(panel.LocalPosition(), rest) > 5; }, 0.3);
-        RunFor(0.5);
-        return hasMoved && glm::distance(panel.LocalPosition(), rest) < 0.01f;
+        const Color colour = panel.Require<Image>().color;
+        const bool hasMoved = RunUntil([&] { return glm::distance(panel.LocalPosition(), rest) > 0.01f; }, 0.5);
+        return !hasMoved && panel.Require<Image>().color == colour;
     }
 
     static std::string Type(std::string_view keys)
@@ -82,7 +83,7 @@ TEST_F(Checkout, TakesChangeFromExactToOneTooMuchAndKeepsItWhileThePlayerIsAway)
     Step();
     cash.ConfirmBuy();
     EXPECT_TRUE(WasLogged("Not enough cash"));
-    EXPECT_TRUE(Shakes(*cash.node));
+    EXPECT_TRUE(StaysAsItIs(*cash.node));
 
     cash.AddCash(50);
     cash.AddCash(5);
@@ -121,7 +122,8 @@ TEST_F(Checkout, TakesOnlyTheExactCardAmount)
     Step();
     Find<CreditCardUI>().CheckPrice();
     EXPECT_EQ(Money(), 1000);
-    EXPECT_TRUE(Shakes(*Find<CreditCardUI>().node));
+    EXPECT_TRUE(WasLogged("Incorrect amount: entered 12.31, expected 12.3"));
+    EXPECT_TRUE(StaysAsItIs(*Find<CreditCardUI>().node));
 
     Type("C" + std::string(60, '9'));
     Find<CreditCardUI>().CheckPrice();

@@ -95,19 +95,18 @@ TEST_F(FloorRestoreTest, AMalformedListDoesNotTakeTheOtherWithIt)
     EXPECT_EQ(Racks().size(), 1u);
 }
 
-TEST_F(FloorRestoreTest, ARestartInTheTutorialTakesBackAnUntouchedBoxBesideTheSpot)
+TEST_F(FloorRestoreTest, EveryStartInTheTutorialAddsAFreshBoxBesideThoseLeftBefore)
 {
     WriteTutorialIndex(1);
     Boot();
-    const Vec3 spot = Find<SceneObjectLoader>().tutorialBoxTransform->Position();
     ASSERT_EQ(Delivery().ProductBoxesInScene.Count(), 1);
-    // Where an earlier start put it while the spot was taken by a box since thrown away.
-    Delivery().ProductBoxesInScene[0]->node->SetPosition(spot + Vec3(-0.8f, 0.1f, 0));
     RunFor(1);
     Placer().SavePlaceableObject();
 
     Reboot();
-    ASSERT_EQ(Delivery().ProductBoxesInScene.Count(), 1);
-    EXPECT_EQ(Delivery().ProductBoxesInScene[0]->Count(), 12);
+    const auto& boxes = Delivery().ProductBoxesInScene;
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(boxes[0]->Count() + boxes[1]->Count(), 24);
+    EXPECT_GT(glm::distance(Flat(boxes[0]->node->Position()), Flat(boxes[1]->node->Position())), 0.7f);
 }
 }

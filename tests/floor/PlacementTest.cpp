@@ -26,7 +26,7 @@ protected:
     static void Move(Node& object) { Placer().SetObjectForPlacement(object.Require<ObjectPlaceable>()); }
 };
 
-TEST_F(PlacementTest, ARackNeedsFreeFloorInTheHallAndAnAisle)
+TEST_F(PlacementTest, ARackNeedsFreeFloorInTheHallForItselfAndItsAisle)
 {
     AddRack({4, 0, 8});
     Node& rack = *AddRack({-4, 0, 8}).node;
@@ -43,7 +43,7 @@ TEST_F(PlacementTest, ARackNeedsFreeFloorInTheHallAndAnAisle)
                  {"back to the wall", {0, 0, 10.7f}, 180, true},
                  {"face to the wall", {0, 0, 10.7f}, 0, false},
                  {"in another", {4.5f, 0, 8}, 180, false},
-                 {"in another's aisle", {4, 0, 7.2f}, 180, false},
+                 {"in another's aisle", {4, 0, 7.2f}, 180, true},
                  {"on the street", {3, 0, -3}, 0, false},
                  {"in an alley", {10.3f, 0, 2}, 0, false},
                  {"behind the door", {0, 0, 1}, 0, false},
@@ -131,10 +131,10 @@ TEST_F(PlacementTest, ARackOpenedOnTheWayToTheRegisterWaitsUntilThePlayerLeavesI
     Find<BoxOfficeUI>().ExitMiniGame();
     RunFor(1);
     ASSERT_TRUE(Placer().CurrentPlaceableObject);
-    const Node& use = *Find<AdaptivePlayerControl>().useButton;
-    EXPECT_FALSE(use.IsActive());
+    const Node& move = *Find<AdaptivePlayerControl>().enterPlacement;
+    EXPECT_FALSE(move.IsActive());
     Find<MoveObjectUI>().SellObject();
-    EXPECT_TRUE(use.IsActive());
+    EXPECT_TRUE(move.IsActive());
 }
 
 TEST_F(PlacementTest, AnEmptyBoxOutlastsSeveralRestarts)

@@ -103,6 +103,35 @@ TEST_F(PlayerTest, TheViewFollowsTheFirstFingerOnlyAndStopsAtStraightUp)
     EXPECT_EQ(look.TargetAngles(), Vec2(-90, 40));
 }
 
+TEST_F(PlayerTest, TheLookAreaFollowsTheFingerFoundNearItsPressOrElseTheMouse)
+{
+    const PlayerLook& look = PlayerLook::Instance();
+    Config().CameraLook.MouseSensitivity = 0.5f;
+    const Vec2 point = Screen::Size() * Vec2(0.6f, 0.5f);
+    const auto mouse = [&](Vec2 offset) {
+        Input::Push(MouseMoveEvent{point + offset, {}});
+        Step();
+    };
+
+    // Already 15 pixels on when the look area hears of it: that finger is not the one pressed, and is let go.
+    Input::Push(TouchEvent{TouchPhase::Down, 1, point});
+    Input::Push(TouchEvent{TouchPhase::Move, 1, point + Vec2(15, 0)});
+    Step();
+    Finger(TouchPhase::Move, 1, {60, 0});
+    EXPECT_EQ(look.TargetAngles().y, 0);
+    Finger(TouchPhase::Up, 1, {60, 0});
+
+    mouse({0, 0});
+    Input::Push(KeyEvent{Key::MouseLeft, true});
+    Step();
+    mouse({40, 0});
+    EXPECT_NEAR(look.TargetAngles().y, 20, 0.01f);
+    Input::Push(KeyEvent{Key::MouseLeft, false});
+    Step();
+    mouse({80, 0});
+    EXPECT_NEAR(look.TargetAngles().y, 20, 0.01f);
+}
+
 TEST_F(PlayerTest, AScriptedLookIgnoresInputAndEndsLevel)
 {
     PlayerLook& look = PlayerLook::Instance();

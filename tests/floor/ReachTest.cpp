@@ -74,13 +74,15 @@ TEST_F(ReachTest, ABoxAtTheFeetIsTakenWhileLookingDownAtIt)
     EXPECT_EQ(Hands().currentObject, box);
 }
 
-TEST_F(ReachTest, TheTerminalIsAtHandBesideItThoughTheBinOutsideLinesUpBetter)
+TEST_F(ReachTest, TheBinOutsideTakesTheViewConeFromTheTerminalBesideItUntilThePlayerLooksAtTheTerminal)
 {
     // Where a player stops when the hint sends them to the terminal: the bin beyond the window is in the same
-    // direction, a little better in line with the view, and out of reach.
+    // direction, a little better in line with the view, and out of reach, so nothing is selected.
     Node& terminal = *Find<DeliveryShop>().node;
     StandAt({-2.65f, 0, 0.49f});
     LookAt(Eye() + Vec3(-1, 0, -0.05f));
+    EXPECT_FALSE(Selected());
+    LookAt(terminal.Position());
     EXPECT_EQ(Selected().Get(), &terminal);
 }
 

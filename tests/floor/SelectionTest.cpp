@@ -45,10 +45,14 @@ TEST_F(SelectionTest, NeedsReachTheViewConeAndALineOfSight)
         EXPECT_EQ(thing.Require<Outline>().IsEnabled(), isSelected);
     }
 
+    // Its own child in the way hides it as anything else would, a trigger too.
     Collider& child = thing.Child("Child").SetLocalPosition({0, 0, -0.3f}).Add<BoxCollider>(Vec3(0.1f));
     Step();
     EXPECT_FALSE(selection.CurrentSelectable);
     child.SetTrigger(true);
+    Step();
+    EXPECT_FALSE(selection.CurrentSelectable);
+    child.SetEnabled(false);
     Step();
     EXPECT_TRUE(selection.CurrentSelectable);
 
@@ -57,9 +61,10 @@ TEST_F(SelectionTest, NeedsReachTheViewConeAndALineOfSight)
     EXPECT_FALSE(selection.CurrentSelectable);
 }
 
-TEST_F(SelectionTest, ABetterAlignedObjectOutOfReachOrSightDoesNotShadowOneAtHand)
+TEST_F(SelectionTest, TheBestAlignedObjectInTheConeIsTestedForReachAndSightOnlyAfterwards)
 {
-    // Off the middle of the view, and so found by the cone alone.
+    // Off the middle of the view, and so found by the cone alone: a better aligned object out of reach or out of
+    // sight takes the cone's proposal from it.
     AddThing("near", {0.5f, 0, 1});
     Node& lined = AddThing("lined", {});
     const struct
@@ -67,15 +72,18 @@ TEST_F(SelectionTest, ABetterAlignedObjectOutOfReachOrSightDoesNotShadowOneAtHan
         const char* story;
         Vec3 lined;
         bool walled;
-    } cases[] = {{"too far", {0, 0, 3}, false}, {"behind a wall", {0, 0, 1.6f}, true}};
+    } cases[] = {
+        {"too far", {0, 0, 3}, false}, {"behind a wall", {0, 0, 1.6f}, true}, {"at hand", {0, 0, 1.5f}, false}};
     for (const auto& [story, position, walled] : cases)
     {
         lined.SetPosition(position);
         Node& wall = NewNode("Wall").SetPosition({0, 0, 1.2f});
         wall.Add<BoxCollider>(Vec3(0.4f, 1, 0.1f)).SetEnabled(walled);
-        Step();
-        ASSERT_TRUE(selection.CurrentSelectable) << story;
-        EXPECT_EQ(selection.CurrentSelectable->Transform()->name, "near") << story;
+        Step(2); // The last case's wall goes at the end of the first.
+        const bool isAtHand = std::string_view(story) == "at hand";
+        EXPECT_EQ(bool(selection.CurrentSelectable), isAtHand) << story;
+        if (isAtHand && selection.CurrentSelectable)
+            EXPECT_EQ(selection.CurrentSelectable->Transform()->name, "lined");
         wall.Destroy();
     }
 }

@@ -81,7 +81,7 @@ TEST_F(Tutorial, HasTheSameStepsWhenNoLicenceIsOnOffer)
     EXPECT_EQ(Module().Steps().size(), count);
 }
 
-TEST_F(Tutorial, ARestartKeepsWhatWasShelvedAndPilesNothingUp)
+TEST_F(Tutorial, ARestartKeepsWhatWasShelvedAndBringsAFreshBox)
 {
     BootAt(0);
     ASSERT_EQ(Racks().size(), 1u);
@@ -92,8 +92,8 @@ TEST_F(Tutorial, ARestartKeepsWhatWasShelvedAndPilesNothingUp)
     RunFor(0.5);
     ASSERT_EQ(Racks().size(), 1u);
     EXPECT_EQ(Racks()[0]->InteractableStashes[1]->GetCountProductInStash(), 5);
-    ASSERT_EQ(Delivery().ProductBoxesInScene.Count(), 1);
-    EXPECT_EQ(Delivery().ProductBoxesInScene[0]->Count(), 12);
+    ASSERT_EQ(Delivery().ProductBoxesInScene.Count(), 2);
+    EXPECT_EQ(Delivery().ProductBoxesInScene[1]->Count(), 12);
 }
 
 TEST_F(Tutorial, CustomersStartInsideAndNoDrunkardComes)

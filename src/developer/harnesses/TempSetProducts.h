@@ -7,13 +7,13 @@
 namespace GamePlayMech
 {
 
-/// Feeds the counter without a customer: the keys 1 and 2 make products, and T puts them on the belt.
+/// Feeds the counter without a customer: the keys 1 and 2 make products where it stands, and T hands them over.
 class TempSetProducts : public Behaviour
 {
 public:
     void Construct(StoreProductSpawner& spawner) { _spawner = &spawner; }
 
-    /// In place of those made before.
+    /// Forgets those made before, which stay where they are.
     void SpawnProducts(const std::string& id);
     /// Draws None or Cash.
     void ActivatePaymentObject() { PaymentObject->SetPaymentType(PaymentType(Random::Below(0, 2))); }

@@ -17,7 +17,6 @@ public:
     std::string GetProductName() const;
     /// Turns the box into its rack, and hands that to the placer. Only the first call counts.
     Task<> SpawnRack();
-    bool IsUnpacking() const { return _isUnpacking; }
 
 private:
     bool _isUnpacking = false;

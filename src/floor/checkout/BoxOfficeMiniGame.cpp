@@ -73,7 +73,6 @@ void BoxOfficeMiniGame::Interact()
 void BoxOfficeMiniGame::OnEnterRegister()
 {
     node->Require<ResponsiveSelectableObject>().SetEnabled(false); // Or it would stay outlined.
-    _interactableHandlerRef->Value().DropCurrentObject();
     _hudManager->SetNewState("UIBoxOfficeState");
     _hudManager->AdaptivePlayerControl->SwitchState(AdaptiveUITypes::HideAll);
 }
@@ -81,7 +80,8 @@ void BoxOfficeMiniGame::OnEnterRegister()
 void BoxOfficeMiniGame::OnLeaveRegister()
 {
     node->Require<ResponsiveSelectableObject>().SetEnabled(true);
-    // A box that was still flying into the hands could not be put down.
+    // The box that the player brought to the register is still in the hands, and wants its buttons: without them a
+    // rack box could be neither put down nor unpacked.
     const bool holdsBox = _interactableHandlerRef->Value().IsHandBusy();
     _hudManager->AdaptivePlayerControl->SwitchState(holdsBox ? AdaptiveUITypes::CatchBox : AdaptiveUITypes::Default);
 }

@@ -57,11 +57,10 @@ void CashUI::ConfirmBuy()
 {
     const Decimal received = Counter().GetCurrentCurrentCashForProducts();
     const Decimal due = received - Counter().GetCurrentTotalPriceForProducts();
-    if (ChangeGiven() < due || ChangeGiven() > due + _gameConfig->DataSO().MaxExtraChange)
-    {
-        Log::Info("{}", ChangeGiven() < due ? "Not enough cash" : "To much change");
-        return OnRefused();
-    }
+    if (ChangeGiven() < due)
+        return Log::Info("Not enough cash");
+    if (ChangeGiven() > due + _gameConfig->DataSO().MaxExtraChange)
+        return Log::Info("To much change");
 
     Counter().AddCurrencyForProducts(received - ChangeGiven());
     Log::Info("Success");

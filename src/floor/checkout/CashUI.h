@@ -32,9 +32,6 @@ public:
     void ConfirmBuy();
     Decimal ChangeGiven() const;
 
-    /// OK was pressed with too little or too much change.
-    Event<> OnRefused;
-
     std::vector<Denomination> denominations;
     Ref<Button> backButton;
     Ref<Button> okButton;

@@ -58,16 +58,10 @@ void CreditCardUI::CheckPrice()
 {
     const std::optional<Decimal> entered = Decimal::Parse(Strings::Replace(currentPriceText->Text(), ",", "."));
     if (!entered)
-    {
-        Log::Info("Invalid input");
-        return OnRefused();
-    }
+        return Log::Info("Invalid input");
     BoxOfficeMiniGame& counter = *_hudManager->BoxOfficeMiniGame;
     if (const Decimal total = counter.GetCurrentTotalPriceForProducts(); *entered != total)
-    {
-        Log::Info("Incorrect amount: entered {0}, expected {1}", *entered, total);
-        return OnRefused();
-    }
+        return Log::Info("Incorrect amount: entered {0}, expected {1}", *entered, total);
 
     Log::Info("Success");
     counter.AddCurrencyForProducts(*entered);

@@ -23,9 +23,6 @@ public:
     /// Credits the sale when the amount is exactly the total.
     void CheckPrice();
 
-    /// OK was pressed on anything but the total.
-    Event<> OnRefused;
-
     /// From 0 to 9.
     std::array<Ref<Button>, 10> digits;
     Ref<Button> _back;

@@ -17,19 +17,14 @@ void StoreInputCheck::OnUpdate()
             CheckInput(touch.startPosition);
 }
 
-// Whatever else stands in the way, such as the next customer or a product already scanned, does not take the tap.
 void StoreInputCheck::CheckInput(Vec2 screenPoint)
 {
-    for (const RayHit& hit : Physics::RaycastAll(Camera::Main()->ScreenPointToRay(screenPoint)))
-    {
-        if (const auto payment = hit.node->Get<PaymentObject>())
-            return boxOfficeMiniGame->SetMoneyFromClient(payment->PaymentType);
-        if (const auto product = hit.node->Get<BoxOfficeCatchedProduct>())
-        {
-            boxOfficeMiniGame->CheckProduct(product);
-            return;
-        }
-    }
+    const std::optional<RayHit> hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(screenPoint));
+    if (!hit)
+        return;
+    if (const auto payment = hit->node->Get<PaymentObject>())
+        boxOfficeMiniGame->SetMoneyFromClient(payment->PaymentType);
+    if (const auto product = hit->node->Get<BoxOfficeCatchedProduct>())
+        boxOfficeMiniGame->CheckProduct(product);
 }
-
 }

@@ -19,7 +19,6 @@ void AdaptivePlayerControl::SwitchState(AdaptiveUITypes uiTypes)
 {
     ShowButtons(uiTypes);
     donateButton->SetActive(uiTypes == AdaptiveUITypes::Default);
-    useButton->SetActive(uiTypes != AdaptiveUITypes::HideAdaptive);
     movementGroup->SetActive(uiTypes != AdaptiveUITypes::HideAll);
 }
 

@@ -26,8 +26,6 @@ public:
     Ref<Node> dropObject;
     Ref<Node> openBox;
     Ref<Node> donateButton;
-    /// Hidden while something is being moved, when it would do nothing.
-    Ref<Node> useButton;
     /// The joystick and the look area.
     Ref<UIFadeController> movementGroup;
 

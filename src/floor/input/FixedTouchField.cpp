@@ -5,6 +5,22 @@
 #include "engine/widgets/PointerTarget.h"
 
 static constexpr float LeastTravel = 0.01f;
+/// How near a finger must be to the point at which the look area was pressed.
+static constexpr float FingerSearchRadius = 10;
+
+static bool IsFinger(const Touch& touch)
+{
+    return touch.finger != MouseFinger && !touch.ended;
+}
+
+/// The finger that is down at that point; none when only the mouse is.
+static int FingerAt(Vec2 position)
+{
+    for (const Touch& touch : Input::Touches())
+        if (IsFinger(touch) && glm::distance(touch.position, position) < FingerSearchRadius)
+            return touch.finger;
+    return FixedTouchField::NotActiveFingerId;
+}
 
 void FixedTouchField::OnCreate()
 {
@@ -13,9 +29,11 @@ void FixedTouchField::OnCreate()
 
 void FixedTouchField::OnPointerDown(const PointerEvent& event)
 {
-    if (Pressed())
+    if (_pressed)
         return;
-    _activeFingerId = event.finger;
+    _pressed = true;
+    _activeFingerId = FingerAt(event.position);
+    _lastTouchPosition = event.position;
     _isFirstUpdate = true;
     TouchDist = Vec2(0);
 }
@@ -28,19 +46,48 @@ void FixedTouchField::OnEnable()
 
 void FixedTouchField::FollowFinger()
 {
+    if (!_pressed)
+    {
+        TouchDist = Vec2(0);
+        return;
+    }
     const auto& touches = Input::Touches();
-    const auto touch = std::ranges::find_if(
-        touches, [this](const Touch& each) { return each.finger == _activeFingerId && !each.ended; });
-    if (touch == touches.end())
-        return Release();
+    bool isTouchStillActive = false;
+    if (std::ranges::any_of(touches, IsFinger))
+    {
+        const auto touch = std::ranges::find_if(
+            touches, [this](const Touch& each) { return IsFinger(each) && each.finger == _activeFingerId; });
+        if (touch != touches.end())
+        {
+            isTouchStillActive = true;
+            Follow(touch->position);
+        }
+    }
+    else if (_activeFingerId == NotActiveFingerId && Input::IsHeld(Key::MouseLeft))
+    {
+        isTouchStillActive = true;
+        Follow(Input::MousePosition());
+    }
+    if (!isTouchStillActive)
+        Release();
+}
 
-    const Vec2 travel = touch->position - std::exchange(_lastTouchPosition, touch->position);
-    const bool counts = !std::exchange(_isFirstUpdate, false) && glm::length(travel) >= LeastTravel;
-    TouchDist = counts ? travel : Vec2(0);
+void FixedTouchField::Follow(Vec2 position)
+{
+    if (std::exchange(_isFirstUpdate, false))
+    {
+        _lastTouchPosition = position;
+        TouchDist = Vec2(0);
+        return;
+    }
+    const Vec2 travel = position - std::exchange(_lastTouchPosition, position);
+    TouchDist = glm::length(travel) < LeastTravel ? Vec2(0) : travel;
 }
 
 void FixedTouchField::Release()
 {
-    _activeFingerId.reset();
+    _pressed = false;
+    _activeFingerId = NotActiveFingerId;
     TouchDist = Vec2(0);
+    _isFirstUpdate = false;
 }

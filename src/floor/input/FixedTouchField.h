@@ -7,11 +7,13 @@ namespace engine
 struct PointerEvent;
 }
 
-/// The look area: follows the first finger that comes down on its widget.
+/// The look area: follows the finger that comes down on its widget, or the mouse when no finger is on the screen.
 class FixedTouchField : public Behaviour
 {
 public:
-    bool Pressed() const { return _activeFingerId.has_value(); }
+    static constexpr int NotActiveFingerId = -1;
+
+    bool Pressed() const { return _pressed; }
 
     /// The finger's travel in this frame, in pixels.
     Vec2 TouchDist{0};
@@ -22,9 +24,12 @@ private:
     void OnDisable() override { Release(); }
     void OnPointerDown(const PointerEvent& event);
     void FollowFinger();
+    /// Reads the followed position: the first reading only records it.
+    void Follow(Vec2 position);
     void Release();
 
-    std::optional<int> _activeFingerId;
     Vec2 _lastTouchPosition{0};
+    bool _pressed = false;
+    int _activeFingerId = NotActiveFingerId;
     bool _isFirstUpdate = false;
 };

@@ -10,7 +10,6 @@
 #include "floor/boxes/InteractableProductsBox.h"
 #include "floor/boxes/InteractableRackBox.h"
 #include "floor/input/AdaptivePlayerControl.h"
-#include "floor/input/GameActions.h"
 #include "floor/interaction/InteractionSystemController.h"
 #include "floor/placement/ObjectPlaceable.h"
 #include "floor/racks/InteractableStash.h"
@@ -35,8 +34,8 @@ void InteractableHandler::OnEnable()
         WhileEnabled(), [this](const Ref<IInteractable>& interactable) { OnInteractPerformed(interactable); });
     input.OnDropObjectPerformed.Subscribe(WhileEnabled(), [this] { DropCurrentObject(); });
     input.OnOpenBoxPerformed.Subscribe(WhileEnabled(), [this] { OpenBox(); });
-    // The release counts wherever the player has looked since the press.
-    GameActions::Instance().interactionButton.OnCanceled.Subscribe(WhileEnabled(), [this] { StopFeeding(); });
+    input.OnInteractCanceled.Subscribe(
+        WhileEnabled(), [this](const Ref<IInteractable>& interactable) { OnInteractCanceled(interactable); });
 }
 
 void InteractableHandler::OnInteractPerformed(const Ref<IInteractable>& interactable)
@@ -50,15 +49,13 @@ void InteractableHandler::OnInteractPerformed(const Ref<IInteractable>& interact
     }
     const auto shelf = interactable.As<InteractableStash>();
     if (const auto box = currentObject.As<InteractableProductsBox>(); shelf && box)
-    {
-        _fedShelf = shelf;
         shelf->SetInteractableBox(box);
-    }
 }
 
-void InteractableHandler::StopFeeding()
+void InteractableHandler::OnInteractCanceled(const Ref<IInteractable>& interactable)
 {
-    if (const Ref<InteractableStash> shelf = std::exchange(_fedShelf, nullptr))
+    const auto shelf = interactable.As<InteractableStash>();
+    if (shelf && currentObject.As<InteractableProductsBox>())
         shelf->StopInteracting();
 }
 
@@ -71,7 +68,6 @@ void InteractableHandler::CatchObject(InteractableObject& interactableObject)
     currentObject = interactableObject;
     interactableObject.OnTake();
     interactableObject.OnDiscarded.Subscribe(_whileHolding, [this] { LetGo(); });
-    IsCarrying.Set(true);
     _hudManager->AdaptivePlayerControl->SwitchState(AdaptiveUITypes::CatchBox);
 
     Node& object = *interactableObject.node;
@@ -84,12 +80,11 @@ void InteractableHandler::CatchObject(InteractableObject& interactableObject)
 
 void InteractableHandler::DropCurrentObject()
 {
-    const auto rackBox = currentObject.As<InteractableRackBox>();
-    if (_interactInProgress || !IsHandBusy() || (rackBox && rackBox->IsUnpacking()))
+    if (_interactInProgress || !IsHandBusy())
         return;
     Node& object = *currentObject->node;
     object.SetParent(nullptr);
-    object.SetAngles({0, snapPoint->Angles().y, 0}).Require<ObjectPlaceable>().DrawOnTop(false);
+    object.Require<ObjectPlaceable>().DrawOnTop(false);
     PullOutOfWalls(object);
     currentObject->OnRelease();
     LetGo();
@@ -115,11 +110,9 @@ void InteractableHandler::PullOutOfWalls(Node& object) const
 
 void InteractableHandler::LetGo()
 {
-    StopFeeding();
     _whileHolding.Clear();
     _interactInProgress = false;
     currentObject = nullptr;
-    IsCarrying.Set(false);
     _hudManager->AdaptivePlayerControl->SwitchState(AdaptiveUITypes::Default);
 }
 

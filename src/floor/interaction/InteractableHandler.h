@@ -26,19 +26,17 @@ public:
     /// Where a held object sits; a child of the player's point of view.
     Ref<Node> snapPoint;
     Ref<InteractableObject> currentObject;
-    Observable<bool> IsCarrying{false};
 
 private:
     void OnEnable() override;
     void OnInteractPerformed(const Ref<IInteractable>& interactable);
-    void StopFeeding();
+    void OnInteractCanceled(const Ref<IInteractable>& interactable);
     void LetGo();
     void PullOutOfWalls(Node& object) const;
 
     /// A picked-up object is still on its way into the hands.
     bool _interactInProgress = false;
     Scope _whileHolding;
-    Ref<InteractableStash> _fedShelf;
     Ref<InteractionSystemController> _interactionSystemController;
     Ref<HudManager> _hudManager;
 };

@@ -52,8 +52,7 @@ void MoveObjectUI::SellObject()
     const Ref<ObjectPlaceable> object = _objectPlacer->CurrentPlaceableObject;
     if (!object)
         return;
-    if (const int price = object->GetRackPrice().ToInt(); price > 0)
-        _goldModule->AddSoft(price);
+    _goldModule->AddSoft(object->GetRackPrice().ToInt());
     _objectPlacer->SetObjectForPlacement(nullptr);
     object->RemoveFromFloor();
     _objectPlacer->SavePlaceableObject();

@@ -25,14 +25,13 @@ void ObjectPlaceable::Construct(ObjectPlacerController& objectPlacerController)
     _placementPreview.emplace(node, previewMaterialPrefab);
     objectPlacerController.Register(this);
     objectPlacerController.OnObjectPlaceState.Subscribe(this, &ObjectPlaceable::OnStatePlacement);
-    OnStatePlacement(bool(objectPlacerController.CurrentPlaceableObject));
+    OnStatePlacement(false);
 }
 
 void ObjectPlaceable::OnStatePlacement(bool active)
 {
-    // A box claims no more room than it fills, so only the moved one has anything to show.
     if (_triggerZone)
-        _triggerZone->node->SetActive(active && (_rackGroup || _isMoving));
+        _triggerZone->node->SetActive(active);
 }
 
 void ObjectPlaceable::MovementEnable(bool enable)
@@ -44,12 +43,9 @@ void ObjectPlaceable::MovementEnable(bool enable)
     if (enable)
     {
         _placementPreview->SetTransparentMaterial();
-        node->SetAngles({0, node->Angles().y, 0});
         return SuspendPresence();
     }
     _placementPreview->SetOriginMaterials();
-    if (_triggerZone)
-        _triggerZone->Rest();
     if (_box)
         _box->OnRelease();
     for (const Ref<Behaviour>& part : std::exchange(_suspended, {}))

@@ -103,30 +103,26 @@ void ObjectPlacerController::MoveToView()
         _moveObjectUI->PlaceObjectInteract(object.CanPlaced());
 }
 
-bool ObjectPlacerController::CollectRecords()
+void ObjectPlacerController::CollectRecords()
 {
-    std::vector<BoxLoaderData> boxes;
-    std::vector<RackLoaderData> racks;
+    BoxLoaderDataList.clear();
+    RackLoaderDataList.clear();
     std::erase_if(_placeables, [](const auto& placeable) { return !placeable || placeable->node->IsDoomed(); });
     for (const Ref<ObjectPlaceable>& placeable : _placeables)
     {
         placeable->RefreshRecord();
         if (placeable->BoxRecord())
-            boxes.push_back(*placeable->BoxRecord());
+            BoxLoaderDataList.push_back(*placeable->BoxRecord());
         if (placeable->RackRecord())
-            racks.push_back(*placeable->RackRecord());
+            RackLoaderDataList.push_back(*placeable->RackRecord());
     }
-    const bool hasChanged = boxes != BoxLoaderDataList || racks != RackLoaderDataList;
-    BoxLoaderDataList = std::move(boxes);
-    RackLoaderDataList = std::move(racks);
-    return hasChanged;
 }
 
 void ObjectPlacerController::SavePlaceableObject()
 {
-    if (!IsFloorRestored || (!CollectRecords() && _hasSaved))
+    if (!IsFloorRestored)
         return;
-    _hasSaved = true;
+    CollectRecords();
     const std::string racks = Json::From(RackLoaderDataList).DumpIndented();
     auto& texts = _saveLoadService->GetData(SaveKey::PlacementObjectData).stringContainer;
     texts.SetValue(BoxLoaderData::SaveName, Json::From(BoxLoaderDataList).DumpIndented());

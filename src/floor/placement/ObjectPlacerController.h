@@ -31,7 +31,7 @@ public:
     bool CanStartMoving() const;
     void RotateObject(float degrees);
 
-    /// Saves the floor as it is now, if it has changed.
+    /// Saves the floor as it is now.
     void SavePlaceableObject();
 
     /// True when moving starts, false when it ends.
@@ -39,19 +39,17 @@ public:
     Ref<ObjectPlaceable> CurrentPlaceableObject;
     /// While this is false the save holds more than the scene, and is left alone.
     bool IsFloorRestored = false;
-    /// As last saved.
+    /// As last collected.
     std::vector<BoxLoaderData> BoxLoaderDataList;
     std::vector<RackLoaderData> RackLoaderDataList;
 
 private:
     Task<> FollowView();
     void MoveToView();
-    /// False when they are as they were.
-    bool CollectRecords();
+    void CollectRecords();
 
     std::vector<Ref<ObjectPlaceable>> _placeables;
     Task<> _following;
-    bool _hasSaved = false;
     Ref<MoveObjectUI> _moveObjectUI;
     Ref<InteractionSystemController> _interactionSystem;
     Ref<HudManager> _hudManager;

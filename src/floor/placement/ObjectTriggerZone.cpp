@@ -13,12 +13,8 @@ static constexpr Color _correctColor = Colors::Green, _wrongColor = Colors::Red;
 void ObjectTriggerZone::Check()
 {
     CanPlacement = !_forceDisableCanPlacement && IsFreeAt(node->Position(), node->Rotation());
-    placementGrid->tint = CanPlacement ? _correctColor : _wrongColor;
-}
-
-void ObjectTriggerZone::Rest()
-{
-    placementGrid->tint = Color::Hex(0x5B6B7A);
+    const Color tint = CanPlacement ? _correctColor : _wrongColor;
+    placementGrid->material->color = tint.WithAlpha(placementGrid->material->color.a);
 }
 
 bool ObjectTriggerZone::IsFreeAt(Vec3 position, Quat rotation) const
@@ -29,11 +25,10 @@ bool ObjectTriggerZone::IsFreeAt(Vec3 position, Quat rotation) const
             [&](const Ref<Collider>& other) { return !other->node->IsInside(*node->Parent()) && counts(*other); });
     };
     const auto isSolid = [](const Collider& other) { return !other.IsTrigger(); };
-    const auto isClaimed = [this](const Collider& other) {
-        return isRack && (other.node->Get<NoRackZone>() || other.node->Get<ObjectTriggerZone>());
-    };
+    // Racks in the doorway would shut the customers in, or out: its opening has nothing solid to stop them.
+    const auto isKeptClear = [this](const Collider& other) { return isRack && other.node->Get<NoRackZone>(); };
     const BoxCollider& room = node->Require<BoxCollider>();
-    return !isTouched(room.Center(), room.Size(), isSolid) && !isTouched(body.Center(), body.Size(), isClaimed);
+    return !isTouched(room.Center(), room.Size(), isSolid) && !isTouched(body.Center(), body.Size(), isKeptClear);
 }
 
 }

@@ -18,14 +18,13 @@ class NoRackZone : public Behaviour
 };
 
 /// The room that a placeable object claims: the trigger on its node, shown on the floor while anything is moved.
-/// Nothing solid may stand in that room. Two rooms may overlap, as racks share an aisle, but not an object's body.
+/// Nothing solid may stand in that room, and no rack in a NoRackZone.
 class ObjectTriggerZone : public Behaviour
 {
 public:
-    /// Looks at what is in the way where the object is now, and tints the footprint.
+    /// Looks at what is in the way where the object is now, and tints the footprint. The footprints share their
+    /// material, so all of them take the tint.
     void Check();
-    /// Takes the tint off the footprint of an object that stands.
-    void Rest();
     void ForceDisableCanPlacement(bool disable) { _forceDisableCanPlacement = disable; }
     bool GetCurrentForceDisableState() const { return _forceDisableCanPlacement; }
     /// Whether the object could stand with that pose.
@@ -38,8 +37,6 @@ public:
     Ref<MeshRenderer> placementGrid;
 
 private:
-    void OnCreate() override { Rest(); }
-
     bool _forceDisableCanPlacement = false;
 };
 

@@ -71,6 +71,8 @@ void SceneObjectLoader::RestoreAll()
 
 void SceneObjectLoader::Restore(const BoxLoaderData& record)
 {
+    if (record.productId.empty())
+        return;
     StoreProductStruct product = StoreProductConfigs::GetStoreProduct(record.productId);
     if (product.id.empty())
         throw DataError(fmt::format("there is no product \"{}\"", record.productId));
@@ -121,38 +123,17 @@ Task<> SceneObjectLoader::SpawnTutorialObject()
 void SceneObjectLoader::SpawnTutorialBox(const StoreProductStruct& product)
 {
     constexpr float Room = 0.8f;
-    const auto boxAt = [this](Vec3 spot) -> Ref<InteractableProductsBox> {
-        for (const Ref<InteractableProductsBox>& box : _deliveryModule->ProductBoxesInScene)
-            if (glm::distance(box->node->Position(), spot) < Room)
-                return box;
-        return nullptr;
+    const auto isTaken = [this](Vec3 spot) {
+        return std::ranges::any_of(_deliveryModule->ProductBoxesInScene, [spot](const auto& box) {
+            return glm::distance(box->node->Position(), spot) < Room;
+        });
     };
 
-    const auto isUntouched = [&](const InteractableProductsBox& box) {
-        return box.GetProductId() == product.id && box.Count() == product.countOnStack;
-    };
-
-    // It takes the place of an untouched box that an earlier start left in its row, wherever in the row that stands,
-    // and otherwise the row's first free spot; so restarts never pile boxes up.
-    constexpr int RowLength = 8;
-    std::optional<Vec3> free;
+    // Every start brings a fresh box. One that an earlier start left is not made into one with it: the new box goes
+    // to the first free spot of its row.
     Vec3 spot = tutorialBoxTransform->Position();
-    for (int i = 0; i < RowLength || !free; ++i, spot.x -= Room)
-    {
-        const Ref<InteractableProductsBox> old = boxAt(spot);
-        if (!old)
-        {
-            free = free.value_or(spot);
-            continue;
-        }
-        if (isUntouched(*old))
-        {
-            old->node->Require<ObjectPlaceable>().RemoveFromFloor();
-            free = spot;
-            break;
-        }
-    }
-    spot = *free;
+    while (isTaken(spot))
+        spot.x -= Room;
     if (const auto box = _deliveryModule->DeliveryProductBox(product, spot, tutorialBoxTransform->Angles()))
         box->node->Add<TutorialPointConnector>(TutorialPointType::InteractBox).Init();
 }

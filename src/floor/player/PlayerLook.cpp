@@ -6,7 +6,6 @@
 void PlayerLook::OnCreate()
 {
     BecomeInstance();
-    _xRotation = std::remainder(node->LocalAngles().x, 360.0f);
 }
 
 void PlayerLook::CameraRotation(Vec2 input)
@@ -36,7 +35,6 @@ Task<> PlayerLook::SetLookDirection(Vec3 direction)
 
     _yRotation = playerBody->Angles().y;
     _xRotation = 0;
-    IsClamping = false;
     Tweens::Rotate(playerBody, Euler(0, _yRotation, 0), TurnSeconds);
     co_await Tweens::RotateLocal(node, NoRotation, TurnSeconds);
     _isLockedForAnimation = false;

@@ -10,7 +10,6 @@ namespace engine
 class Image;
 class Label;
 }
-class InteractableHandlerRef;
 
 namespace GamePlayMech
 {
@@ -19,8 +18,6 @@ namespace GamePlayMech
 class InteractablePriceUI : public Behaviour, public IInteractable
 {
 public:
-    void Construct(InteractableHandlerRef& interactableHandlerRef) { _hands = &interactableHandlerRef; }
-
     void Interact() override;
     void SetPriceText(Decimal price);
     void SetProductImage(TexturePtr sprite);
@@ -30,10 +27,7 @@ public:
     Ref<Label> productPrice;
 
 private:
-    void OnEnable() override;
-
     Ref<InteractableStash> _interactableStash;
-    InteractableHandlerRef* _hands = nullptr;
 };
 
 }

@@ -121,12 +121,8 @@ std::vector<SerializableStashData> RackGroup::GetStashData() const
 Task<> RackGroup::SetStashData(std::vector<SerializableStashData> stashDataList)
 {
     for (const auto& [index, id, count] : stashDataList)
-    {
-        if (count < 0 || index < 0 || index >= std::ssize(InteractableStashes))
-            Log::Warning("Skipped the saved shelf {} of {}, with {} products", index, RackStruct.id, count);
-        else if (count > 0 && !id.empty() && id != "null")
+        if (count > 0 && index >= 0 && index < std::ssize(InteractableStashes) && !id.empty() && id != "null")
             _toRestore.push_back({index, id, std::min(count, MostRestored)});
-    }
     while (IsRestoring())
     {
         SerializableStashData& record = _toRestore.front();
@@ -136,12 +132,13 @@ Task<> RackGroup::SetStashData(std::vector<SerializableStashData> stashDataList)
     }
 }
 
+// A product that the spawner cannot make is only missing; a full shelf ends its record.
 bool RackGroup::RestoreProduct(const SerializableStashData& record)
 {
     InteractableStash& shelf = *InteractableStashes[record.stashIndex];
     const Ref<StoreProductObject> product = _storeProductSpawner->SpawnStoreProduct(record.stashProductId, shelf.node);
     if (!product)
-        return false;
+        return true;
     if (!shelf.CanPutProduct(*product))
     {
         Log::Warning("Shelf {} of {} has no room for the saved {}", record.stashIndex, RackStruct.id, product->ID);

@@ -21,8 +21,7 @@ static bool IsInSight(const ISelectable& target, Vec3 eye)
     const std::optional<RayHit> hit = Physics::Raycast({eye, Normalized(way)}, glm::length(way));
     if (!hit || hit->node == target.Transform())
         return true;
-    // A shelf is not hidden by its own tag, nor the counter by the goods on it.
-    return hit->node->IsInside(*target.Transform()) && (hit->collider->IsTrigger() || target.IsMadeOfChildren());
+    return hit->node->IsInside(*target.Transform()) && target.IsMadeOfChildren();
 }
 
 static bool IsReachable(const ISelectable& target, Vec3 eye)
@@ -31,7 +30,7 @@ static bool IsReachable(const ISelectable& target, Vec3 eye)
 }
 
 SelectionSystemController::SelectionSystemController()
-    : _selectors{std::make_unique<ResponsiveSelector>(0.8f, IsReachable), std::make_unique<RayCastSelector>()},
+    : _selectors{std::make_unique<ResponsiveSelector>(0.8f), std::make_unique<RayCastSelector>()},
       _selectionResponse(std::make_unique<OutlineSelectionResponse>()),
       _rayProvider(std::make_unique<CenterScreenRayProvider>())
 {

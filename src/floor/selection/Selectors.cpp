@@ -15,7 +15,7 @@ void ResponsiveSelector::Check(const Ray& ray)
         const float alignment = glm::dot(view, Normalized(selectable->Focus() - ray.origin));
         if (display)
             display->LookPercentage = alignment;
-        if (alignment <= best || !_isReachable(*selectable, ray.origin))
+        if (alignment <= best)
             continue;
         best = alignment;
         _selection = selectable;

@@ -4,8 +4,6 @@
 #include "engine/core/Geometry.h"
 #include "floor/selection/ISelectable.h"
 
-#include <functional>
-
 namespace Systems::SelectionSystem
 {
 
@@ -20,8 +18,7 @@ public:
     virtual Ref<ISelectable> GetSelectable() const = 0;
 };
 
-/// Finds the selectable whose pivot lies closest to the view direction, among those that the player could take.
-/// One that is out of reach or out of sight never shadows a worse aligned one that is at hand.
+/// Finds the selectable whose pivot lies closest to the view direction, however far away it is.
 class ResponsiveSelector : public ISelector
 {
 public:
@@ -31,24 +28,17 @@ public:
         Ref<ILookPercentageDebuggable> display;
     };
 
-    /// Whether a selectable could be taken from the eye at all.
-    using Reachable = std::function<bool(const ISelectable& selectable, Vec3 eye)>;
-
     /// Every enabled ResponsiveSelectableObject.
     static inline RunLocal<std::vector<Entry>> Selectables;
 
     /// `threshold` is the cosine of the widest angle that counts.
-    ResponsiveSelector(float threshold, Reachable isReachable)
-        : _threshold(threshold), _isReachable(std::move(isReachable))
-    {
-    }
+    explicit ResponsiveSelector(float threshold) : _threshold(threshold) {}
 
     void Check(const Ray& ray) override;
     Ref<ISelectable> GetSelectable() const override { return _selection; }
 
 private:
     float _threshold;
-    Reachable _isReachable;
     Ref<ISelectable> _selection;
 };
 

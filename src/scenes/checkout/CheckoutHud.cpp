@@ -1,7 +1,6 @@
 #include "scenes/checkout/CheckoutHud.h"
 
 #include "engine/render/AddModel.h"
-#include "engine/tween/Tweens.h"
 #include "floor/checkout/BoxOfficeUI.h"
 #include "floor/checkout/CashUI.h"
 #include "floor/checkout/CreditCardUI.h"
@@ -26,21 +25,6 @@ kit::ImagePart PaymentPanel(kit::Slot overlay, std::string_view icon, std::strin
     return panel;
 }
 
-/// The panel shakes its head and blushes.
-void ShowRefusals(const kit::ImagePart& panel, const Event<>& onRefused)
-{
-    constexpr float Seconds = 0.45f, Swings = 3, Reach = 14;
-    onRefused.Subscribe(panel.node, [image = panel.image, shake = Tween()]() mutable {
-        shake.Complete();
-        const Vec2 rest = image->widget->AnchoredPosition();
-        shake = Tweens::Between(image, 1.0f, 0.0f, Seconds, [image, rest](float left) {
-                    image->widget->SetAnchoredPosition(
-                        rest + Vec2(Reach * left * std::sin(glm::radians(360 * Swings * left)), 0));
-                    image->color = Lerp(Palette::Cream, Palette::Tomato, left * 0.7f);
-                }).With(Ease::Linear);
-    });
-}
-
 CashUI::Denomination MoneyButton(kit::Slot grid, const std::string& name, Decimal amount)
 {
     const auto button = gamekit::Clicking(kit::TextButton(grid, {}, {}, Palette::White)).Named(name);
@@ -53,7 +37,6 @@ CashUI& AddCashPanel(kit::Slot overlay)
 {
     const auto panel = PaymentPanel(overlay, "payments", "Checkout/CountChange").Named("CashPanel");
     auto& cash = panel.node->Add<CashUI>();
-    ShowRefusals(panel, cash.OnRefused);
 
     const auto drawer = kit::Grid(panel, {.size = {160, kit::ThumbSize}, .columns = 2, .gap = Gap});
     for (const auto [dollars, cents] : {std::pair{50, 50}, {20, 25}, {10, 10}, {5, 5}, {1, 1}})
@@ -80,7 +63,6 @@ CreditCardUI& AddCardPanel(kit::Slot overlay)
 {
     const auto panel = PaymentPanel(overlay, "credit_card", "Checkout/TypeTotal").Named("CardPanel");
     auto& card = panel.node->Add<CreditCardUI>();
-    ShowRefusals(panel, card.OnRefused);
 
     const auto display = kit::Shape(panel, Palette::Deep).Height(kit::ThumbSize);
     const TextStyle figures = TextStyles::Display.Sized(44).Colored(Palette::Mint).Aligned(Align::End);

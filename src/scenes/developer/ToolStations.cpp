@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/debug/Gizmos.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
+#include "floor/grid/Grid.h"
 #include "floor/selection/ResponsiveSelectableObject.h"
 #include "scenes/checkout/Counter.h"
 #include "scenes/developer/Station.h"
@@ -83,15 +84,18 @@ void AddSelectionDebug(Hall& hall)
 
 void AddCounterHarness(Hall& hall)
 {
-    Station& station = hall.Add("TempSetProducts", "Keys 1 and 2 make goods, T puts them on the counter. "
+    Station& station = hall.Add("TempSetProducts", "Keys 1 and 2 make goods on the counter, T hands them over. "
                                                    "The button draws the payment.");
-    auto& harness = station.Spot("Goods", 0.15f, 0.14f).SetLocalAngles({0, 180, 0}).Add<TempSetProducts>();
+    // It makes its goods where it stands: on the counter's first place, where the register sees them.
+    auto& counter = hall.store.Require("Checkout").Require<BoxOfficeMiniGame>();
+    const Grid& belt = *counter.gridProductsBeforeScanning;
+    Node& goods = belt.node->Child("HarnessGoods").SetLocalPosition(belt.cellSize * 0.5f);
+    auto& harness = goods.Add<TempSetProducts>();
     harness.count = 3;
     harness.firstId = "product25";
     harness.secondId = "product2";
 
     // With no customer to hold it out, the payment hangs over the counter.
-    auto& counter = hall.store.Require("Checkout").Require<BoxOfficeMiniGame>();
     const Vec3 hand = counter.node->Require("Queue0").ToWorld({0, 1.2f, 0.45f});
     Node& payment = counter.node->Child("Payment").SetPosition(hand).Build(PaymentTemplate().build);
     harness.PaymentObject = payment.Require<PaymentObject>();

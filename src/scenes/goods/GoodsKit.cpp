@@ -23,13 +23,21 @@ Image& AddPicture(Node& label)
     return *kit::Picture(kit::WorldPanel(label, AnchorSize(label))).Stretch().image;
 }
 
+/// One for every footprint, which all show the tint of the spot that the moved object is on.
+static const MaterialPtr& FootprintMaterial()
+{
+    static RunLocal<MaterialPtr> shared;
+    if (!*shared)
+        *shared = Material::Create({.color = Colors::White.WithAlpha(0.35f), .unlit = true});
+    return *shared;
+}
+
 static MeshRenderer& AddFootprint(Node& zone, const Bounds& room)
 {
     Node& footprint = zone.Child("Footprint").SetLayer(zone.GetLayer());
     footprint.SetLocalPosition({room.Center().x, room.min.y + 0.015f, room.Center().z});
     footprint.SetLocalScale({room.Size().x, 1, room.Size().z});
-    return footprint.Add<MeshRenderer>(Mesh::Plane(),
-                                       Material::Create({.color = Colors::White.WithAlpha(0.35f), .unlit = true}));
+    return footprint.Add<MeshRenderer>(Mesh::Plane(), FootprintMaterial());
 }
 
 ObjectPlaceable& MakePlaceable(Node& root, Bounds body, float aisle)

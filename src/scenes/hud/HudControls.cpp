@@ -24,9 +24,8 @@ void AddActionButtons(const kit::GroupPart& controls, AdaptivePlayerControl& ada
 {
     using namespace ThumbSpot;
     GameActions& actions = GameActions::Instance();
-    adaptive.useButton =
-        Pressing(actions.interactionButton, HudButton(controls, "pan_tool", "HUD/Use", "E", Palette::Accent, 124),
-                 "UseButton", Main);
+    Pressing(actions.interactionButton, HudButton(controls, "pan_tool", "HUD/Use", "E", Palette::Accent, 124),
+             "UseButton", Main);
     Pressing(actions.JumpAction, HudButton(controls, "arrow_upward", "HUD/Jump", "Space", Palette::Slate, 76),
              "JumpButton", Above);
     const auto shop = HudButton(controls, "shopping_cart", "Shop/Order", "B", Palette::Blue, 76);

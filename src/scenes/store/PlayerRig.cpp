@@ -24,8 +24,6 @@ namespace
 
 constexpr float BodyRadius = 0.3f;
 constexpr float EyeHeight = 1.62f;
-/// A little upwards, so that the first view has the store's name sign below the HUD.
-constexpr float FirstPitch = -6.5f;
 /// The screen shape the store is framed for: a squarer one sees more above and below, not less at the sides, so
 /// that the register's screen and the shelves beside the counter stay in view.
 constexpr float FramedAspect = 16.0f / 9;
@@ -86,7 +84,7 @@ Node& AddPlayer(Node& root, const Node& start)
     // Light, against a strong drag: the player starts and stops within a step.
     body.Add<RigidBody>().mass = 0.6f;
     body.Add<NavBystander>(BodyRadius + 0.2f); // People keep their faces out of the camera.
-    Node& head = body.Child("Head").SetLocalPosition({0, EyeHeight - half, 0}).SetLocalAngles({FirstPitch, 0, 0});
+    Node& head = body.Child("Head").SetLocalPosition({0, EyeHeight - half, 0});
     Node& eye = head.Child("CameraHandler");
 
     auto& look = head.Add<PlayerLook>();
