@@ -16,6 +16,8 @@
 #include "floor/weapon/IAttackable.h"
 #include "floor/weapon/WeaponController.h"
 
+#include <numeric>
+
 namespace
 {
 
@@ -101,6 +103,50 @@ TEST_F(PlayerTest, TheViewFollowsTheFirstFingerOnlyAndStopsAtStraightUp)
     Finger(TouchPhase::Up, 1, {80, 250});
     Finger(TouchPhase::Move, 2, {0, -100});
     EXPECT_EQ(look.TargetAngles(), Vec2(-90, 40));
+}
+
+TEST_F(PlayerTest, ASwipeTurnsByItsPixelsHoweverItsMovesFallIntoFrames)
+{
+    Config().CameraLook.MouseSensitivity = 0.2f;
+    const Vec2 start = Screen::Size() * Vec2(0.6f, 0.5f);
+    // Each row is a swipe of 450 pixels to the right: how many moves each frame takes in, from the press to the lift.
+    const std::vector<std::vector<int>> swipes = {{1, 1, 1, 1, 1, 0}, {3, 0}, {0, 5}, {2, 3}, {5}};
+    float turned = 0;
+    for (const auto& frames : swipes)
+    {
+        const float before = PlayerLook::Instance().TargetAngles().y;
+        Input::Push(TouchEvent{TouchPhase::Down, 1, start});
+        float x = 0;
+        const int moves = std::accumulate(frames.begin(), frames.end(), 0);
+        for (std::size_t frame = 0; frame < frames.size(); ++frame)
+        {
+            for (int move = 0; move < frames[frame]; ++move)
+                Input::Push(TouchEvent{TouchPhase::Move, 1, start + Vec2(x += 450.0f / moves, 0)});
+            if (frame + 1 == frames.size())
+                Input::Push(TouchEvent{TouchPhase::Up, 1, start + Vec2(x, 0)});
+            Step();
+        }
+        Step();
+        turned = PlayerLook::Instance().TargetAngles().y - before;
+        // A swipe that ends in the frame it began is a tap, and turns nothing.
+        EXPECT_NEAR(turned, frames.size() == 1 ? 0 : 90, 0.01f) << testing::PrintToString(frames);
+    }
+}
+
+TEST_F(PlayerTest, AFastSwipeOfMoreThanHalfATurnTurnsTheWayItWent)
+{
+    Config().CameraLook.MouseSensitivity = 0.5f;
+    PlayerLook::Instance().CameraRotation({500, 0});
+    float shown = 0, least = 360;
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        Step();
+        const float step = DeltaAngle(shown, Body().Angles().y);
+        least = std::min(least, step);
+        shown += step;
+    }
+    EXPECT_GT(least, -0.01f);
+    EXPECT_NEAR(shown, 250, 0.1f);
 }
 
 TEST_F(PlayerTest, AScriptedLookIgnoresInputAndEndsLevel)

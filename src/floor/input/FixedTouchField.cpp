@@ -16,6 +16,7 @@ void FixedTouchField::OnPointerDown(const PointerEvent& event)
     if (Pressed())
         return;
     _activeFingerId = event.finger;
+    _lastTouchPosition = event.position;
     _isFirstUpdate = true;
     TouchDist = Vec2(0);
 }
@@ -28,15 +29,19 @@ void FixedTouchField::OnEnable()
 
 void FixedTouchField::FollowFinger()
 {
+    // A finger is still listed in the frame in which it lifts, so that its last stretch turns the view too.
     const auto& touches = Input::Touches();
-    const auto touch = std::ranges::find_if(
-        touches, [this](const Touch& each) { return each.finger == _activeFingerId && !each.ended; });
+    const auto touch =
+        std::ranges::find_if(touches, [this](const Touch& each) { return each.finger == _activeFingerId; });
     if (touch == touches.end())
         return Release();
 
-    const Vec2 travel = touch->position - std::exchange(_lastTouchPosition, touch->position);
-    const bool counts = !std::exchange(_isFirstUpdate, false) && glm::length(travel) >= LeastTravel;
-    TouchDist = counts ? travel : Vec2(0);
+    // The first frame turns nothing, but the way the finger went since it came down counts in the next one.
+    const bool isFirst = std::exchange(_isFirstUpdate, false);
+    const Vec2 travel = isFirst ? Vec2(0) : touch->position - std::exchange(_lastTouchPosition, touch->position);
+    TouchDist = glm::length(travel) >= LeastTravel ? travel : Vec2(0);
+    if (touch->ended)
+        _activeFingerId.reset();
 }
 
 void FixedTouchField::Release()
