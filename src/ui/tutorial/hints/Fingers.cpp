@@ -1,11 +1,76 @@
 #include "ui/tutorial/hints/Fingers.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/widgets/text/Label.h"
 
 namespace UI::Tutorial
 {
+namespace
+{
+
+/// Where the fingertip touches the control, and the turn that makes the hand reach in from outside.
+struct Side
+{
+    Vec2 anchor;
+    /// Outwards, from the control to the wrist.
+    Vec2 outwards;
+    float degrees;
+};
+
+/// How far into the control the fingertip reaches.
+constexpr float Gap = 10;
+/// The room that the hand takes as it taps, in canvas units.
+constexpr float HandLength = 110, HandWidth = 100;
+constexpr int LookEveryFrames = 30;
+
+float Area(const Rect& rect)
+{
+    const Vec2 size = glm::max(rect.Size(), Vec2(0));
+    return size.x * size.y;
+}
+
+/// The screen rectangle that the hand takes on that side of the control.
+Rect Footprint(const Rect& control, const Side& side)
+{
+    const float scale = Canvas::Scale();
+    const Vec2 tip = glm::mix(control.min, control.max, side.anchor) - side.outwards * Gap * scale;
+    const Vec2 across(side.outwards.y, side.outwards.x);
+    const Vec2 a = tip - across * HandWidth * scale * 0.5f,
+               b = tip + across * HandWidth * scale * 0.5f + side.outwards * HandLength * scale;
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+/// How much of what matters the hand would hide there: texts and small buttons besides the control's own, and the
+/// part of it that leaves the screen.
+float Hidden(const Widget& control, const Rect& hand)
+{
+    const auto isOthers = [&control](const Node& node) {
+        return !node.IsInside(*control.node) && !control.node->IsInside(node);
+    };
+    float hidden = 2 * (Area(hand) - Area(hand.Within({Vec2(0), Screen::Size()})));
+    for (const Ref<Label>& label : Widgets::VisibleLabels())
+        if (isOthers(*label->node))
+            hidden += Area(hand.Within(label->widget->ScreenRect()));
+
+    constexpr int Samples = 5;
+    const float share = Area(hand) / (Samples * Samples);
+    for (int x = 0; x < Samples; ++x)
+        for (int y = 0; y < Samples; ++y)
+        {
+            const Vec2 point = glm::mix(hand.min, hand.max, (Vec2(x, y) + 0.5f) / float(Samples));
+            const Ref<Widget> under = Widgets::At(point);
+            // A card or a window that the hand lies on is only the ground under it.
+            if (under && isOthers(*under->node) && Area(under->ScreenRect()) < 3 * Area(hand))
+                hidden += share;
+        }
+    return hidden;
+}
+
+}
 
 static Tween ToAndFro(const Tween& tween)
 {
@@ -23,15 +88,35 @@ void FingerCursor::OnStart()
 
 void FingerCursor::OnLateUpdate()
 {
-    Widget& widget = Widget::Of(*node);
-    const Widget& control = *widget.Parent();
-    finger->SetActive(Widgets::IsShown(control));
-    if (isSlider)
+    const Widget& control = *Widget::Of(*node).Parent();
+    const bool isShown = Widgets::IsShown(control);
+    finger->SetActive(isShown);
+    if (isSlider || !isShown)
         return;
+    if (control.ScreenRect() == _controlRect && Time::FrameCount() < _nextLook)
+        return;
+    _controlRect = control.ScreenRect();
+    _nextLook = Time::FrameCount() + LookEveryFrames;
+    ChooseSide(control);
+}
 
-    const bool isAbove = control.ScreenRect().Center().y < Screen::Size().y / 4;
-    widget.Place(isAbove ? Anchor::Top : Anchor::Bottom, {0, 10});
-    node->SetLocalAngles({0, 0, isAbove ? 180 : 0});
+void FingerCursor::ChooseSide(const Widget& control)
+{
+    // Below comes first, then above: the hand reads best upright.
+    static const Side Sides[] = {{Anchor::Bottom, {0, -1}, 0},
+                                 {Anchor::Top, {0, 1}, 180},
+                                 {Anchor::Right, {1, 0}, 90},
+                                 {Anchor::Left, {-1, 0}, -90}};
+    const Side* best = nullptr;
+    float least = 0;
+    for (const Side& side : Sides)
+    {
+        const float hidden = Hidden(control, Footprint(_controlRect, side));
+        if (!best || hidden < least)
+            std::tie(best, least) = std::pair(&side, hidden);
+    }
+    Widget::Of(*node).Place(best->anchor, glm::abs(best->outwards) * Gap);
+    node->SetLocalAngles({0, 0, best->degrees});
 }
 
 Routine TutorialCursorTween::Activate()
