@@ -93,9 +93,9 @@ bool UILicenseItemTemplate::IsAffordable() const
 
 void UILicenseItemTemplate::ShowAffordable()
 {
-    TextStyle style = price->Style();
-    price->SetStyle(style.Outlined(IsAffordable() ? Colors::Clear : Palette::White)
-                        .Colored(IsAffordable() ? Palette::White : Palette::Tomato));
+    // Only the colour tells, so that every price reads in the same letters; a dark one reads on an orange button and
+    // on a grey one alike.
+    price->SetStyle(price->Style().Colored(IsAffordable() ? Palette::White : Palette::Ink));
 }
 
 void UILicenseItemTemplate::ClickBuy()
