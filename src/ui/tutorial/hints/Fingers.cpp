@@ -4,6 +4,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/text/Label.h"
 
@@ -16,7 +17,7 @@ namespace
 struct Side
 {
     Vec2 anchor;
-    /// Outwards, from the control to the wrist.
+    /// From the control towards the wrist, one step on each axis that leads out of it.
     Vec2 outwards;
     float degrees;
 };
@@ -24,7 +25,7 @@ struct Side
 /// How far into the control the fingertip reaches.
 constexpr float Gap = 10;
 /// The room that the hand takes as it taps, in canvas units.
-constexpr float HandLength = 110, HandWidth = 100;
+constexpr float HandRoom = 100;
 constexpr int LookEveryFrames = 30;
 
 float Area(const Rect& rect)
@@ -38,35 +39,26 @@ Rect Footprint(const Rect& control, const Side& side)
 {
     const float scale = Canvas::Scale();
     const Vec2 tip = glm::mix(control.min, control.max, side.anchor) - side.outwards * Gap * scale;
-    const Vec2 across(side.outwards.y, side.outwards.x);
-    const Vec2 a = tip - across * HandWidth * scale * 0.5f,
-               b = tip + across * HandWidth * scale * 0.5f + side.outwards * HandLength * scale;
-    return {glm::min(a, b), glm::max(a, b)};
+    const Vec2 middle = tip + glm::normalize(side.outwards) * HandRoom * 0.55f * scale;
+    return Rect{middle, middle}.Grown(HandRoom * 0.5f * scale);
 }
 
-/// How much of what matters the hand would hide there: texts and small buttons besides the control's own, and the
-/// part of it that leaves the screen.
-float Hidden(const Widget& control, const Rect& hand)
+/// How much of what matters the hand would hide there: the texts, icons and pictures besides the control's own, and
+/// the part of the hand that leaves the screen. Cards and windows are only the ground that it lies on.
+float Hidden(const Widget& control, const Rect& hand, std::span<const Ref<Graphic>> shown)
 {
-    const auto isOthers = [&control](const Node& node) {
-        return !node.IsInside(*control.node) && !control.node->IsInside(node);
-    };
-    float hidden = 2 * (Area(hand) - Area(hand.Within({Vec2(0), Screen::Size()})));
-    for (const Ref<Label>& label : Widgets::VisibleLabels())
-        if (isOthers(*label->node))
-            hidden += Area(hand.Within(label->widget->ScreenRect()));
-
-    constexpr int Samples = 5;
-    const float share = Area(hand) / (Samples * Samples);
-    for (int x = 0; x < Samples; ++x)
-        for (int y = 0; y < Samples; ++y)
-        {
-            const Vec2 point = glm::mix(hand.min, hand.max, (Vec2(x, y) + 0.5f) / float(Samples));
-            const Ref<Widget> under = Widgets::At(point);
-            // A card or a window that the hand lies on is only the ground under it.
-            if (under && isOthers(*under->node) && Area(under->ScreenRect()) < 3 * Area(hand))
-                hidden += share;
-        }
+    // A text hidden is worse than a picture, or a hand cut off by the edge of the screen.
+    constexpr float TextWeight = 3, OffScreenWeight = 2, LargestShare = 3;
+    float hidden = OffScreenWeight * (Area(hand) - Area(hand.Within({Vec2(0), Screen::Size()})));
+    for (const Ref<Graphic>& graphic : shown)
+    {
+        const Node& node = *graphic->node;
+        const Rect rect = graphic->widget->ScreenRect();
+        if (node.IsInside(*control.node) || control.node->IsInside(node) || Area(rect) > LargestShare * Area(hand))
+            continue;
+        const bool isText = graphic.As<Label>() != nullptr;
+        hidden += (isText ? TextWeight : 1) * Area(hand.Within(rect));
+    }
     return hidden;
 }
 
@@ -102,16 +94,17 @@ void FingerCursor::OnLateUpdate()
 
 void FingerCursor::ChooseSide(const Widget& control)
 {
-    // Below comes first, then above: the hand reads best upright.
-    static const Side Sides[] = {{Anchor::Bottom, {0, -1}, 0},
-                                 {Anchor::Top, {0, 1}, 180},
-                                 {Anchor::Right, {1, 0}, 90},
-                                 {Anchor::Left, {-1, 0}, -90}};
+    // Below comes first, then above: the hand reads best upright. The corners are for crowded places.
+    static const Side Sides[] = {{Anchor::Bottom, {0, -1}, 0},       {Anchor::Top, {0, 1}, 180},
+                                 {Anchor::Right, {1, 0}, 90},        {Anchor::Left, {-1, 0}, -90},
+                                 {Anchor::BottomRight, {1, -1}, 45}, {Anchor::BottomLeft, {-1, -1}, -45},
+                                 {Anchor::TopRight, {1, 1}, 135},    {Anchor::TopLeft, {-1, 1}, -135}};
+    const std::vector<Ref<Graphic>> shown = Widgets::VisibleGraphics();
     const Side* best = nullptr;
     float least = 0;
     for (const Side& side : Sides)
     {
-        const float hidden = Hidden(control, Footprint(_controlRect, side));
+        const float hidden = Hidden(control, Footprint(_controlRect, side), shown);
         if (!best || hidden < least)
             std::tie(best, least) = std::pair(&side, hidden);
     }
