@@ -133,10 +133,10 @@ TEST_F(PlayerTest, ASwipeTurnsByItsPixelsHoweverItsMovesFallIntoFrames)
     }
 }
 
-TEST_F(PlayerTest, AFastSwipeOfMoreThanHalfATurnTurnsTheWayItWent)
+TEST_F(PlayerTest, AFastSwipeOfMoreThanATurnTurnsTheWayItWent)
 {
     Config().CameraLook.MouseSensitivity = 0.5f;
-    PlayerLook::Instance().CameraRotation({500, 0});
+    PlayerLook::Instance().CameraRotation({1000, 0});
     float shown = 0, least = 360;
     for (int frame = 0; frame < 120; ++frame)
     {
@@ -146,7 +146,14 @@ TEST_F(PlayerTest, AFastSwipeOfMoreThanHalfATurnTurnsTheWayItWent)
         shown += step;
     }
     EXPECT_GT(least, -0.01f);
-    EXPECT_NEAR(shown, 250, 0.1f);
+    EXPECT_NEAR(shown, 500, 0.1f);
+
+    // A scripted look afterwards turns the short way, and the view then stays put.
+    const Task<> turning = PlayerLook::Instance().SetLookDirection(Body().Position() + Vec3(3, 0, 0));
+    ASSERT_TRUE(RunUntil([&] { return turning.IsDone(); }, 0.7));
+    const float after = Body().Angles().y;
+    RunFor(1);
+    EXPECT_NEAR(DeltaAngle(after, Body().Angles().y), 0, 0.1f);
 }
 
 TEST_F(PlayerTest, AScriptedLookIgnoresInputAndEndsLevel)

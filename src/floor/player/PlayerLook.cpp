@@ -38,7 +38,7 @@ Task<> PlayerLook::SetLookDirection(Vec3 direction)
     _isLockedForAnimation = true;
     co_await Tweens::LookAt(playerBody, direction, TurnSeconds);
 
-    _yRotation = playerBody->Angles().y;
+    _yRotation = _bodyYaw = playerBody->Angles().y;
     _xRotation = 0;
     IsClamping = false;
     Tweens::Rotate(playerBody, Euler(0, _yRotation, 0), TurnSeconds);
