@@ -16,6 +16,8 @@
 #include "floor/weapon/IAttackable.h"
 #include "floor/weapon/WeaponController.h"
 
+#include <numeric>
+
 namespace
 {
 
@@ -113,13 +115,20 @@ TEST_F(PlayerTest, TheLookAreaFollowsTheFingerFoundNearItsPressOrElseTheMouse)
         Step();
     };
 
-    // Already 15 pixels on when the look area hears of it: that finger is not the one pressed, and is let go.
-    Input::Push(TouchEvent{TouchPhase::Down, 1, point});
-    Input::Push(TouchEvent{TouchPhase::Move, 1, point + Vec2(15, 0)});
+    // A click while a finger is held far from it, in the corner of the joystick, finds no finger of its own, and is
+    // let go.
+    const Vec2 corner = Screen::Size() * Vec2(0.05f, 0.05f);
+    Input::Push(TouchEvent{TouchPhase::Down, 2, corner});
     Step();
-    Finger(TouchPhase::Move, 1, {60, 0});
+    mouse({0, 0});
+    Input::Push(KeyEvent{Key::MouseLeft, true});
+    Step();
+    mouse({40, 0});
     EXPECT_EQ(look.TargetAngles().y, 0);
-    Finger(TouchPhase::Up, 1, {60, 0});
+    Input::Push(KeyEvent{Key::MouseLeft, false});
+    Step();
+    Input::Push(TouchEvent{TouchPhase::Up, 2, corner});
+    Step();
 
     mouse({0, 0});
     Input::Push(KeyEvent{Key::MouseLeft, true});
@@ -130,6 +139,57 @@ TEST_F(PlayerTest, TheLookAreaFollowsTheFingerFoundNearItsPressOrElseTheMouse)
     Step();
     mouse({80, 0});
     EXPECT_NEAR(look.TargetAngles().y, 20, 0.01f);
+}
+
+TEST_F(PlayerTest, ASwipeTurnsByItsPixelsHoweverItsMovesFallIntoFrames)
+{
+    Config().CameraLook.MouseSensitivity = 0.2f;
+    const Vec2 start = Screen::Size() * Vec2(0.6f, 0.5f);
+    // Each row is a swipe of 450 pixels to the right: how many moves each frame takes in, from the press to the lift.
+    const std::vector<std::vector<int>> swipes = {{1, 1, 1, 1, 1, 0}, {3, 0}, {0, 5}, {2, 3}, {5}};
+    float turned = 0;
+    for (const auto& frames : swipes)
+    {
+        const float before = PlayerLook::Instance().TargetAngles().y;
+        Input::Push(TouchEvent{TouchPhase::Down, 1, start});
+        float x = 0;
+        const int moves = std::accumulate(frames.begin(), frames.end(), 0);
+        for (std::size_t frame = 0; frame < frames.size(); ++frame)
+        {
+            for (int move = 0; move < frames[frame]; ++move)
+                Input::Push(TouchEvent{TouchPhase::Move, 1, start + Vec2(x += 450.0f / moves, 0)});
+            if (frame + 1 == frames.size())
+                Input::Push(TouchEvent{TouchPhase::Up, 1, start + Vec2(x, 0)});
+            Step();
+        }
+        Step();
+        turned = PlayerLook::Instance().TargetAngles().y - before;
+        // A swipe that ends in the frame it began is a tap, and turns nothing.
+        EXPECT_NEAR(turned, frames.size() == 1 ? 0 : 90, 0.01f) << testing::PrintToString(frames);
+    }
+}
+
+TEST_F(PlayerTest, AFastSwipeOfMoreThanATurnTurnsTheWayItWent)
+{
+    Config().CameraLook.MouseSensitivity = 0.5f;
+    PlayerLook::Instance().CameraRotation({1000, 0});
+    float shown = 0, least = 360;
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        Step();
+        const float step = DeltaAngle(shown, Body().Angles().y);
+        least = std::min(least, step);
+        shown += step;
+    }
+    EXPECT_GT(least, -0.01f);
+    EXPECT_NEAR(shown, 500, 0.1f);
+
+    // A scripted look afterwards turns the short way, and the view then stays put.
+    const Task<> turning = PlayerLook::Instance().SetLookDirection(Body().Position() + Vec3(3, 0, 0));
+    ASSERT_TRUE(RunUntil([&] { return turning.IsDone(); }, 0.7));
+    const float after = Body().Angles().y;
+    RunFor(1);
+    EXPECT_NEAR(DeltaAngle(after, Body().Angles().y), 0, 0.1f);
 }
 
 TEST_F(PlayerTest, AScriptedLookIgnoresInputAndEndsLevel)

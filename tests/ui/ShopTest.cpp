@@ -101,6 +101,25 @@ TEST_F(ShopTest, ALicenceNeedsItsLevelItsForerunnerAndItsPrice)
     EXPECT_TRUE(Card("Chips").node->IsActive());
 }
 
+/// Those that cost more than there is are told apart by their colour alone.
+TEST_F(ShopTest, EveryLicencePriceIsWrittenInTheSameLetters)
+{
+    OpenShop("Licenses");
+    SetMoney(700);
+    const auto rows = Scenes::FindAll<UILicenseItemTemplate>();
+    ASSERT_FALSE(rows.empty());
+    const auto letters = [](Label& price) {
+        const TextStyle& style = price.Style();
+        return std::tuple(style.size, style.outline.a, price.FittedSize());
+    };
+    for (const auto& row : rows)
+    {
+        EXPECT_EQ(letters(*row->price), letters(*rows[0]->price)) << row->price->Text();
+        EXPECT_EQ(row->price->Style().color != Palette::White, row->LicenseItem.BasicPrice() > 700)
+            << row->price->Text();
+    }
+}
+
 TEST_F(ShopTest, ASkinKeepsItsLockIsPaidOnceAndCanAlwaysBeChosenAgain)
 {
     OpenShop("Style");

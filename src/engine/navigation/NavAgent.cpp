@@ -209,7 +209,7 @@ void NavAgent::Advance(WalkMesh& mesh, std::span<const detail::Neighbour> neighb
         return;
 
     const float stride = HasPath() ? std::min(walk.pace * deltaTime, _remaining) : walk.pace * deltaTime;
-    const Vec3 next = walk.Place().point + walk.heading * stride;
+    const Vec3 next = walk.Place().point + walk.avoidance.KeepApart(walk.heading * stride, neighbours);
     walk.corridor.movePosition(&next.x, &mesh.query, &mesh.filter);
 
     const Vec3 reached = mesh.OnFloor(walk.Place().point);

@@ -13,6 +13,8 @@ public:
     explicit NavBystander(float radius) : radius(radius) {}
 
     float radius;
+    /// Agents that are held up for long pass through a bystander, but never through a solid one, such as the player.
+    bool isSolid = false;
 
 private:
     void OnEnable() override;

@@ -86,4 +86,15 @@ std::vector<Ref<Label>> VisibleLabels()
     return labels;
 }
 
+std::vector<Ref<Graphic>> VisibleGraphics()
+{
+    std::vector<Ref<Graphic>> graphics;
+    WalkCanvases(Canvas::Space::Screen, [&](Widget& widget, const Inherited& inherited) {
+        const Ref<Graphic>& graphic = widget.parts.graphic;
+        if (graphic && graphic->IsEnabled() && graphic->color.a * inherited.alpha > 0 && IsInView(widget, inherited))
+            graphics.push_back(graphic);
+    });
+    return graphics;
+}
+
 }

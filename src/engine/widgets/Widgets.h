@@ -5,6 +5,7 @@
 namespace engine
 {
 
+class Graphic;
 class Label;
 
 /// Questions about the screen canvases as a whole. Points are screen pixels.
@@ -23,6 +24,8 @@ bool IsPointerOver();
 bool IsShown(const Widget& widget);
 /// The labels with a text that are shown, those in the world too, from the bottom up.
 std::vector<Ref<Label>> VisibleLabels();
+/// Whatever draws on the screen's canvases and is shown there: texts, icons, pictures and shapes, from the bottom up.
+std::vector<Ref<Graphic>> VisibleGraphics();
 
 }
 

@@ -8,17 +8,22 @@ static constexpr float LeastTravel = 0.01f;
 /// How near a finger must be to the point at which the look area was pressed.
 static constexpr float FingerSearchRadius = 10;
 
+/// A finger on the screen, or one that lifts in this frame.
 static bool IsFinger(const Touch& touch)
 {
-    return touch.finger != MouseFinger && !touch.ended;
+    return touch.finger != MouseFinger;
 }
 
-/// The finger that is down at that point; none when only the mouse is.
+/// The finger that is down at that point; none when only the mouse is. A finger that came down in this frame is
+/// looked for where it came down, since the press is heard of only after the frame's moves.
 static int FingerAt(Vec2 position)
 {
     for (const Touch& touch : Input::Touches())
-        if (IsFinger(touch) && glm::distance(touch.position, position) < FingerSearchRadius)
+    {
+        const Vec2 pressedAt = touch.began ? touch.startPosition : touch.position;
+        if (IsFinger(touch) && !touch.ended && glm::distance(pressedAt, position) < FingerSearchRadius)
             return touch.finger;
+    }
     return FixedTouchField::NotActiveFingerId;
 }
 
@@ -51,6 +56,8 @@ void FixedTouchField::FollowFinger()
         TouchDist = Vec2(0);
         return;
     }
+    // A finger, or the mouse button, is still followed in the frame in which it lifts, so that its last stretch turns
+    // the view too; the gesture ends in the next frame.
     const auto& touches = Input::Touches();
     bool isTouchStillActive = false;
     if (std::ranges::any_of(touches, IsFinger))
@@ -63,7 +70,8 @@ void FixedTouchField::FollowFinger()
             Follow(touch->position);
         }
     }
-    else if (_activeFingerId == NotActiveFingerId && Input::IsHeld(Key::MouseLeft))
+    else if (_activeFingerId == NotActiveFingerId &&
+             (Input::IsHeld(Key::MouseLeft) || Input::WasReleased(Key::MouseLeft)))
     {
         isTouchStillActive = true;
         Follow(Input::MousePosition());
@@ -72,11 +80,12 @@ void FixedTouchField::FollowFinger()
         Release();
 }
 
+/// The first reading turns nothing, but the way the finger went since it came down counts in the next one, so that no
+/// part of a swipe is lost to the frame in which it began.
 void FixedTouchField::Follow(Vec2 position)
 {
     if (std::exchange(_isFirstUpdate, false))
     {
-        _lastTouchPosition = position;
         TouchDist = Vec2(0);
         return;
     }

@@ -23,7 +23,11 @@ void PlayerLook::OnLateUpdate()
 {
     if (_isLockedForAnimation)
         return;
-    playerBody->SetRotation(Slerp(playerBody->Rotation(), Euler(0, _yRotation, 0), DampingValue));
+    // The body's yaw is eased as an angle, not along the shorter arc, so that a swipe of more than half a turn
+    // turns the way the finger went. It is read back first, in case a tween has turned the body meanwhile.
+    _bodyYaw += DeltaAngle(_bodyYaw, playerBody->Angles().y);
+    _bodyYaw += (_yRotation - _bodyYaw) * DampingValue;
+    playerBody->SetRotation(Euler(0, _bodyYaw, 0));
     node->SetLocalRotation(Slerp(node->LocalRotation(), Euler(_xRotation, 0, 0), DampingValue));
 }
 
@@ -33,7 +37,7 @@ Task<> PlayerLook::SetLookDirection(Vec3 direction)
     _isLockedForAnimation = true;
     co_await Tweens::LookAt(playerBody, direction, TurnSeconds);
 
-    _yRotation = playerBody->Angles().y;
+    _yRotation = _bodyYaw = playerBody->Angles().y;
     _xRotation = 0;
     Tweens::Rotate(playerBody, Euler(0, _yRotation, 0), TurnSeconds);
     co_await Tweens::RotateLocal(node, NoRotation, TurnSeconds);

@@ -28,5 +28,7 @@ private:
 
     float _yRotation = 0;
     float _xRotation = 0;
+    /// The yaw that the body shows, counted on over whole turns like the target.
+    float _bodyYaw = 0;
     bool _isLockedForAnimation = false;
 };

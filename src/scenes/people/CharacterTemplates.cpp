@@ -61,11 +61,15 @@ NpcIndicator& AddIndicator(Node& node)
     return indicator;
 }
 
-void MakeHittable(Node& body)
+/// Only the player bumps into people; they would kick the delivered boxes down the street.
+void AddBody(Node& body)
 {
-    // Only the player bumps into people; they would kick the delivered boxes down the street.
     body.Add<CapsuleCollider>(0.22f, 1.62f, Vec3(0, 0.81f, 0))
         .SetIgnoredLayers(LayerMask::AllBut({GameLayers::Player}));
+}
+
+void MakeHittable(Node& body)
+{
     body.Add<RagdollController>().mainRigidbody = BuildRagdoll(body);
     body.Require("Hips").Add<NavBystander>(0.5f).SetEnabled(false);
     auto& selectable = body.Add<SelectableCharacter>();
@@ -83,6 +87,7 @@ void RegisterAvatar(const std::string& model, AvatarType type)
         container.NpcIndicator = AddIndicator(body.Child("Indicator"));
         container.CarryHandsPoint =
             body.Require("CarryHandsPoint").Child("Box").SetLocalPosition({0, HalfBoxHeight, 0});
+        AddBody(body);
         if (type == AvatarType::Regular || type == AvatarType::Drunker)
             MakeHittable(body);
     };

@@ -83,7 +83,7 @@ Node& AddPlayer(Node& root, const Node& start)
     body.Add<CapsuleCollider>(BodyRadius, height);
     // Light, against a strong drag: the player starts and stops within a step.
     body.Add<RigidBody>().mass = 0.6f;
-    body.Add<NavBystander>(BodyRadius + 0.2f); // People keep their faces out of the camera.
+    body.Add<NavBystander>(BodyRadius + 0.2f).isSolid = true; // People keep their faces out of the camera.
     Node& head = body.Child("Head").SetLocalPosition({0, EyeHeight - half, 0});
     Node& eye = head.Child("CameraHandler");
 

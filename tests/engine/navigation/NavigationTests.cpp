@@ -1,5 +1,6 @@
 #include "engine/Yard.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavBystander.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavObstacle.h"
 
@@ -178,6 +179,39 @@ TEST_F(NavigationTest, CrowdsGetThroughADoorwayBothWaysThoughSomebodyStandsInIt)
     }
     EXPECT_TRUE(WalkAll(all, 15));
     EXPECT_NEAR_VEC(all[0]->node->Position(), Vec3(0), 1e-4f);
+}
+
+TEST_F(NavigationTest, OnlyALongWaitLetsAnAgentThroughABystanderInADoorwayAndNeverThroughASolidOne)
+{
+    for (const bool isSolid : {false, true})
+    {
+        Node& stander = NewNode("Bystander");
+        stander.Add<NavBystander>(0.5f).isSolid = isSolid;
+        NavAgent& agent = Agent({0, 0, -4});
+        agent.SetDestination({0, 0, 4});
+        const float bodies = (agent.radius + 0.5f) * 0.75f;
+        float nearest = 100;
+        const auto walk = [&](double seconds) {
+            return RunUntil(
+                [&] {
+                    nearest = std::min(nearest, glm::distance(Flat(agent.node->Position()), Flat(stander.Position())));
+                    return !agent.HasPath();
+                },
+                seconds);
+        };
+        EXPECT_FALSE(walk(4)) << "held up for a while by either";
+        EXPECT_GT(nearest, bodies - 0.01f);
+        EXPECT_NE(walk(6), isSolid);
+        if (isSolid)
+        {
+            EXPECT_GT(nearest, bodies - 0.01f);
+            stander.SetPosition({4, 0, -2});
+            EXPECT_TRUE(walk(6)) << "on its way once the solid one steps aside";
+        }
+        stander.Destroy();
+        agent.node->Destroy();
+        Step();
+    }
 }
 
 }

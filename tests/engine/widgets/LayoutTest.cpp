@@ -78,9 +78,16 @@ TEST_F(LayoutTest, AListFollowsEntriesThatComeAndGo)
     EXPECT_EQ(Widgets::VisibleLabels().size(), 4u);
 
     const Widget& last = list.content.node->ChildAt(6).Require<Widget>();
+    const auto drawsIn = [](const Node& entry) {
+        return std::ranges::any_of(Widgets::VisibleGraphics(),
+                                   [&entry](const Ref<Graphic>& graphic) { return graphic->node->IsInside(entry); });
+    };
     EXPECT_FALSE(Widgets::IsShown(last));
+    EXPECT_TRUE(drawsIn(list.content.node->ChildAt(0)));
+    EXPECT_FALSE(drawsIn(*last.node));
     list.view->Reveal(last);
     EXPECT_TRUE(Widgets::IsShown(last));
+    EXPECT_TRUE(drawsIn(*last.node));
 
     list.content.node->DestroyChildren();
     RunFor(1);

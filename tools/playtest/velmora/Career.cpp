@@ -11,6 +11,7 @@
 #include "playtest/harness/Footprint.h"
 #include "playtest/harness/Scenario.h"
 #include "playtest/velmora/Books.h"
+#include "playtest/velmora/Elbowroom.h"
 #include "playtest/velmora/Entrance.h"
 #include "playtest/velmora/RegisterChores.h"
 #include "playtest/velmora/SavedStore.h"
@@ -200,6 +201,7 @@ void PlayStaff(Playtest& test)
     store.AddRack("rackShelvingBig").AddRack("rackDrinksSmall", {"product1"}).Enter(test);
     Shopkeeper bot(test);
     Books books(test);
+    const Elbowroom elbowroom(test);
     bot.FlipSign();
     bot.Order("product25", 2);
     bot.Order("product2", 2);
@@ -221,6 +223,11 @@ void PlayStaff(Playtest& test)
     watch("shelving", "NPC_Merchandiser", {-4.2f, 0, 5.8f}, [&] {
         return std::ranges::any_of(delivery.ProductBoxesInScene, [](const auto& box) { return box->Count() == 5; });
     });
+    // Walks into him as he works, and is stopped by his body.
+    const Node& merchandiser = *Scenes::FindNode("NPC_Merchandiser");
+    for (int frame = 0; frame < 90; ++frame, test.Step())
+        bot.thumbs.Push(Walker::HeadingTo(Flat(merchandiser.Position())));
+    bot.thumbs.Rest();
     watch("cashier", "NPC_Cashier", {1.2f, 0, 1.9f},
           [] { return Counter().SaleStage() == BoxOfficeMiniGame::Stage::PaymentOffered; });
 
@@ -234,6 +241,7 @@ void PlayStaff(Playtest& test)
         300);
     test.Expect(SalesSoFar() >= 8, "the cashier serves all day, not {} customers", SalesSoFar());
     books.Audit();
+    elbowroom.Check();
     EndDay(test);
     ReportProgress(test);
 }

@@ -3,6 +3,7 @@
 #include "floor/checkout/BoxOfficeMiniGame.h"
 #include "playtest/harness/Scenario.h"
 #include "playtest/velmora/Books.h"
+#include "playtest/velmora/Elbowroom.h"
 #include "playtest/velmora/Entrance.h"
 #include "playtest/velmora/RegisterChores.h"
 #include "playtest/velmora/SavedStore.h"
@@ -19,6 +20,7 @@ void PlayQueue(Playtest& test)
     SavedStore().AddRack("rackShelvingBig", {"product25", "product26", "product27"}).Enter(test);
     Shopkeeper bot(test);
     const Books books(test);
+    const Elbowroom elbowroom(test);
     bot.FlipSign();
     const NPCOrderQueue& queue = *Counter().NpcOrderQueue;
     const int last = queue.PointsCount() - 1;
@@ -35,6 +37,7 @@ void PlayQueue(Playtest& test)
     ServeCustomer(test);
     test.Expect(SalesSoFar() == 1, "the first customer pays");
     books.Audit();
+    elbowroom.Check();
     ReportProgress(test);
 }
 

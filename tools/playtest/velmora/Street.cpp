@@ -10,6 +10,7 @@
 #include "floor/selection/ISelectable.h"
 #include "playtest/harness/Scenario.h"
 #include "playtest/velmora/Books.h"
+#include "playtest/velmora/Elbowroom.h"
 #include "playtest/velmora/Entrance.h"
 #include "playtest/velmora/RegisterChores.h"
 #include "playtest/velmora/SavedStore.h"
@@ -103,6 +104,7 @@ void PlayStreet(Playtest& test)
     SavedStore().AddRack("rackShelvingBig", {"product25", "product26", "product27"}).Enter(test);
     Shopkeeper bot(test);
     const Books books(test);
+    const Elbowroom elbowroom(test);
     bot.FlipSign();
     bot.WalkTo({-3, 0, -5.5f});
     bot.LookAt({12, 1, -6});
@@ -111,6 +113,7 @@ void PlayStreet(Playtest& test)
     ThrowTheDrunkardOut(test, bot);
     KnockOverTheQueue(test, bot);
     books.Audit();
+    elbowroom.Check();
     ReportProgress(test);
 }
 

@@ -17,6 +17,9 @@ constexpr float Headway = 0.35f;
 constexpr float HeldUpShare = 0.3f;
 constexpr float SqueezePerSecond = 0.9f;
 constexpr float RelaxPerSecond = 0.6f;
+/// Held up this long, a walker starts to pass through whoever is in its way, unless they are solid.
+constexpr float PatienceSeconds = 3;
+constexpr float GhostingSeconds = 1;
 
 }
 
@@ -30,7 +33,7 @@ float Avoidance::FreeDistance(Vec3 direction, float speed, float limit, std::spa
         // Whoever comes from behind has to look out for us.
         if (approach <= 0 || glm::dot(other.offset, direction) <= 0)
             continue;
-        const float clearance = other.clearance * (1 - _squeeze);
+        const float clearance = Room(other);
         const float rate = glm::dot(closing, closing);
         const float discriminant =
             approach * approach - rate * (glm::dot(other.offset, other.offset) - clearance * clearance);
@@ -70,14 +73,66 @@ Vec3 Avoidance::Steer(WalkMesh& mesh, const Place& place, Vec3 wanted, float rem
         }
     }
 
-    const bool isTouching = std::ranges::any_of(
-        neighbours, [](const Neighbour& other) { return glm::length(other.offset) < other.clearance; });
+    const auto isNearer = [&neighbours](float share) {
+        return std::ranges::any_of(neighbours, [share](const Neighbour& other) {
+            return glm::length(other.offset) < other.clearance * share;
+        });
+    };
     if (glm::dot(best, ahead) < speed * HeldUpShare)
+    {
         _squeeze = MoveTowards(_squeeze, 1, SqueezePerSecond * deltaTime);
-    else if (!isTouching)
-        _squeeze = MoveTowards(_squeeze, 0, RelaxPerSecond * deltaTime);
+        _heldUpSeconds += deltaTime;
+    }
+    else
+    {
+        if (!isNearer(1))
+            _squeeze = MoveTowards(_squeeze, 0, RelaxPerSecond * deltaTime);
+        // Once through, or it would be caught halfway.
+        if (!isNearer(BodyShare))
+            _heldUpSeconds = MoveTowards(_heldUpSeconds, 0, deltaTime);
+    }
     _swerve = bestSwerve;
     return best;
+}
+
+Vec3 Avoidance::KeepApart(Vec3 step, std::span<const Neighbour> neighbours) const
+{
+    for (const Neighbour& other : neighbours)
+    {
+        const float nearest = Nearest(other);
+        const float toward = glm::dot(step, other.offset);
+        if (nearest <= 0 || toward <= 0)
+            continue;
+        const float distanceSquared = glm::dot(other.offset, other.offset);
+        if (distanceSquared < nearest * nearest)
+        {
+            // Too near already: it may go round, but not closer.
+            step -= other.offset * (toward / distanceSquared);
+            continue;
+        }
+        const float length = glm::dot(step, step);
+        const float discriminant = toward * toward - length * (distanceSquared - nearest * nearest);
+        if (discriminant > 0)
+            step *= std::clamp((toward - std::sqrt(discriminant)) / length, 0.0f, 1.0f);
+    }
+    return step;
+}
+
+float Avoidance::Room(const Neighbour& other) const
+{
+    const float kept = other.clearance * (1 - _squeeze * (1 - BodyShare));
+    return other.isSolid ? kept : kept * (1 - Ghosting());
+}
+
+float Avoidance::Nearest(const Neighbour& other) const
+{
+    const float bodies = other.clearance * BodyShare;
+    return other.isSolid ? bodies : bodies * (1 - Ghosting());
+}
+
+float Avoidance::Ghosting() const
+{
+    return Clamp01((_heldUpSeconds - PatienceSeconds) / GhostingSeconds);
 }
 
 }

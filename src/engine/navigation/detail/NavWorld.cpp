@@ -79,7 +79,7 @@ void NavWorld::Update()
         {
             const Vec3 offset = Flat(other->node->Position() - agent->_position);
             if (glm::length(offset) < Avoidance::Range)
-                _neighbours.push_back({offset, {}, agent->radius + other->radius});
+                _neighbours.push_back({offset, {}, agent->radius + other->radius, other->isSolid});
         }
         agent->Advance(*mesh, _neighbours, Time::Delta());
     }

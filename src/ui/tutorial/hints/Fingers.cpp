@@ -1,11 +1,68 @@
 #include "ui/tutorial/hints/Fingers.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/widgets/text/Label.h"
 
 namespace UI::Tutorial
 {
+namespace
+{
+
+/// Where the fingertip touches the control, and the turn that makes the hand reach in from outside.
+struct Side
+{
+    Vec2 anchor;
+    /// From the control towards the wrist, one step on each axis that leads out of it.
+    Vec2 outwards;
+    float degrees;
+};
+
+/// How far into the control the fingertip reaches.
+constexpr float Gap = 10;
+/// The room that the hand takes as it taps, in canvas units.
+constexpr float HandRoom = 100;
+constexpr int LookEveryFrames = 30;
+
+float Area(const Rect& rect)
+{
+    const Vec2 size = glm::max(rect.Size(), Vec2(0));
+    return size.x * size.y;
+}
+
+/// The screen rectangle that the hand takes on that side of the control.
+Rect Footprint(const Rect& control, const Side& side)
+{
+    const float scale = Canvas::Scale();
+    const Vec2 tip = glm::mix(control.min, control.max, side.anchor) - side.outwards * Gap * scale;
+    const Vec2 middle = tip + glm::normalize(side.outwards) * HandRoom * 0.55f * scale;
+    return Rect{middle, middle}.Grown(HandRoom * 0.5f * scale);
+}
+
+/// How much of what matters the hand would hide there: the texts, icons and pictures besides the control's own, and
+/// the part of the hand that leaves the screen. Cards and windows are only the ground that it lies on.
+float Hidden(const Widget& control, const Rect& hand, std::span<const Ref<Graphic>> shown)
+{
+    // A text hidden is worse than a picture, or a hand cut off by the edge of the screen.
+    constexpr float TextWeight = 3, OffScreenWeight = 2, LargestShare = 3;
+    float hidden = OffScreenWeight * (Area(hand) - Area(hand.Within({Vec2(0), Screen::Size()})));
+    for (const Ref<Graphic>& graphic : shown)
+    {
+        const Node& node = *graphic->node;
+        const Rect rect = graphic->widget->ScreenRect();
+        if (node.IsInside(*control.node) || control.node->IsInside(node) || Area(rect) > LargestShare * Area(hand))
+            continue;
+        const bool isText = graphic.As<Label>() != nullptr;
+        hidden += (isText ? TextWeight : 1) * Area(hand.Within(rect));
+    }
+    return hidden;
+}
+
+}
 
 static Tween ToAndFro(const Tween& tween)
 {
@@ -22,15 +79,36 @@ void FingerCursor::OnStart()
 
 void FingerCursor::OnLateUpdate()
 {
-    Widget& widget = Widget::Of(*node);
-    const Widget& control = *widget.Parent();
-    finger->SetActive(Widgets::IsShown(control));
-    if (isSlider)
+    const Widget& control = *Widget::Of(*node).Parent();
+    const bool isShown = Widgets::IsShown(control);
+    finger->SetActive(isShown);
+    if (isSlider || !isShown)
         return;
+    if (control.ScreenRect() == _controlRect && Time::FrameCount() < _nextLook)
+        return;
+    _controlRect = control.ScreenRect();
+    _nextLook = Time::FrameCount() + LookEveryFrames;
+    ChooseSide(control);
+}
 
-    const bool isAbove = control.ScreenRect().Center().y < Screen::Size().y / 4;
-    widget.Place(isAbove ? Anchor::Top : Anchor::Bottom, {0, 10});
-    node->SetLocalAngles({0, 0, isAbove ? 180 : 0});
+void FingerCursor::ChooseSide(const Widget& control)
+{
+    // Below comes first, then above: the hand reads best upright. The corners are for crowded places.
+    static const Side Sides[] = {{Anchor::Bottom, {0, -1}, 0},       {Anchor::Top, {0, 1}, 180},
+                                 {Anchor::Right, {1, 0}, 90},        {Anchor::Left, {-1, 0}, -90},
+                                 {Anchor::BottomRight, {1, -1}, 45}, {Anchor::BottomLeft, {-1, -1}, -45},
+                                 {Anchor::TopRight, {1, 1}, 135},    {Anchor::TopLeft, {-1, 1}, -135}};
+    const std::vector<Ref<Graphic>> shown = Widgets::VisibleGraphics();
+    const Side* best = nullptr;
+    float least = 0;
+    for (const Side& side : Sides)
+    {
+        const float hidden = Hidden(control, Footprint(_controlRect, side), shown);
+        if (!best || hidden < least)
+            std::tie(best, least) = std::pair(&side, hidden);
+    }
+    Widget::Of(*node).Place(best->anchor, glm::abs(best->outwards) * Gap);
+    node->SetLocalAngles({0, 0, best->degrees});
 }
 
 Routine TutorialCursorTween::Activate()

@@ -9,7 +9,7 @@ namespace UI::Tutorial
 {
 
 /// A finger that taps at the control it is a child of, or slides along it. It keeps to the control's edge, on the
-/// side where the screen has more room.
+/// side where the hand covers the least of the other widgets and stays on the screen.
 class FingerCursor : public Behaviour
 {
 public:
@@ -19,6 +19,11 @@ public:
 private:
     void OnStart() override;
     void OnLateUpdate() override;
+    /// Puts the hand on the best side of the control, when the control has moved or a while has passed.
+    void ChooseSide(const Widget& control);
+
+    Rect _controlRect;
+    std::int64_t _nextLook = 0;
 };
 
 /// Bobs its widget, over `target` if it has one, once that has come to rest.
