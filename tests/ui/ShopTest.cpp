@@ -101,7 +101,7 @@ TEST_F(ShopTest, ALicenceNeedsItsLevelItsForerunnerAndItsPrice)
     EXPECT_TRUE(Card("Chips").node->IsActive());
 }
 
-/// Those that cost more than there is are told apart by their colour alone.
+/// Those that cost more than there is look like the others: only the button's state tells them apart.
 TEST_F(ShopTest, EveryLicencePriceIsWrittenInTheSameLetters)
 {
     OpenShop("Licenses");
@@ -110,13 +110,11 @@ TEST_F(ShopTest, EveryLicencePriceIsWrittenInTheSameLetters)
     ASSERT_FALSE(rows.empty());
     const auto letters = [](Label& price) {
         const TextStyle& style = price.Style();
-        return std::tuple(style.size, style.outline.a, price.FittedSize());
+        return std::tuple(style.size, style.outline.a, style.color, price.FittedSize());
     };
     for (const auto& row : rows)
     {
         EXPECT_EQ(letters(*row->price), letters(*rows[0]->price)) << row->price->Text();
-        EXPECT_EQ(row->price->Style().color != Palette::White, row->LicenseItem.BasicPrice() > 700)
-            << row->price->Text();
     }
 }
 
