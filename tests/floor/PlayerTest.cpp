@@ -169,6 +169,21 @@ TEST_F(PlayerTest, ASwipeTurnsByItsPixelsHoweverItsMovesFallIntoFrames)
     }
 }
 
+TEST_F(PlayerTest, AFingerThatLiftsAndComesDownElsewhereStartsAfresh)
+{
+    Config().CameraLook.MouseSensitivity = 0.2f;
+    const Vec2 start = Screen::Size() * Vec2(0.6f, 0.5f);
+    Input::Push(TouchEvent{TouchPhase::Down, 1, start});
+    Step();
+    Input::Push(TouchEvent{TouchPhase::Move, 1, start + Vec2(100, 0)});
+    Input::Push(TouchEvent{TouchPhase::Up, 1, start + Vec2(100, 0)});
+    Step();
+    Input::Push(TouchEvent{TouchPhase::Down, 1, start + Vec2(500, 0)});
+    Step();
+    Step();
+    EXPECT_NEAR(PlayerLook::Instance().TargetAngles().y, 20, 0.01f);
+}
+
 TEST_F(PlayerTest, AFastSwipeOfMoreThanATurnTurnsTheWayItWent)
 {
     Config().CameraLook.MouseSensitivity = 0.5f;

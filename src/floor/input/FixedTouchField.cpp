@@ -57,9 +57,10 @@ void FixedTouchField::FollowFinger()
         return;
     }
     // A finger, or the mouse button, is still followed in the frame in which it lifts, so that its last stretch turns
-    // the view too; the gesture ends in the next frame.
+    // the view too. It is let go in the next frame, even when the same finger has come down again meanwhile.
     const auto& touches = Input::Touches();
     bool isTouchStillActive = false;
+    bool isLifting = false;
     if (std::ranges::any_of(touches, IsFinger))
     {
         const auto touch = std::ranges::find_if(
@@ -67,6 +68,7 @@ void FixedTouchField::FollowFinger()
         if (touch != touches.end())
         {
             isTouchStillActive = true;
+            isLifting = touch->ended;
             Follow(touch->position);
         }
     }
@@ -74,10 +76,13 @@ void FixedTouchField::FollowFinger()
              (Input::IsHeld(Key::MouseLeft) || Input::WasReleased(Key::MouseLeft)))
     {
         isTouchStillActive = true;
+        isLifting = !Input::IsHeld(Key::MouseLeft);
         Follow(Input::MousePosition());
     }
     if (!isTouchStillActive)
         Release();
+    else if (isLifting)
+        _activeFingerId = LiftedFingerId;
 }
 
 /// The first reading turns nothing, but the way the finger went since it came down counts in the next one, so that no

@@ -28,6 +28,9 @@ private:
     void Follow(Vec2 position);
     void Release();
 
+    /// Followed in the frame in which it lifted, and let go in the next: matches no finger and not the mouse.
+    static constexpr int LiftedFingerId = -2;
+
     Vec2 _lastTouchPosition{0};
     bool _pressed = false;
     int _activeFingerId = NotActiveFingerId;
