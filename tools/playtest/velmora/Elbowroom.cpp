@@ -16,8 +16,10 @@ namespace playtest::velmora
 namespace
 {
 
+/// How far the physics lets two bodies sink into each other for a frame or two before it pushes them apart.
+constexpr float ContactSlop = 0.02f;
 /// The player's capsule and a person's, side by side.
-constexpr float PlayerAndPerson = 0.3f + 0.22f;
+constexpr float PlayerAndPerson = 0.3f + 0.22f - ContactSlop;
 constexpr float TwoPeople = 0.22f + 0.22f;
 
 float Apart(const Node& a, const Node& b)
