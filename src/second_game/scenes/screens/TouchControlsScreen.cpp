@@ -7,6 +7,7 @@
 #include "second_game/player/touch/TouchControl.h"
 #include "second_game/player/touch/Touchpad.h"
 #include "second_game/ui/GameCanvas.h"
+#include "second_game/ui/TargetPointer.h"
 
 namespace Quendal
 {
@@ -22,6 +23,7 @@ void BuildJoystick(Node& controls)
     const ImageStyle disc{.radius = ImageStyle::Round, .border = 3, .borderColor = Palette::White.WithAlpha(0.7f)};
     joystick.JoystickBase =
         kit::Shape(area, Palette::Ink.WithAlpha(0.35f), disc).At(Anchor::Center, {0, -10}).Size(190, 190).image;
+    joystick.JoystickBase->node->Add<PointerObstacle>();
     joystick.Stick =
         kit::Shape(area, Palette::White.WithAlpha(0.9f), disc).At(Anchor::Center, {0, -10}).Size(84, 84).image;
 }
@@ -53,6 +55,7 @@ void BuildTouchControls(Node& layer, const ScreenWiring& wiring)
                                            hero.motor->Jump();
                                    })
                           .node;
+    hud.Button_Jump->Add<PointerObstacle>();
     hud.Button_Interact =
         Held(kit::ActionButton(controls, "pan_tool", "Use", Palette::Accent, 124).At(Anchor::BottomRight, {136, 48}),
              wiring.hero, &HeroPlayerScript::PointerDown, &HeroPlayerScript::PointerUp);
