@@ -149,6 +149,8 @@ def register():
     # The screen stands high enough to be read over the keypad.
     slope = _facing_the_eyes(.3, top + .26, -.27)
     mesh.box(slope @ at(0, -.22 * PAD, -.03), (.64 * PAD, .44 * PAD, .05), "ink", bevel=.01)
+    # The keys and notes cover it while change is given.
+    stamp(mesh, slope @ at(z=-.005), motifs.disc("teal", 14) + motifs.BASKET[:2], .3)
     mesh.box(at(.3, top, -.2), (.16, .2, .12), "slate")
     screen = at(.3, top + .68, .07, yaw=180, pitch=-12)
     mesh.box(at(.3, top, .11), (.1, .6, .04), "slate").prism(screen, rounded(0, 0, .56, .34, .03), .04, "ink", "slate")
