@@ -146,14 +146,13 @@ def register():
         mesh.prism(at(x, .48, .365), rounded(0, 0, .5, .54, .04), .02, "cream", back=False)
         mesh.box(at(x, .62, -.365), (.5, .16, .02), "deep").box(at(x, .69, -.385), (.14, .02, .02), "gold")
     stamp(mesh, at(0, .48, .376), motifs.disc("teal", 14) + motifs.BASKET[:2], .3)
-    # The screen stands high enough to be read over the keypad.
+    # The screen stands high enough to be read over the keypad, and in the middle, clear of the corners of the view.
     slope = _facing_the_eyes(.3, top + .26, -.27)
     mesh.box(slope @ at(0, -.22 * PAD, -.03), (.64 * PAD, .44 * PAD, .05), "ink", bevel=.01)
-    # The keys and notes cover it while change is given.
-    stamp(mesh, slope @ at(z=-.005), motifs.disc("teal", 14) + motifs.BASKET[:2], .3)
+    stamp(mesh, slope @ at(z=-.055, yaw=180), motifs.disc("teal", 14) + motifs.BASKET[:2], .3)
     mesh.box(at(.3, top, -.2), (.16, .2, .12), "slate")
-    screen = at(.3, top + .68, .07, yaw=180, pitch=-12)
-    mesh.box(at(.3, top, .11), (.1, .6, .04), "slate").prism(screen, rounded(0, 0, .56, .34, .03), .04, "ink", "slate")
+    screen = at(0, top + .68, .07, yaw=180, pitch=-12)
+    mesh.box(at(0, top, .11), (.1, .6, .04), "slate").prism(screen, rounded(0, 0, .56, .34, .03), .04, "ink", "slate")
     face = screen @ at(z=.021)
     root.child("Screen", Mesh().flat(face, rectangle(0, 0, .51, .29), "ink"),
                material=Material("Screen", glow="0E3B44"))
