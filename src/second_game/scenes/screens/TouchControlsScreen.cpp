@@ -59,6 +59,7 @@ void BuildTouchControls(Node& layer, const ScreenWiring& wiring)
     hud.Button_Interact =
         Held(kit::ActionButton(controls, "pan_tool", "Use", Palette::Accent, 124).At(Anchor::BottomRight, {136, 48}),
              wiring.hero, &HeroPlayerScript::PointerDown, &HeroPlayerScript::PointerUp);
+    hud.Button_Interact->Add<PointerObstacle>();
     hud.Button_GetProductBackToOrderBox = Held(
         kit::ActionButton(controls, "move_to_inbox", "Take back", Palette::Blue, 84)
             .At(Anchor::BottomRight, {156, 220}),
