@@ -112,6 +112,8 @@ void BuildMenuButtons(Node& layer, const ScreenWiring& wiring)
     const auto button = [&](std::string_view icon, std::string caption, auto handler) {
         const auto part = isMobile ? kit::ActionButton(column, icon, caption, Palette::Teal, kit::ThumbSize)
                                    : KeyReminder(column, icon, caption);
+        // A round button's caption hangs below it, out of the column.
+        part.label->node->Add<PointerObstacle>();
         return part.Named(caption).OnClick(&hud, handler);
     };
     hud.Button_Mechanics = button("handyman", isMobile ? "Tools" : "Tools (" + KeyName(wiring.game.SelectionKey) + ")",

@@ -1,6 +1,7 @@
 #include "second_game/scenes/screens/TouchControlsScreen.h"
 
 #include "engine/widgets/kit/Kit.h"
+#include "engine/widgets/text/Label.h"
 #include "second_game/player/FirstPersonController.h"
 #include "second_game/player/HeroPlayerScript.h"
 #include "second_game/player/touch/SimpleJoystick.h"
@@ -55,11 +56,16 @@ void BuildTouchControls(Node& layer, const ScreenWiring& wiring)
                                            hero.motor->Jump();
                                    })
                           .node;
-    hud.Button_Jump->Add<PointerObstacle>();
     hud.Button_Interact =
         Held(kit::ActionButton(controls, "pan_tool", "Use", Palette::Accent, 124).At(Anchor::BottomRight, {136, 48}),
              wiring.hero, &HeroPlayerScript::PointerDown, &HeroPlayerScript::PointerUp);
-    hud.Button_Interact->Add<PointerObstacle>();
+    // Their captions hang below them.
+    for (const Ref<Node>& button : {hud.Button_Jump, hud.Button_Interact})
+    {
+        button->Add<PointerObstacle>();
+        for (const Ref<Label>& words : button->GetAllInTree<Label>())
+            words->node->Add<PointerObstacle>();
+    }
     hud.Button_GetProductBackToOrderBox = Held(
         kit::ActionButton(controls, "move_to_inbox", "Take back", Palette::Blue, 84)
             .At(Anchor::BottomRight, {156, 220}),
