@@ -1,6 +1,8 @@
 """What the supplier sells: shelves, the register, decorations, posters and order boxes."""
 import itertools
 
+import numpy as np
+
 from kit import ORIGIN, Material, Mesh, Node, at, bake_occlusion, circle, rectangle, rounded, shade
 from kit.clips import eased
 from store import motifs, products
@@ -84,32 +86,46 @@ def shelf_tall():
 NOTES = {1: "mint", 5: "sky", 10: "lemon", 20: "pink", 50: "C9A8F5"}
 
 
+# The keypad and the notes are tapped with a thumb from behind the counter, so they are large and face the eyes of
+# whoever stands at "PlayerStand".
+PAD = 1.4
+EYES = (0, 1.62, -.95)
+
+
 def _keypad(keyboard):
     numbers = keyboard.child("Numbers")
     rows = ("789", "456", "123", ("DEL", "0", "OK"))
+    side = .088 * PAD
     for row, column in itertools.product(range(4), range(3)):
         text = rows[row][column]
-        cap = Mesh().box(at(pitch=90), (.088, .016, .088), "white",
-                         skip="-y +y").add(prints.key_cap(at(z=.016), text, .088))
+        cap = Mesh().box(at(pitch=90), (side, .016, side), "white",
+                         skip="-y +y").add(prints.key_cap(at(z=.016), text, side))
         cap.colours[:] *= shade({"DEL": "FF8A7A", "OK": "8FE07A"}.get(text, "white"), 1)
         cap.colours[:-2] *= .6
         # Delete and confirm are needed with banknotes too, so they are not among the digits.
         parent, name = (numbers, f"Key{text}") if text.isdigit() else (keyboard,
                                                                        {"DEL": "KeyRemove", "OK": "KeyProcess"}[text])
-        parent.child(name, cap, at(.25 - column * .1, .15 - row * .1), prints.material("keys")).collider((0, 0, .01),
-                                                                                                         (.1, .1, .02))
+        parent.child(name, cap, at((.25 - column * .1) * PAD, (.15 - row * .1) * PAD),
+                     prints.material("keys")).collider((0, 0, .01), (.1 * PAD, .1 * PAD, .02))
 
 
 def _banknotes(keyboard):
     notes = keyboard.child("BankNotes")
+    width, height = .25 * PAD, .072 * PAD
     for row, (amount, colour) in enumerate(NOTES.items()):
-        paper = Mesh().flat(at(z=.004), rectangle(0, 0, .25, .072),
-                            shade(colour, .6)).flat(at(z=.005), rectangle(0, 0, .238, .06), colour)
-        paper.flat(at(z=.006), circle(0, 0, .026), "white")
-        note = notes.child(f"Banknote{amount}", paper, at(-.17, .16 - row * .08),
-                           amount=amount).collider((0, 0, .01), (.26, .08, .02))
-        for name, x, width in (("Amount1", .075, .075), ("Currency", 0, .045), ("Amount2", -.075, .075)):
-            note.label(name, at(x, 0, .006), width, .052)
+        paper = Mesh().flat(at(z=.004), rectangle(0, 0, width, height),
+                            shade(colour, .6)).flat(at(z=.005), rectangle(0, 0, width - .012, height - .012), colour)
+        paper.flat(at(z=.006), circle(0, 0, .026 * PAD), "white")
+        note = notes.child(f"Banknote{amount}", paper, at(-.17 * PAD, (.16 - row * .08) * PAD),
+                           amount=amount).collider((0, 0, .01), (width + .01, .08 * PAD, .02))
+        for name, x, size in (("Amount1", .075, .075), ("Currency", 0, .045), ("Amount2", -.075, .075)):
+            note.label(name, at(x * PAD, 0, .006), size * PAD, .052 * PAD)
+
+
+def _facing_the_eyes(x, y, z):
+    """The placement at that point whose +z looks at `EYES`."""
+    dx, dy, dz = np.subtract(EYES, (x, y, z))
+    return at(x, y, z, yaw=np.degrees(np.arctan2(dx, dz)), pitch=-np.degrees(np.arctan2(dy, np.hypot(dx, dz))))
 
 
 def _paper_bag():
@@ -130,28 +146,31 @@ def register():
         mesh.prism(at(x, .48, .365), rounded(0, 0, .5, .54, .04), .02, "cream", back=False)
         mesh.box(at(x, .62, -.365), (.5, .16, .02), "deep").box(at(x, .69, -.385), (.14, .02, .02), "gold")
     stamp(mesh, at(0, .48, .376), motifs.disc("teal", 14) + motifs.BASKET[:2], .3)
-    mesh.prism(at(.3, top, -.13, yaw=90), [(-.2, 0), (.2, 0), (.2, .25), (.14, .25), (-.2, .012)], .68, "ink", "slate")
-    screen = at(.3, top + .43, .07, yaw=180, pitch=-12)
-    mesh.box(at(.3, top, .11), (.1, .35, .04), "slate").prism(screen, rounded(0, 0, .56, .34, .03), .04, "ink", "slate")
+    # The screen stands high enough to be read over the keypad, and in the middle, clear of the corners of the view.
+    slope = _facing_the_eyes(.3, top + .26, -.27)
+    mesh.box(slope @ at(0, -.22 * PAD, -.03), (.64 * PAD, .44 * PAD, .05), "ink", bevel=.01)
+    stamp(mesh, slope @ at(z=-.055, yaw=180), motifs.disc("teal", 14) + motifs.BASKET[:2], .3)
+    mesh.box(at(.3, top, -.2), (.16, .2, .12), "slate")
+    screen = at(0, top + .68, .07, yaw=180, pitch=-12)
+    mesh.box(at(0, top, .11), (.1, .6, .04), "slate").prism(screen, rounded(0, 0, .56, .34, .03), .04, "ink", "slate")
     face = screen @ at(z=.021)
     root.child("Screen", Mesh().flat(face, rectangle(0, 0, .51, .29), "ink"),
                material=Material("Screen", glow="0E3B44"))
     for row, name in enumerate(("Total", "CustomerPaid", "Change")):
         root.label(f"{name}Caption", face @ at(.13, .092 - row * .092), .22, .065)
         root.label(name, face @ at(-.12, .092 - row * .092), .24, .085)
-    slope = at(.3, top + .132, -.16, yaw=180, pitch=-55)
     keyboard = root.child("Keyboard", place=slope @ at(z=.002))
     _keypad(keyboard)
     _banknotes(keyboard)
     cross = [([(x * .7 - y * .7 * s, x * .7 * s + y * .7) for x, y in rectangle(0, 0, .9, .2)], "white")
              for s in (-1, 1)]
     for name, motif in (("Wrong", motifs.disc("tomato", 20) + cross), ("Done", motifs.disc("leaf", 20) + motifs.TICK)):
-        stamp(root.child(name, Mesh(), slope @ at(z=.004)).mesh, ORIGIN, motif, .28)
-    root.child("Bag", _paper_bag(), at(.83, top, .1, yaw=10))
+        stamp(root.child(name, Mesh(), slope @ at(z=.004)).mesh, ORIGIN, motif, .28 * PAD)
+    root.child("Bag", _paper_bag(), at(.86, top, .12, yaw=10))
     for index, (x, z) in enumerate(((-.24, -.15), (-.5, -.15), (-.76, -.15), (-.26, .15), (-.54, .15), (-.82, .15))):
         root.anchor(f"Product{index + 1}", x, top + .006, z)
-    root.anchor("AfterScanning", .83, top + .02, .1)
-    root.anchor("PlayerStand", 0, 0, -.95)
+    root.anchor("AfterScanning", .86, top + .02, .12)
+    root.anchor("PlayerStand", EYES[0], 0, EYES[2])
     root.anchor("CustomersCome", -.4, 0, 1, yaw=180)
     bake_occlusion([mesh], .3, .45, floor=0)
     return Model(root)

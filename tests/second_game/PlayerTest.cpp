@@ -1,21 +1,27 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/Key.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/kit/Kit.h"
 #include "second_game/TownTest.h"
 #include "second_game/game/AdvancedGameManager.h"
 #include "second_game/game/Mode.h"
 #include "second_game/game/SavedKeys.h"
+#include "second_game/people/CivilianController.h"
 #include "second_game/people/MechanicSelectionManager.h"
+#include "second_game/people/NPCManager.h"
 #include "second_game/player/CameraScript.h"
 #include "second_game/player/FPSHandRotator.h"
 #include "second_game/player/FirstPersonController.h"
 #include "second_game/player/HeroPlayerScript.h"
+#include "second_game/player/items/DoorScript.h"
 #include "second_game/player/items/ItemScript.h"
 #include "second_game/player/items/ItemType.h"
 #include "second_game/player/touch/SimpleJoystick.h"
@@ -187,6 +193,47 @@ TEST_F(PlayerTest, TheJoystickDragsItsBaseBeyondItsRange)
     EXPECT_EQ(stick.Value(), Vec2(0));
 }
 
+/// At full tilt of the stick, as a thumb pushes it, straight at someone or something and at a slant past it.
+TEST_F(PlayerTest, NeitherBodyNorEyesGoIntoThePeopleOrTheShopFront)
+{
+    Enter(ControllerType::Mobile);
+    DoorScript& door = Thing("Props").Require("ShopDoor").Require<DoorScript>();
+    RunFor(1.1);
+    door.TryToOpen();
+    Node& supplier = *Scenes::FindFirst<SellerScript>()->node;
+    Node& shopper = *NPCManager::Instance().Civilians.at(0)->node;
+    shopper.Require<CivilianController>().SetEnabled(false);
+    shopper.Require<NavAgent>().Warp(door.node->ToWorld({2.5f, 0, 3}));
+
+    // How far the eyes stay from it, and the least they must.
+    const std::pair<std::function<float(Vec3)>, float> obstacles[] = {
+        {[&](Vec3 eye) { return glm::length(Flat(eye - supplier.Position())); }, 0.6f},
+        {[&](Vec3 eye) { return glm::length(Flat(eye - shopper.Position())); }, 0.6f},
+        {[&](Vec3 eye) { return door.node->ToLocal(eye).z; }, 0.3f},
+    };
+    const Vec3 ahead[] = {supplier.ToWorld({0, 0, 2}), shopper.Position() + Vec3(0, 0, 2),
+                          door.node->ToWorld({0, 0, 2})};
+    const Vec3 goal[] = {supplier.Position(), shopper.Position(), door.node->Position()};
+    for (size_t i = 0; i < std::size(ahead); ++i)
+        for (const float slant : {0.0f, 0.25f})
+        {
+            Stand(ahead[i] + Vec3(slant, 0, 0), goal[i] + Vec3(0, 1.6f, 0));
+            const Vec2 thumb = Widget::Of(*SimpleJoystick::Instance().node).ScreenRect().Center();
+            Input::Push(TouchEvent{TouchPhase::Down, 0, thumb});
+            Step();
+            Input::Push(TouchEvent{TouchPhase::Move, 0, thumb + Vec2(0, 100)});
+            float nearest = 100;
+            for (int frame = 0; frame < 120; ++frame)
+            {
+                Step();
+                nearest = std::min(nearest, obstacles[i].first(Camera::Main()->node->Position()));
+            }
+            Input::Push(TouchEvent{TouchPhase::Up, 0, thumb + Vec2(0, 100)});
+            Step();
+            EXPECT_GE(nearest, obstacles[i].second) << i << " at a slant of " << slant;
+        }
+}
+
 TEST_F(PlayerTest, SpeechIsTypedOutAndEndsWhenThePlayerWalksOff)
 {
     Enter();
@@ -217,6 +264,36 @@ TEST_F(PlayerTest, ThePointerKeepsToTheEdgeOfTheScreen)
     EXPECT_NEAR_VEC(arrowFor({0, 100, 1})->center, Vec2(960, 15), 0.01);
     EXPECT_EQ(arrowFor({0, 0, 5})->degrees, 90);
     EXPECT_FALSE(arrowFor({2.2f, 0, -1})) << "in the blind spot";
+
+    // Like the map and the clock in the top corner, and the buttons down the side.
+    const kit::CanvasPart screen = kit::Overlay(kit::On(NewNode("Screen")));
+    kit::Area(screen).At(Anchor::TopRight).Size(400, 200).node->Add<PointerObstacle>();
+    kit::Area(screen).At(Anchor::Right).Size(100, 300).node->Add<PointerObstacle>();
+    kit::Area(screen).At(Anchor::Bottom).Size(600, 100).Hidden().node->Add<PointerObstacle>();
+    Step();
+    std::vector<Rect> hud;
+    for (const Ref<PointerObstacle>& obstacle : Scenes::FindAll<PointerObstacle>())
+        if (const Widget& widget = Widget::Of(*obstacle->node); Widgets::IsShown(widget))
+        {
+            const Rect rect = widget.ScreenRect();
+            hud.push_back({{rect.min.x, 1080 - rect.max.y}, {rect.max.x, 1080 - rect.min.y}});
+        }
+    ASSERT_EQ(hud.size(), 2u);
+    EXPECT_NEAR_VEC(arrowFor({0, -100, 1})->center, Vec2(960, 1065), 0.01) << "under a hidden widget";
+    for (int degrees = 0; degrees < 360; degrees += 5)
+    {
+        const float turn = glm::radians(float(degrees));
+        const auto shown = arrowFor({std::cos(turn) * 100, std::sin(turn) * 100, 1});
+        ASSERT_TRUE(shown);
+        const Rect square{shown->center - 15.0f, shown->center + 15.0f};
+        for (const Rect& widget : hud)
+            EXPECT_FALSE(widget.Overlaps(square)) << "towards " << degrees << " degrees";
+        const float pointing = glm::radians(shown->degrees);
+        EXPECT_NEAR(
+            glm::dot(glm::normalize(shown->center - Vec2(960, 540)), Vec2(std::cos(pointing), std::sin(pointing))), 1,
+            1e-3)
+            << "still on the way to the target, towards " << degrees << " degrees";
+    }
 }
 
 }

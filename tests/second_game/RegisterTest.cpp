@@ -1,3 +1,6 @@
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "second_game/TownTest.h"
 #include "second_game/game/AdvancedGameManager.h"
@@ -192,6 +195,35 @@ TEST_F(RegisterTest, NobodyBuysAtThreeTimesTheCost)
     EXPECT_FALSE(RunUntil([] { return Shelf().TakenCount() < 3; }, 120));
     SaveInt("ProducSellingPriceMilk", 8);
     EXPECT_TRUE(RunUntil([] { return Shelf().TakenCount() < 3; }, 120));
+}
+
+TEST_F(RegisterTest, ItsKeysAndNotesAreBigEnoughForAThumbFromBehindTheCounter)
+{
+    Screen::SetSize({1280, 720});
+    SaveFurnishedShop();
+    Enter(ControllerType::Mobile);
+    BeginSale(1);
+    CashRegister& till = Till();
+    till.Scan(*till.productsofCustomer[0]);
+    ASSERT_TRUE(till.Keyboard->IsActiveInHierarchy());
+    Stand(till.pointPlayerStand->Position(), till.Keyboard->Position());
+
+    const Camera& camera = *Camera::Main();
+    std::vector<Ref<Node>> pressed = till.Numbers->Children();
+    for (const std::string name : {"KeyRemove", "KeyProcess"})
+        pressed.push_back(till.node->Require(name));
+    for (const Ref<Node>& note : till.BankNotes->Children())
+        pressed.push_back(note);
+    ASSERT_EQ(pressed.size(), 17u);
+    for (const Ref<Node>& key : pressed)
+    {
+        const BoxCollider& box = key->Require<BoxCollider>();
+        const Vec3 half = box.Size() / 2.0f, middle = box.WorldBounds().Center();
+        const auto at = [&](Vec3 offset) { return Vec2(camera.WorldToScreen(middle + key->Rotation() * offset)); };
+        const float wide = glm::distance(at({-half.x, 0, 0}), at({half.x, 0, 0}));
+        const float high = glm::distance(at({0, -half.y, 0}), at({0, half.y, 0}));
+        EXPECT_GE(std::min(wide, high), 72) << key->name;
+    }
 }
 
 }

@@ -2,6 +2,7 @@
 #include "economy/day/DaysAndTimeModule.h"
 #include "economy/products/StoreProductConfigs.h"
 #include "economy/quests/DailyQuestModule.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Screen.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
 #include "floor/input/AdaptivePlayerControl.h"
@@ -238,5 +239,67 @@ TEST_F(HudWindowsTest, TheSettingsSpeakEveryLanguageWithoutSqueezingTheirWords)
         for (const Ref<Label>& label : Widgets::VisibleLabels())
             if (std::ranges::count(window, label) > 0 && label->Style().font != Font::Icons)
                 EXPECT_GE(label->FittedSize(), label->Style().size * 0.85f) << language << ": " << label->Text();
+    }
+}
+
+/// Shaped Arabic reads right to left inside its labels, but no control moves and no icon turns round, whether the
+/// game starts in the language or turns to it.
+TEST_F(HudWindowsTest, TheSettingsAreLaidOutAlikeInEveryLanguage)
+{
+    const auto layout = [] {
+        Click("SettingsButton");
+        RunFor(1);
+        EXPECT_TRUE(Service<UIManager>().IsIn("UISettingState"));
+        // A control, and the parts it holds in place, such as the knob of a switch, stand where they stood in English.
+        std::vector<std::string> seen;
+        const auto isWords = [](const Widget& widget) {
+            const Ref<Label> label = widget.node->Get<Label>();
+            return label && label->Style().font != Font::Icons;
+        };
+        for (const Ref<Widget>& widget : Find<SettingPanel>().node->GetAllInTree<Widget>())
+        {
+            if (const Ref<Label> label = widget->node->Get<Label>(); label && label->Style().font == Font::Icons)
+                seen.push_back(label->Text());
+            if (!widget->parts.control && !widget->parts.target)
+                continue;
+            const Vec2 middle = widget->ScreenRect().Center();
+            seen.push_back(fmt::format("{0} at {1:.0f}, {2:.0f}", widget->node->name, middle.x, middle.y));
+            const std::vector<Ref<Widget>> parts = widget->node->GetAllInTree<Widget>();
+            const bool holdsControls = std::ranges::any_of(parts, [&](const Ref<Widget>& part) {
+                return part != widget && (part->parts.control || part->parts.target);
+            });
+            // In a row beside words, as the icon of a button, a part moves with their length.
+            const auto isInRow = [](const Widget& part) { return part.Parent() && part.Parent()->parts.layout; };
+            for (const Ref<Widget>& part : parts)
+                if (!holdsControls && !isWords(*part) && !isInRow(*part))
+                {
+                    const Vec2 offset = part->ScreenRect().Center() - middle;
+                    seen.push_back(fmt::format("  {0} by {1:.0f}, {2:.0f}", part->node->name, offset.x, offset.y));
+                }
+        }
+        for (const Ref<Button>& button : Find<SettingPanel>().node->GetAllInTree<Button>())
+            if (button->node->name == "Close")
+                Click(button);
+        RunFor(1);
+        return seen;
+    };
+    const auto english = layout();
+    ASSERT_GT(english.size(), 25u);
+    const auto expectAsInEnglish = [&](const std::vector<std::string>& seen, std::string_view when) {
+        ASSERT_EQ(seen.size(), english.size()) << when;
+        for (size_t i = 0; i < seen.size(); ++i)
+            EXPECT_EQ(seen[i], english[i]) << when;
+    };
+    for (const std::string_view code : {"ar", "pt", "ru", "es"})
+    {
+        LocalizationSystem::SetLanguageByCode(code);
+        RunFor(0.2);
+        expectAsInEnglish(layout(), fmt::format("{0} when turned to", code));
+        Restart();
+        Device::SetLanguageCode(code);
+        Boot();
+        Step(2);
+        ASSERT_NE(LocalizationSystem::CurrentLanguageFileName(), "English.json");
+        expectAsInEnglish(layout(), fmt::format("{0} from the start", code));
     }
 }

@@ -227,7 +227,9 @@ void Bot::HeadFor(Vec3 point, bool sprints)
 
 void Bot::LookAt(Vec3 point)
 {
-    test.Until("to look at a point", [&] { return TurnTowards(point) < 0.4f; }, 5);
+    // Already looking there, no finger comes down: it would press whatever lies under it, such as a key.
+    test.Until(
+        "to look at a point", [&] { return glm::length(TurnLeftTo(point)) < 0.4f || TurnTowards(point) < 0.4f; }, 5);
     Rest();
 }
 

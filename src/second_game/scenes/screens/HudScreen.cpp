@@ -12,6 +12,7 @@
 #include "second_game/shop/InventoryManager.h"
 #include "second_game/ui/GameCanvas.h"
 #include "second_game/ui/SpeechManager.h"
+#include "second_game/ui/TargetPointer.h"
 #include "second_game/world/DayNightManager.h"
 
 namespace Quendal
@@ -30,6 +31,7 @@ void AddClip(Node& node, std::string name, float seconds, std::function<void(flo
 void BuildPurse(Node& layer, GameCanvas& hud)
 {
     const auto purse = kit::Row(layer, {.gap = 20}).At(Anchor::TopLeft, {28, 20});
+    purse.node->Add<PointerObstacle>();
     hud.Text_Money = kit::Pill(purse, "pictures/icons/soft.png", "0").label;
     hud.Text_Experience = kit::Pill(purse, "pictures/icons/star.png", "0").label;
 
@@ -47,6 +49,7 @@ void BuildPurse(Node& layer, GameCanvas& hud)
 void BuildWarning(Node& layer, GameCanvas& hud)
 {
     const auto banner = kit::Banner(layer).At(Anchor::Top, {0, 18}).MaxWidth(440).Hidden();
+    banner.node->Add<PointerObstacle>();
     kit::Text(banner, "", TextStyles::Light.Sized(24).Centered().Wrapped());
     AddClip(banner, "Appear", 0.25f,
             [banner](float share) { banner.node->SetLocalScale(0.7f + 0.3f * Eased(Ease::OutBack, share)); });
@@ -58,6 +61,7 @@ void BuildWarning(Node& layer, GameCanvas& hud)
 void BuildSidebar(Node& layer, const ScreenWiring& wiring)
 {
     const auto sidebar = kit::Column(layer).At(Anchor::TopLeft, {20, 88}).Width(330);
+    sidebar.node->Add<PointerObstacle>();
     const auto bars = kit::Banner(sidebar, {.gap = 8, .padding = {12, 6}}, Plate);
     const auto bar = [&](std::string_view icon, Color color) {
         kit::Icon(bars, icon, 24, color);
@@ -77,6 +81,7 @@ void BuildSidebar(Node& layer, const ScreenWiring& wiring)
 void BuildClock(Node& layer, DayNightManager& clock)
 {
     const auto face = kit::Banner(layer, {.gap = 10, .padding = {16, 8}}, Plate).At(Anchor::TopRight, {212, 20});
+    face.node->Add<PointerObstacle>();
     const auto icon = kit::Picture(face, "pictures/icons/sun.png", 36).image;
     clock.daytext = kit::Text(face, "", TextStyles::Light.Sized(20).Colored(Palette::Mint)).label;
     clock.timetext = kit::Text(face, "", TextStyles::Light.Sized(25).Centered()).Width(76).label;
@@ -103,9 +108,12 @@ void BuildMenuButtons(Node& layer, const ScreenWiring& wiring)
     // A thumb needs round buttons; with a keyboard they are mostly a reminder of the keys.
     const auto column = isMobile ? kit::Column(layer, {.gap = 38}).At(Anchor::TopRight, {32, 222})
                                  : kit::Column(layer, {.gap = 8}).At(Anchor::TopRight, {20, 218}).Width(176);
+    column.node->Add<PointerObstacle>();
     const auto button = [&](std::string_view icon, std::string caption, auto handler) {
         const auto part = isMobile ? kit::ActionButton(column, icon, caption, Palette::Teal, kit::ThumbSize)
                                    : KeyReminder(column, icon, caption);
+        // A round button's caption hangs below it, out of the column.
+        part.label->node->Add<PointerObstacle>();
         return part.Named(caption).OnClick(&hud, handler);
     };
     hud.Button_Mechanics = button("handyman", isMobile ? "Tools" : "Tools (" + KeyName(wiring.game.SelectionKey) + ")",
@@ -166,6 +174,7 @@ void BuildSpeech(Node& layer, SpeechManager& speech)
                           .At(Anchor::Bottom, {0, 10})
                           .Size(720, 110)
                           .Hidden();
+    card.node->Add<PointerObstacle>();
     speech.Panel_Speech = card.node;
     speech.Text_Speaker = kit::Text(card, "", TextStyles::Heading.Sized(23).Colored(Palette::Teal)).label;
     speech.Text_SpeechText =

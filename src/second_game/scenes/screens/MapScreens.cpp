@@ -7,6 +7,7 @@
 #include "second_game/ui/GameCanvas.h"
 #include "second_game/ui/MapMarker.h"
 #include "second_game/ui/Minimap.h"
+#include "second_game/ui/TargetPointer.h"
 
 namespace Quendal
 {
@@ -58,6 +59,7 @@ void BuildMinimap(Node& screen, Node& layer, const ScreenWiring& wiring)
     // The town is small, so the window shows only the middle of what the camera sees.
     const auto frame =
         kit::Shape(layer, Palette::White, {.radius = 10, .shadow = 8}).At(Anchor::TopRight, {20, 20}).Size(176, 176);
+    frame.node->Add<PointerObstacle>();
     const auto window = kit::Area(frame).Stretch(5);
     window.widget->clipsChildren = true;
     const auto picture = kit::Picture(window, {}, 300).At(Anchor::Center);
@@ -69,6 +71,7 @@ void BuildMinimap(Node& screen, Node& layer, const ScreenWiring& wiring)
     const float buttonSize = isMobile ? kit::ThumbSize : 34;
     const auto zoom = isMobile ? kit::Row(layer, {.gap = 10}).At(Anchor::TopRight, {212, 84})
                                : kit::Row(frame, {.gap = 120}).At(Anchor::Bottom, {0, -8});
+    zoom.node->Add<PointerObstacle>();
     kit::IconButton(zoom, "remove", Palette::White, buttonSize)
         .Named("ZoomOut")
         .OnClick(&minimap, &Minimap::Click_ZoomOut);
