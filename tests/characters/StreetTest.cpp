@@ -77,7 +77,9 @@ TEST_F(Street, TheDrunkardLeavesOnlyAfterStandingUp)
     ragdoll.OnStandUpCompleated.Subscribe(drunkard, [&standUps] { ++standUps; });
 
     ragdoll.OnAttack();
-    RunFor(3.5);
+    RunFor(2);
+    ragdoll.OnAttack(); // While he lies: his time on the ground counts from the first blow.
+    RunFor(1.5);
     EXPECT_FALSE(ragdoll.ragdollEnabled);
     ragdoll.OnAttack(); // While he is getting up.
     RunFor(4.2);

@@ -3,6 +3,7 @@
 #include "economy/customization/CustomizationModule.h"
 #include "economy/products/StoreProductConfigs.h"
 #include "engine/render/Model.h"
+#include "engine/widgets/Image.h"
 #include "floor/delivery/DeliveryModule.h"
 #include "ui/HudTest.h"
 #include "ui/customization/CustomizationItemTemplate.h"
@@ -121,7 +122,9 @@ TEST_F(ShopTest, EveryLicencePriceIsWrittenInTheSameLetters)
 TEST_F(ShopTest, ASkinKeepsItsLockIsPaidOnceAndCanAlwaysBeChosenAgain)
 {
     OpenShop("Style");
-    EXPECT_FALSE(Row("Skin_FloorOak").buyButton->interactable);
+    auto& oak = dynamic_cast<CustomizationItemTemplate&>(Row("Skin_FloorOak"));
+    EXPECT_FALSE(oak.buyButton->interactable);
+    EXPECT_EQ(oak.buyButton->node->Require<Image>().color, oak.unselected); // Not owned, yet a skin of the floor.
     ReachLevel(2);
     Click(Row("Skin_FloorOak").buyButton);
     EXPECT_EQ(FloorSkin(), "pictures/skins/floor_oak.png");

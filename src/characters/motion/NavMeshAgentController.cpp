@@ -54,7 +54,6 @@ void NavMeshAgentController::OnUpdate()
 
 Tween NavMeshAgentController::TurnTo(Quat rotation, float duration, Callback onFinished)
 {
-    _turn.Kill();
     if (_isKnockedDown)
         return {};
     _turn = Tweens::Rotate(node, rotation, duration).With(Ease::InOutSine);

@@ -45,7 +45,8 @@ void RagdollController::OnAttack()
 
 void RagdollController::ToggleRagdoll(bool state)
 {
-    CancelStandUp();
+    // A fall ends a stand-up under way, but a body already lying goes on counting its time on the ground.
+    _standUpCoroutine.Stop();
     ragdollEnabled = state;
     _parent->Require<NavMeshAgentController>().SetKnockedDown(true);
     if (const auto character = _parent->Get<NPCStateMachine>())

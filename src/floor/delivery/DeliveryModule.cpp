@@ -131,8 +131,8 @@ Ref<InteractableProductsBox> DeliveryModule::DeliveryProductBox(const StoreProdu
         return nullptr;
     Log::Info("BuyProduct {}", record.id);
     InteractableProductsBox& box = CreateSizeProductBox(record, GetMinBoxSizeForProduct(record));
-    PutDown(*box.node, position, eulerAngles, {});
     List(*this, ProductBoxesInScene, box);
+    PutDown(*box.node, position, eulerAngles, {});
     return box;
 }
 
@@ -140,8 +140,8 @@ void DeliveryModule::DeliveryRackBox(const StoreProductStruct& record, Vec3 posi
 {
     Log::Info("BuyProduct {}", record.id);
     InteractableRackBox& box = _rackFactory->Create(record);
-    PutDown(*box.node, position, eulerAngles, {2, 0, 0});
     List(*this, RackFactoryInScene, box);
+    PutDown(*box.node, position, eulerAngles, {2, 0, 0});
 }
 
 void DeliveryModule::PutDown(Node& box, Vec3 position, Vec3 eulerAngles, Vec3 bayOffset) const

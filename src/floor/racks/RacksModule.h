@@ -19,7 +19,7 @@ public:
     /// These two leave out a rack that is being moved.
     Ref<InteractableStash> FindFreeRackStash(const StoreProductObject& product) const;
     Ref<InteractableStash> FindNotEmptyRackStash() const;
-    bool HaveProductInRacksStashes() const { return bool(FindNotEmptyRackStash()); }
+    bool HaveProductInRacksStashes() const { return bool(GetFirstOrDefaultProductInRacksStashes()); }
     Ref<StoreProductObject> FindProduct(std::string_view idProduct) const;
     Ref<StoreProductObject> FindProductInRacksStashes(std::string_view idProduct) const;
     Ref<StoreProductObject> GetFirstOrDefaultProductInRacksStashes() const;

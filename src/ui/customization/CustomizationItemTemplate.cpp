@@ -24,11 +24,14 @@ void CustomizationItemTemplate::SetUILustSavedCustomization()
 
 void CustomizationItemTemplate::UpdateUI(const std::string& selectedItemId, const std::string& selectedFor)
 {
-    if (selectedFor != customizationId || !IsHave.Value())
+    if (selectedFor != customizationId)
         return;
     const bool isChosen = selectedItemId == LicenseItem.id;
     buttonStateLocalizedText->SetFullKey(isChosen ? selectedFullKeyLocalized : unselectedFullKeyLocalized);
     buyButton->node->Require<Image>().color = isChosen ? selected : unselected;
+    // A skin not yet owned keeps the lock that its licence row gave it.
+    if (!IsHave.Value())
+        return;
     buyButton->greysOut = false;
     buyButton->interactable = !isChosen;
 }
