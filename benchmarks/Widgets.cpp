@@ -11,9 +11,10 @@ namespace
 
 constexpr const char* Picture = "pictures/products/apple.png";
 
-void BuildShop(int cards)
+Node& BuildShop(int cards)
 {
-    const auto dialog = kit::Dialog(kit::Overlay(NewNode("Shop")), {.title = "Shop", .width = 1200, .height = 680});
+    Node& shop = NewNode("Shop");
+    const auto dialog = kit::Dialog(kit::Overlay(shop), {.title = "Shop", .width = 1200, .height = 680});
     const auto list = kit::ScrollGrid(dialog.body, {.size = {200, 280}});
     for (int i = 0; i < cards; ++i)
     {
@@ -22,6 +23,7 @@ void BuildShop(int cards)
         kit::Text(card, fmt::format("Product {0}", i));
         kit::PrimaryButton(card, "Add", "shopping_cart");
     }
+    return shop;
 }
 
 void BuildTags(int count)
@@ -64,9 +66,40 @@ void WidgetsDraw(benchmark::State& state, int cards, int tags)
     }
 }
 
+/// The frame that opens the shop, after it has stayed hidden for that many frames.
+void WidgetsOpen(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        std::optional<Application> application(Application::Options{std::filesystem::temp_directory_path()});
+        std::optional<Display> display(Display::Options{.offscreen = true});
+        display->Connect();
+        Graphics::SetQuality(0);
+        NewNode("Camera").Add<Camera>().background = Colors::White;
+        kit::Text(kit::Overlay(NewNode("Hud")), "Day 1");
+        Node& shop = BuildShop(40);
+        shop.SetActive(false);
+        for (int frame = 0; frame < state.range(0); ++frame)
+            display->Draw();
+        display->Finish();
+        state.ResumeTiming();
+
+        shop.SetActive(true);
+        display->Draw();
+        display->Finish();
+
+        state.PauseTiming();
+        display.reset();
+        application.reset();
+        state.ResumeTiming();
+    }
+}
+
 }
 
 BENCHMARK(WidgetsIdle)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WidgetsDraw, nothing, 0, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(WidgetsDraw, shop, 40, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(WidgetsDraw, priceTags, 0, 120)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WidgetsOpen)->Arg(0)->Arg(60)->Iterations(8)->Unit(benchmark::kMillisecond)->UseRealTime();

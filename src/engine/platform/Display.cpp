@@ -39,7 +39,10 @@ void ReadDeviceLanguage()
 
 struct Display::Parts : Object
 {
-    explicit Parts(const Options& options) : window(options), offscreen(options.offscreen) {}
+    explicit Parts(const Options& options)
+        : window(options), offscreen(options.offscreen), compileAhead(options.compileAhead || !options.offscreen)
+    {
+    }
 
     void Handle(const SDL_Event& event);
     void Deliver(InputEvent event);
@@ -49,7 +52,7 @@ struct Display::Parts : Object
     detail::Renderer renderer;
     detail::ImGuiLayer imGui;
     detail::InputTranslator translator;
-    bool offscreen;
+    bool offscreen, compileAhead;
     CursorMode cursor = CursorMode::Free;
     int swapInterval = -1;
 };
@@ -101,11 +104,12 @@ void Display::Deliver(InputEvent event)
 void Display::Connect()
 {
     Screen::SetSize(_parts->window.PixelSize());
+    if (_parts->compileAhead)
+        _parts->renderer.CompileAhead();
     if (_parts->offscreen)
         return;
     if (DrawsInSoftware())
         Graphics::SetQuality(0);
-    _parts->renderer.CompileAhead();
     ReadDeviceLanguage();
     Device::OnVibrate().Subscribe(_parts.get(),
                                   [this](float strength, float seconds) { _parts->window.Vibrate(strength, seconds); });

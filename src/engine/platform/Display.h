@@ -27,6 +27,8 @@ public:
         std::string title;
         glm::ivec2 size{1280, 720};
         bool offscreen = false;
+        /// Spends the first frames compiling the shaders that play will need, as a window always does.
+        bool compileAhead = false;
     };
 
     /// Throws DisplayError.

@@ -88,6 +88,14 @@ TEST_F(PictureTest, CompilingAheadShowsNothingAndComesToAnEnd)
         EXPECT_TRUE(std::ranges::equal(display.Capture()->Pixels(), plain->Pixels()));
     EXPECT_TRUE(frames > 0 && frames < 30);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+
+    // What comes into view later has its shaders ready, lit or not.
+    NewNode("Lit").SetPosition({1, 0, 5}).Add<MeshRenderer>(Mesh::Cube(), Colors::White);
+    const MaterialPtr sign = Material::Create({.texture = Texture::Create(2, 2, {.mipmaps = true}), .unlit = true});
+    NewNode("Sign").SetPosition({-1, 0, 5}).Add<MeshRenderer>(Mesh::Cube(), sign);
+    gl::Stats() = {};
+    renderer.Draw({Side, Side});
+    EXPECT_EQ(gl::Stats().programsCompiled, 0);
 }
 
 TEST_F(PictureTest, TheConsoleKeyIsLeftToATextField)

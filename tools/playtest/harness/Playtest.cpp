@@ -62,7 +62,8 @@ Playtest::~Playtest() = default;
 
 void Playtest::OpenDisplay()
 {
-    _display = std::make_unique<Display>(Display::Options{.size = options.size, .offscreen = true});
+    _display =
+        std::make_unique<Display>(Display::Options{.size = options.size, .offscreen = true, .compileAhead = true});
 }
 
 void Playtest::Start(std::function<void()> launch)

@@ -227,12 +227,15 @@ std::size_t Renderer::CollectMeshes(const Pass& pass, const WorldView& view)
         _inView.push_back({item, renderer, distance / std::max(radius, 1e-6f), mayReduce});
     }
 
-    // The smallest on the screen first.
-    std::ranges::sort(_inView, std::greater(), &InView::radiiAway);
-    triangles = ReduceToBudget(triangles);
     const std::size_t outlines = camera.target ? 0 : _outlines.Triangles(view);
     const std::size_t most = pass.mostTriangles - std::min(outlines, pass.mostTriangles);
-    if (most < triangles)
+    if (triangles > std::min(most, _quality.triangleBudget))
+    {
+        // The smallest on the screen first.
+        std::ranges::sort(_inView, std::greater(), &InView::radiiAway);
+        triangles = ReduceToBudget(triangles);
+    }
+    if (triangles > most)
         triangles = LeaveOutBeyond(most, triangles);
     for (const auto& [item, renderer, radiiAway, mayReduce] : _inView)
     {

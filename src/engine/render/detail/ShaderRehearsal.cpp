@@ -12,7 +12,11 @@ namespace
 
 using enum MeshShader::Feature;
 
-constexpr unsigned Variants[] = {Lit,
+constexpr unsigned Variants[] = {0,
+                                 Fogged,
+                                 Textured,
+                                 Textured | Fogged,
+                                 Lit,
                                  Lit | Fogged,
                                  Lit | Textured,
                                  Lit | Textured | Fogged,

@@ -13,33 +13,41 @@ namespace
 
 /// Decodes and uploads a picture, or copies it into its sheet. One larger than a swatch is left for when it is shown,
 /// as it would take a frame of its own.
-void PreparePicture(const Image& image, PictureSheets& sheets, int& allowance)
+bool PreparePicture(const Image& image, PictureSheets& sheets, int& allowance)
 {
     constexpr int LargestSide = 512, SheetCellSide = 256;
     const TexturePtr& texture = image.texture;
     if (!texture || sheets.Knows(texture) || std::max(texture->Width(), texture->Height()) > LargestSide)
-        return;
+        return false;
     const int cells = std::max(texture->Width() * texture->Height() / (SheetCellSide * SheetCellSide), 1);
     allowance -= WidgetPreparer::PictureCost * cells;
     if (sheets.Find(texture).sheet >= 0)
         sheets.UploadAdded();
     else
         gl::Bind(*texture);
+    return true;
 }
 
 }
 
 void WidgetPreparer::Step(PictureSheets& sheets)
 {
+    if (_framesAtRest > 0)
+    {
+        --_framesAtRest;
+        return;
+    }
     int allowance = Allowance;
-    bool swept = false;
     for (int visits = 0; visits < MostVisits && allowance > 0; ++visits)
     {
         if (_toVisit.empty())
         {
-            // One sweep a frame at most, so that a frame with nothing to ready stays cheap.
-            if (std::exchange(swept, true))
+            // Once all is ready new widgets are rare, and the frames in between stay cheap.
+            if (std::exchange(_isSweeping, false) && !_sweepReadied)
+            {
+                _framesAtRest = FramesAtRest;
                 return;
+            }
             StartSweep();
             continue;
         }
@@ -49,10 +57,12 @@ void WidgetPreparer::Step(PictureSheets& sheets)
             _toVisit.pop_back();
             continue;
         }
+        const int before = allowance;
         if (const Ref<Label> label = node->Get<Label>(); label && !label->PrepareGlyphs(allowance))
             return;
         if (const Ref<Image> image = node->Get<Image>())
             PreparePicture(*image, sheets, allowance);
+        _sweepReadied |= allowance < before;
         _toVisit.pop_back();
         for (int i = node->ChildCount() - 1; i >= 0; --i)
             _toVisit.emplace_back(node->ChildAt(i));
@@ -61,6 +71,8 @@ void WidgetPreparer::Step(PictureSheets& sheets)
 
 void WidgetPreparer::StartSweep()
 {
+    _isSweeping = true;
+    _sweepReadied = false;
     // Screen canvases go on last, so that they are looked at first.
     for (const Canvas::Space space : {Canvas::Space::World, Canvas::Space::Screen})
         for (const Ref<Canvas>& canvas : WidgetSystem::Current().All(space))

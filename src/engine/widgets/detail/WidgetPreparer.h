@@ -18,6 +18,8 @@ public:
     static constexpr int PictureCost = 3;
     /// Widgets looked at in one frame, ready or not.
     static constexpr int MostVisits = 256;
+    /// After a sweep that found everything ready, the frames before the next.
+    static constexpr int FramesAtRest = 30;
 
     /// Needs the context that the sheets are drawn with.
     void Step(PictureSheets& sheets);
@@ -27,6 +29,10 @@ private:
 
     /// Nodes still to look at in this sweep over every canvas, the next one last.
     std::vector<Ref<Node>> _toVisit;
+    bool _isSweeping = false;
+    /// Whether this sweep has found anything to ready.
+    bool _sweepReadied = false;
+    int _framesAtRest = 0;
 };
 
 }
