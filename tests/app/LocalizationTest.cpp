@@ -70,8 +70,7 @@ TEST_F(Languages, PlaceholdersAreFilledAsTheirFormatsAsk)
             << cases[i].first;
     EXPECT_EQ(Localization::GetLangDataWithFormat("Wide", 5), std::string(CompositeFormat::MaxWidth - 1, ' ') + "5");
     for (const char* key : {"Bad", "Lone"})
-        EXPECT_EQ(Localization::GetLangDataWithFormat(key, 5), Localization::GetLangData(key));
-    EXPECT_TRUE(WasLogged("The text \"{0:Q}\" cannot be filled in"));
+        EXPECT_THROW(Localization::GetLangDataWithFormat(key, 5), fmt::format_error) << key;
 }
 
 TEST_F(Languages, ALanguageThatTheRemoteTextsLackKeepsItsOwn)

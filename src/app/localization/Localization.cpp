@@ -57,19 +57,6 @@ std::string Localization::GetLangDataWithRandomValue(std::string_view fullKey, i
     return GetLangData(fmt::format("{}{}", fullKey, Random::Below(0, maxValue)));
 }
 
-std::string Localization::Format(std::string text, std::span<const CompositeFormat::Argument> args)
-{
-    try
-    {
-        return CompositeFormat::Format(text, args);
-    }
-    catch (const fmt::format_error& error)
-    {
-        Log::Error("The text \"{}\" cannot be filled in: {}", text, error.what());
-        return text;
-    }
-}
-
 std::string Localization::GetTransPath(const Node& transform)
 {
     return transform.Parent() ? GetTransPath(*transform.Parent()) + "/" + transform.name : transform.name;

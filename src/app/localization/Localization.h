@@ -12,12 +12,13 @@ class Localization : public Behaviour
 public:
     /// The text, or "ERROR: Key (...)" when the current language has none.
     static std::string GetLangData(std::string_view fullKey);
-    /// The same with {0}, {1}... replaced, each as its placeholder asks: {0:N2}, {1,5}.
+    /// The same with {0}, {1}... replaced, each as its placeholder asks: {0:N2}, {1,5}. A text that cannot be filled
+    /// in throws fmt::format_error.
     template <class... Args>
     static std::string GetLangDataWithFormat(std::string_view fullKey, const Args&... args)
     {
         const std::array<CompositeFormat::Argument, sizeof...(Args)> arguments{CompositeFormat::ToArgument(args)...};
-        return Format(GetLangData(fullKey), arguments);
+        return CompositeFormat::Format(GetLangData(fullKey), arguments);
     }
     /// The text of the key followed by a random number below `maxValue`.
     static std::string GetLangDataWithRandomValue(std::string_view fullKey, int maxValue);
@@ -39,7 +40,6 @@ protected:
 private:
     void OnStart() override { InitializeWhenPossible(); }
     Task<> InitializeWhenPossible();
-    static std::string Format(std::string text, std::span<const CompositeFormat::Argument> args);
 
     bool _isInitialized = false;
 };
