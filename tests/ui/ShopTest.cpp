@@ -51,17 +51,17 @@ TEST_F(ShopTest, TheCartAddsUpAndIsPaidOnlyWhenTheMoneyCoversIt)
     Click(pasta.plusCountButton);
     Click(pasta.collectToListButton);
     Click(Card("Cereal").collectToListButton);
-    ASSERT_EQ(cart.buyLists.size(), 2u);
-    EXPECT_EQ(cart.buyLists.at(pasta.Product().id)->countText->Text(), "3");
+    ASSERT_EQ(cart.buyLists.Count(), 2);
+    EXPECT_EQ(cart.buyLists.At(pasta.Product())->countText->Text(), "3");
     EXPECT_EQ(cart.totalPriceText->Text(), "19.5");
 
-    Click(cart.buyLists.at(Card("Cereal").Product().id)->minusButton);
+    Click(cart.buyLists.At(Card("Cereal").Product())->minusButton);
     EXPECT_EQ(cart.totalPriceText->Text(), "13.5");
 
     SetMoney(13);
     Click(cart.buyButton);
     EXPECT_EQ(Money(), 13);
-    EXPECT_EQ(cart.buyLists.size(), 1u);
+    EXPECT_EQ(cart.buyLists.Count(), 1);
 
     SetMoney(14);
     Click(cart.buyButton);
