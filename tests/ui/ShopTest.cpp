@@ -158,6 +158,22 @@ TEST_F(ShopTest, OffersAndLevelMarkersKeepTheirWordsInEveryLanguage)
     EXPECT_EQ(shown(), (std::pair<std::string, std::string>("lvl 15", "Free")));
 }
 
+TEST_F(ShopTest, AnOfferShowsOnlyTheRewardsThatItGivesWithTheirIcons)
+{
+    Boot();
+    Service<UIManager>().SetNewState("UIDonateState");
+    RunFor(0.5);
+    const AdsDonateTemplate& cash = *Scenes::FindAll<AdsDonateTemplate>(Search::All).at(0);
+    const auto iconOf = [](const Ref<Label>& amount) { return amount->node->Children().at(0); };
+    EXPECT_EQ(cash.softCurrencyText->Text(), "150");
+    EXPECT_TRUE(iconOf(cash.softCurrencyText)->IsActiveInHierarchy());
+    for (const Ref<Label>& nothing : {cash.hardCurrencyText, cash.expCurrency})
+    {
+        EXPECT_FALSE(nothing->node->IsActiveInHierarchy());
+        EXPECT_FALSE(iconOf(nothing)->IsActiveInHierarchy());
+    }
+}
+
 /// A long name takes two lines rather than shrinking by more than a fifth.
 TEST_F(ShopTest, EveryNameOnTheOrderPageIsReadableInEveryLanguage)
 {
