@@ -52,17 +52,17 @@ TEST_F(ShopTest, TheCartAddsUpAndIsPaidOnlyWhenTheMoneyCoversIt)
     Click(pasta.plusCountButton);
     Click(pasta.collectToListButton);
     Click(Card("Cereal").collectToListButton);
-    ASSERT_EQ(cart.buyLists.size(), 2u);
-    EXPECT_EQ(cart.buyLists.at(pasta.Product().id)->countText->Text(), "3");
+    ASSERT_EQ(cart.buyLists.Count(), 2);
+    EXPECT_EQ(cart.buyLists.At(pasta.Product())->countText->Text(), "3");
     EXPECT_EQ(cart.totalPriceText->Text(), "19.5");
 
-    Click(cart.buyLists.at(Card("Cereal").Product().id)->minusButton);
+    Click(cart.buyLists.At(Card("Cereal").Product())->minusButton);
     EXPECT_EQ(cart.totalPriceText->Text(), "13.5");
 
     SetMoney(13);
     Click(cart.buyButton);
     EXPECT_EQ(Money(), 13);
-    EXPECT_EQ(cart.buyLists.size(), 1u);
+    EXPECT_EQ(cart.buyLists.Count(), 1);
 
     SetMoney(14);
     Click(cart.buyButton);
@@ -179,6 +179,22 @@ TEST_F(ShopTest, OffersAndLevelMarkersKeepTheirWordsInEveryLanguage)
     EXPECT_EQ(shown(), (std::pair<std::string, std::string>("lvl 15", "Free")));
     LocalizationSystem::SetLanguage("Spanish.json");
     EXPECT_EQ(shown(), (std::pair<std::string, std::string>("lvl 15", "Free")));
+}
+
+TEST_F(ShopTest, AnOfferShowsOnlyTheRewardsThatItGivesWithTheirIcons)
+{
+    Boot();
+    Service<UIManager>().SetNewState("UIDonateState");
+    RunFor(0.5);
+    const AdsDonateTemplate& cash = *Scenes::FindAll<AdsDonateTemplate>(Search::All).at(0);
+    const auto iconOf = [](const Ref<Label>& amount) { return amount->node->Children().at(0); };
+    EXPECT_EQ(cash.softCurrencyText->Text(), "150");
+    EXPECT_TRUE(iconOf(cash.softCurrencyText)->IsActiveInHierarchy());
+    for (const Ref<Label>& nothing : {cash.hardCurrencyText, cash.expCurrency})
+    {
+        EXPECT_FALSE(nothing->node->IsActiveInHierarchy());
+        EXPECT_FALSE(iconOf(nothing)->IsActiveInHierarchy());
+    }
 }
 
 /// A long name takes two lines rather than shrinking by more than a fifth.

@@ -45,6 +45,18 @@ Ref<Widget> AddLevel(const kit::GroupPart& screen)
     return badge.widget;
 }
 
+/// A glow that pulses round the button for as long as it is shown, so that the day's end is not missed. It reaches
+/// out past the button's edge and lies under its words.
+void AddHalo(const kit::ButtonPart& button)
+{
+    constexpr float Reach = 8;
+    const auto halo = kit::Shape(button, Palette::Orange, {.radius = button.image->style.radius + Reach})
+                          .Named("Halo")
+                          .Stretch(-Reach);
+    halo.node->SetSiblingIndex(0);
+    halo.node->Add<OutlineShadow>().outlineImage = halo.image;
+}
+
 void AddClock(const kit::GroupPart& screen, const kit::GroupPart& controls)
 {
     const auto clock = KeptClear(kit::Banner(screen, {.gap = 8, .padding = {18, 0}, .align = Align::Center}))
@@ -62,6 +74,7 @@ void AddClock(const kit::GroupPart& screen, const kit::GroupPart& controls)
                                           gamekit::PrimaryButton(controls, "HUD/EndDay", "pictures/icons/moon.png")));
     display.endDayButton = endDay.At(Anchor::Top, {0, 88}).Hidden().button;
     gamekit::PopIn(endDay);
+    AddHalo(endDay);
 }
 
 void AddDeliveryPanel(const kit::GroupPart& screen)

@@ -30,16 +30,28 @@ void BuildQuestRow(Node& root)
     row.completionIcon = done.node;
 }
 
+constexpr float RewardIconSpace = 34;
+
+/// A reward's amount. Its icon lies inside the amount's own object, so that a reward of nothing hides both.
+Ref<Label> AddReward(kit::Slot rewards, std::string_view icon)
+{
+    const auto amount = kit::Text(rewards, {}, TextStyles::Heading.Sized(20)).Height(38);
+    kit::Icon(amount, icon, 30).At(Anchor::Left, {-RewardIconSpace, 0});
+    return amount.label;
+}
+
 void BuildOfferCard(Node& root)
 {
     const auto card = kit::Card(kit::On(root), {.gap = 10, .padding = 14});
     auto& offer = root.Add<AdsDonateTemplate>();
     offer.itemImage = kit::Picture(kit::Shape(card, Palette::Ice).Height(176), {}, 156).image;
     offer.localizationName = KeyedText(kit::Text(card, {}, TextStyles::Heading.Sized(24).Centered()).Height(36));
-    const auto rewards = kit::Row(card, {.gap = 4, .align = Align::Center});
-    offer.softCurrencyText = kit::Chip(rewards, SoftIcon, {}).label;
-    offer.hardCurrencyText = kit::Chip(rewards, HardIcon, {}).label;
-    offer.expCurrency = kit::Chip(rewards, ExperienceIcon, {}).label;
+    const auto rewards =
+        kit::Row(card, {.gap = 14 + RewardIconSpace, .padding = {RewardIconSpace, 0, 0, 0}, .align = Align::Center})
+            .Height(38);
+    offer.softCurrencyText = AddReward(rewards, SoftIcon);
+    offer.hardCurrencyText = AddReward(rewards, HardIcon);
+    offer.expCurrency = AddReward(rewards, ExperienceIcon);
     const auto select =
         gamekit::Clicking(kit::TextButton(card, {}, "pictures/icons/video.png", Palette::Accent)).Named("TakeOffer");
     offer.selectButton = select.button;

@@ -16,10 +16,10 @@ public:
     void Out(std::function<void()> onFinished = {});
 
     Ref<CanvasGroup> canvasGroup;
+    /// Of each fade, in seconds.
+    float _duration = 0.5f;
 
 private:
-    static constexpr float _duration = 0.5f;
-
     void OnCreate() override { BecomeInstance(); }
     void Fade(bool covers, std::function<void()> onFinished);
 

@@ -12,7 +12,7 @@
 static void ShowReward(Label& label, int amount)
 {
     label.SetText(std::to_string(amount));
-    label.node->Parent()->SetActive(amount != 0);
+    label.node->SetActive(amount != 0);
 }
 
 void AdsDonateTemplate::SetData(const AdsDonateItem& item, AdsSystem& adsSystem, LevelModule& levelModule,

@@ -24,13 +24,13 @@ void BuyListViewer::CreateProduct(const StoreProductStruct& product, int quantit
 {
     auto& row = Instantiate<UIBuyListTemplate>(buyListTemplate, {.parent = content});
     row.Init(product, *_buyListModule);
-    buyLists[product.id] = row;
+    buyLists.Set(product, row);
     ReplaceProduct(product, quantity);
 }
 
 void BuyListViewer::ReplaceProduct(const StoreProductStruct& product, int quantity)
 {
-    const auto row = buyLists.at(product.id);
+    const auto row = buyLists.At(product);
     row->SetCountText(quantity);
     row->SetFinalPrice(product.basicPrice() * quantity);
     UpdateTotalPrice();
@@ -38,8 +38,8 @@ void BuyListViewer::ReplaceProduct(const StoreProductStruct& product, int quanti
 
 void BuyListViewer::RemoveProduct(const StoreProductStruct& product, int)
 {
-    buyLists.at(product.id)->node->Destroy();
-    buyLists.erase(product.id);
+    buyLists.At(product)->node->Destroy();
+    buyLists.Remove(product);
     UpdateTotalPrice();
 }
 
@@ -47,7 +47,7 @@ void BuyListViewer::ClearBuyList()
 {
     _buyListModule->BuyList.Clear();
     content->DestroyChildren();
-    buyLists.clear();
+    buyLists.Clear();
     UpdateTotalPrice();
 }
 

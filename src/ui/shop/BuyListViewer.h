@@ -2,6 +2,7 @@
 
 #include "economy/products/StoreProductStruct.h"
 #include "engine/Engine.h"
+#include "engine/core/ObservableMap.h"
 
 namespace engine
 {
@@ -32,8 +33,8 @@ public:
     Ref<Label> totalPriceText;
     Ref<Button> clearButton;
     Ref<Button> buyButton;
-    /// By product id.
-    std::map<std::string, Ref<UIBuyListTemplate>> buyLists;
+    /// Keyed like the cart, by the whole record.
+    ObservableMap<StoreProductStruct, Ref<UIBuyListTemplate>> buyLists;
     Decimal totalPrice;
 
 private:

@@ -166,6 +166,8 @@ void EndDay(Playtest& test)
     test.Until("the day can be ended", CanEndDay);
     test.Wait(0.3);
     DismissPopUps(test); // The last sale may have brought one.
+    if (days.CurrentDay.Value() == 1)
+        test.Shot("day-over");
     OpenWindow(test, "HUD/EndDay", "UIEndDayResultState");
     if (days.CurrentDay.Value() == 1)
         test.Shot("day-end");
