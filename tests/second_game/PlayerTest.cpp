@@ -217,6 +217,8 @@ TEST_F(PlayerTest, ThePointerKeepsToTheEdgeOfTheScreen)
     EXPECT_NEAR_VEC(arrowFor({0, 100, 1})->center, Vec2(960, 15), 0.01);
     EXPECT_EQ(arrowFor({0, 0, 5})->degrees, 90);
     EXPECT_FALSE(arrowFor({2.2f, 0, -1})) << "in the blind spot";
+    Screen::SetSize({1921, 1081});
+    EXPECT_NEAR_VEC(arrowFor({0, -100, 1})->center, Vec2(960, 1066), 0.01) << "half an arrow off the odd border";
 }
 
 }
