@@ -119,7 +119,14 @@ void CivilianController::Decide()
     DropDirt();
     const bool isQueueing = currentStatus == Status::isInQueue, isShopping = currentStatus == Status::isShopping;
     if (isQueueing && (myBasket.empty() || !target))
-        return GoAfterShopping();
+    {
+        // One on its way to a register that has gone counts as arrived, and decides afresh where it stands.
+        const bool arrives = !myBasket.empty() && hasPath;
+        GoAfterShopping();
+        if (arrives)
+            Arrive();
+        return;
+    }
     if (isShopping && !ShelfOfChoice())
         return FinishShopping();
     if (!hasPath)
