@@ -294,6 +294,8 @@ TEST_F(PlayerTest, ThePointerKeepsToTheEdgeOfTheScreen)
             1e-3)
             << "still on the way to the target, towards " << degrees << " degrees";
     }
+    Screen::SetSize({1921, 1081});
+    EXPECT_NEAR_VEC(arrowFor({0, -100, 1})->center, Vec2(960, 1066), 0.01) << "half an arrow off the odd border";
 }
 
 }

@@ -185,6 +185,36 @@ TEST_F(RegisterTest, ACustomerWithAFullBasketTakesNoMore)
     EXPECT_EQ(fullest, 1u);
 }
 
+TEST_F(RegisterTest, AShopperFindsOutAtTheShelfThatItsProductWasTaken)
+{
+    SaveFurnishedShop();
+    Enter();
+    StockShelf(1);
+    Stand({-4, 0, -9}, {0, 1, 0});
+    RunFor(4);
+    const auto& civilians = NPCManager::Instance().Civilians;
+    CivilianController& shopper = *civilians.at(0);
+    const Ref<SellableObject> product = Inventory().Placed<SellableObject>().at(0);
+    shopper.target = product->node;
+    shopper.currentStatus = Status::isShopping;
+    shopper.hasPath = true;
+    shopper.agent->isStopped = false;
+    shopper.agent->SetDestination(Shelf().node->ToWorld({0, 0, 0.6f}));
+
+    // Somebody else takes it while the shopper is on the way.
+    Shelf().RemoveItem(product->putPoint->ID);
+    product->isAvailable = false;
+    product->node->SetActive(false).SetParent(civilians.at(1)->node);
+    civilians.at(1)->myBasket.push_back(product);
+    RunFor(1.5);
+    EXPECT_EQ(shopper.currentStatus, Status::isShopping);
+
+    ASSERT_TRUE(RunUntil([&] { return shopper.currentStatus != Status::isShopping; }, 90));
+    EXPECT_LT(shopper.node->DistanceTo(*Shelf().node), 2.5f);
+    EXPECT_EQ(shopper.currentStatus, Status::isWalkingAround);
+    EXPECT_TRUE(shopper.myBasket.empty());
+}
+
 TEST_F(RegisterTest, NobodyBuysAtThreeTimesTheCost)
 {
     SaveFurnishedShop();

@@ -31,7 +31,11 @@ void CashierController::Decide()
     if (!target)
         return ChooseRegister();
     if (IsPathBad())
-        return GiveUp();
+    {
+        GiveUp();
+        currentCashRegister = nullptr;
+        return;
+    }
     // A box that lands on its place moves it off, and then it has to walk back.
     agent->isStopped = HasArrived();
     if (agent->isStopped && currentCashRegister->HasSale())

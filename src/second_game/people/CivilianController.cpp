@@ -106,7 +106,7 @@ void CivilianController::StopShortOfOthers()
 {
     const Ref<CivilianController> ahead = WhoIsAhead();
     const bool isShopping = currentStatus == Status::isShopping;
-    if (!ahead || _wandering.IsRunning() || (isShopping && !WantedProduct()))
+    if (!ahead || _wandering.IsRunning() || (isShopping && !ShelfOfChoice()))
         return;
     if (IsPathBad() || (isShopping && ahead->isGrabbing))
         agent->isStopped = true;
@@ -119,8 +119,15 @@ void CivilianController::Decide()
     DropDirt();
     const bool isQueueing = currentStatus == Status::isInQueue, isShopping = currentStatus == Status::isShopping;
     if (isQueueing && (myBasket.empty() || !target))
-        return GoAfterShopping();
-    if (isShopping && !WantedProduct())
+    {
+        // One on its way to a register that has gone counts as arrived, and decides afresh where it stands.
+        const bool arrives = !myBasket.empty() && hasPath;
+        GoAfterShopping();
+        if (arrives)
+            Arrive();
+        return;
+    }
+    if (isShopping && !ShelfOfChoice())
         return FinishShopping();
     if (!hasPath)
     {
@@ -157,7 +164,8 @@ void CivilianController::Arrive()
         node->SetActive(false);
         return;
     case Status::isShopping:
-        return TakeProduct();
+        // Another customer may have taken it on the way.
+        return WantedProduct() ? TakeProduct() : FinishShopping();
     case Status::isInQueue:
         return Unload();
     case Status::IsEscaping:
@@ -201,7 +209,7 @@ void CivilianController::GoToTarget(bool isEscaping)
         return SetOff(target->Position(), 1.1f, 1.2f);
 
     // A step in front of the slot, or the nearest way would often end behind the shelf.
-    const PlacablePoint& slot = *WantedProduct()->putPoint;
+    const PlacablePoint& slot = *ShelfOfChoice();
     const Node& shelf = *slot.MainContainer;
     SetOff(shelf.ToWorld({shelf.ToLocal(slot.node->Position()).x, 0, 0.6f}), 1.1f, 1.2f);
 }

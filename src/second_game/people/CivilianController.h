@@ -8,6 +8,7 @@ namespace Quendal
 {
 
 class CashRegister;
+class PlacablePoint;
 class SellableObject;
 
 enum class Status
@@ -75,6 +76,8 @@ private:
     // In CivilianShopping.cpp
     bool TryToShop();
     void Choose(const std::vector<Ref<SellableObject>>& products);
+    /// The slot that the chosen product was put on, while there is one; whether it still stands there shows on arrival.
+    Ref<PlacablePoint> ShelfOfChoice() const;
     /// The chosen product, while it stands on its shelf.
     Ref<SellableObject> WantedProduct() const;
     void TakeProduct();

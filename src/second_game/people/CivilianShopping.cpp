@@ -43,6 +43,12 @@ void CivilianController::Choose(const std::vector<Ref<SellableObject>>& products
     GoToTarget(false);
 }
 
+Ref<PlacablePoint> CivilianController::ShelfOfChoice() const
+{
+    const Ref<SellableObject> product = target ? target->Get<SellableObject>() : nullptr;
+    return product ? product->putPoint : nullptr;
+}
+
 Ref<SellableObject> CivilianController::WantedProduct() const
 {
     const Ref<SellableObject> product = target ? target->Get<SellableObject>() : nullptr;

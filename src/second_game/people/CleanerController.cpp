@@ -42,16 +42,14 @@ void CleanerController::Decide()
 void CleanerController::ChooseDirt()
 {
     auto dirt = Scenes::FindAll<ItemScript>();
-    std::erase_if(dirt, [](const Ref<ItemScript>& item) {
-        return item->interactionType != InteractionType::Clean || item->isInteracted;
-    });
+    std::erase_if(dirt, [](const Ref<ItemScript>& item) { return item->interactionType != InteractionType::Clean; });
     const auto nearest =
         std::ranges::min_element(dirt, {}, [this](const auto& item) { return item->node->DistanceTo(*node); });
 
     NavPath path;
     if (nearest == dirt.end() || !NavMesh::CalculatePath(node->Position(), (*nearest)->node->Position(), path) ||
         path.status != PathStatus::Complete)
-        return GiveUp();
+        return;
     target = (*nearest)->node;
     WalkTo(target->Position());
 }

@@ -19,11 +19,12 @@ void TriggerScript::Note(const Collider& other, bool isInReach)
 {
     if (other.node->tag != Tags::Point)
         return;
-    const Ref<PlacablePoint> slot = other.node->Get<PlacablePoint>();
-    std::erase(placablePoints, slot);
-    if (isInReach)
-        placablePoints.push_back(slot);
     RemoveEmpty(placablePoints);
+    const Ref<PlacablePoint> slot = other.node->Get<PlacablePoint>();
+    if (!isInReach)
+        std::erase(placablePoints, slot);
+    else if (slot && std::ranges::count(placablePoints, slot) == 0)
+        placablePoints.push_back(slot);
 }
 
 }

@@ -44,10 +44,9 @@ void GameCanvas::UpdateStamina()
 
 void GameCanvas::Show_Warning(const ItemScript& item, std::string_view message)
 {
-    std::string hint = item.Name;
+    std::string hint = item.Name + "\n";
     if (item.interactionType != InteractionType::None)
-        hint +=
-            (Game().IsMobile() ? "\n" : "\n(" + KeyName(Game().InteractingKey) + ") ") + NameOf(item.interactionType);
+        hint += (Game().IsMobile() ? "" : "(" + KeyName(Game().InteractingKey) + ") ") + NameOf(item.interactionType);
     Show_WarningShort(message.empty() ? hint : message);
     if (Game().IsMobile() && item.itemType != ItemType::CashRegister)
         Button_Interact->SetActive(true);

@@ -82,7 +82,12 @@ Vec2 TargetPointer::ProjectToEdge(float x, float y) const
 {
     const Vec2 center(xCenter, yCenter), way = Vec2(x, y) - center;
     const int axis = std::abs(way.y) > screenSlope * std::abs(way.x) ? 1 : 0;
-    return way[axis] == 0 ? center : center + way * (center[axis] - halfSize) / std::abs(way[axis]);
+    if (way[axis] == 0)
+        return center;
+    Vec2 edge = center + way * (center[axis] - halfSize) / std::abs(way[axis]);
+    // The far border is the view's own, which the whole-pixel middle misses by one on an odd size.
+    edge[axis] = way[axis] < 0 ? halfSize : cam->PixelSize()[axis] - halfSize;
+    return edge;
 }
 
 float TargetPointer::CalculateAngle(float x1, float y1, float x2, float y2)

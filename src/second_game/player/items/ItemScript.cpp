@@ -130,8 +130,6 @@ void ItemScript::ResetProgress()
     if (!imageToFill)
         return;
     progressPanel->SetActive(false);
-    if (isInteracted)
-        return;
     imageToFill->SetFillAmount(1);
     UpdateSprite();
 }
