@@ -7,6 +7,7 @@
 #include "ui/hud/DeliveryUISubscriber.h"
 #include "ui/hud/LevelUISubscriber.h"
 #include "ui/pointers/Pointer.h"
+#include "ui/widgets/OutlineShadow.h"
 #include "ui/windows/UIStateButton.h"
 #include "ui/windows/UIStatePanel.h"
 

@@ -80,7 +80,7 @@ HeroPlayerScript& BuildPlayer(Node& root, const Node& start, AdvancedGameManager
 {
     Node& body = root.Child("Player").MoveTo(start).SetLayer(GameLayers::Player);
     body.tag = Tags::Player;
-    body.Add<NavBystander>(0.4f);
+    body.Add<NavBystander>(0.4f).isSolid = true;
     Node& eyes = body.Child("Eyes").SetLocalPosition({0, 1.62f, 0});
     Node& head = root.Child("LookCamera").MoveTo(eyes);
     BuildLook(head, game).eyes = eyes;
