@@ -136,7 +136,7 @@ Task<> RackGroup::SetStashData(std::vector<SerializableStashData> stashDataList)
 bool RackGroup::RestoreProduct(const SerializableStashData& record)
 {
     InteractableStash& shelf = *InteractableStashes[record.stashIndex];
-    const Ref<StoreProductObject> product = _storeProductSpawner->SpawnStoreProduct(record.stashProductId, shelf.node);
+    const Ref<StoreProductObject> product = _storeProductSpawner->SpawnStoreProduct(record.stashProductId, nullptr);
     if (!product)
         return true;
     if (!shelf.CanPutProduct(*product))
