@@ -165,9 +165,10 @@ TEST_F(PictureTest, AtTheLowestQualityAFullFrameLeavesOutTheSmallestFarThings)
     const Vec3 nearest(0.3f, 0.3f, 35);
 
     Graphics::SetQuality(0);
+    const int most = int(engine::detail::QualityLevel::Current().frameTriangles);
     const DrawStats low = display.Draw();
-    EXPECT_LE(low.triangles, 98'000);
-    EXPECT_GT(low.triangles, 90'000);
+    EXPECT_LE(low.triangles, most);
+    EXPECT_GT(low.triangles, most - 1000);
     EXPECT_EQ(low.meshesLeftOut, 120 - low.triangles / 1000);
     EXPECT_EQ(Seen(nearest), Colors::White);
 

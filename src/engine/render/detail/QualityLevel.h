@@ -25,9 +25,10 @@ struct QualityLevel
 
     static QualityLevel Current()
     {
-        // Software GL draws about 100,000 triangles in the time of a frame at 1280x720.
+        // Software GL draws about 100,000 plain triangles in the time of a frame at 1280x720; ours are lit and
+        // sorted, and the lowest level keeps room for that.
         constexpr std::size_t Unlimited = std::numeric_limits<std::size_t>::max();
-        constexpr QualityLevel Levels[Graphics::QualityLevels] = {{720, 0, false, 36, 85'000, 2.5f, 98'000},
+        constexpr QualityLevel Levels[Graphics::QualityLevels] = {{720, 0, false, 36, 85'000, 2.5f, 94'000},
                                                                   {1080, 4, false, 40, 130'000, 1.5f, Unlimited},
                                                                   {2160, 4, true, 40, 170'000, 1, Unlimited}};
         return Levels[Graphics::Quality()];
