@@ -46,8 +46,6 @@ void CashUI::RemoveLastCash()
 
 void CashUI::ClearCash()
 {
-    if (_cashList.empty())
-        return;
     _cashList.clear();
     Counter().ClearCashObjects(false);
     UpdateUI();

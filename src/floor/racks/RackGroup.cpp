@@ -37,10 +37,10 @@ void RackGroup::Construct(RacksModule& racksModule, StoreProductSpawner& product
 
 Task<> RackGroup::Init()
 {
-    rackSign->Init(isBigRack, fullKeyLocalizationRackName);
     co_await NextPhysicsStep();
     for (const Ref<InteractableStash>& shelf : InteractableStashes)
         shelf->OnInteract.Subscribe(WhileEnabled(), [this] { RefreshRackData(); });
+    rackSign->Init(isBigRack, fullKeyLocalizationRackName);
     IsInited = true;
 }
 
@@ -92,6 +92,8 @@ bool RackGroup::IsBeingMoved() const
 
 void RackGroup::RefreshRackData()
 {
+    if (!_objectPlaceable)
+        return;
     CancelCalls();
     CallLater("DelaySaveForOptimized", SaveDelay, [this] { DelaySaveForOptimized(); });
 }
