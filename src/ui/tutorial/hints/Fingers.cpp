@@ -47,15 +47,6 @@ Rect Footprint(const Rect& control, const Side& side, float handScale)
     return {tip + turned.min * handScale * scale, tip + turned.max * handScale * scale};
 }
 
-/// Where a text's letters are, rather than the whole box it may fill.
-Rect Inked(Label& label, const Rect& rect)
-{
-    const float width = label.ContentWidth() / label.Style().size * label.FittedSize() * Canvas::Scale();
-    const float spare = std::max(rect.Size().x - width, 0.0f);
-    const float left = rect.min.x + spare * Share(label.Style().align);
-    return {{left, rect.min.y}, {left + rect.Size().x - spare, rect.max.y}};
-}
-
 /// How much of what matters the hand would hide there: the texts, icons and pictures besides the control's own, and
 /// the part of the hand that leaves the screen. Cards and windows are only the ground that it lies on.
 float Hidden(const Widget& control, const Rect& hand, std::span<const Ref<Graphic>> shown)
@@ -70,7 +61,7 @@ float Hidden(const Widget& control, const Rect& hand, std::span<const Ref<Graphi
         if (node.IsInside(*control.node) || control.node->IsInside(node) || Area(rect) > LargestShare * Area(hand))
             continue;
         const Ref<Label> text = graphic.As<Label>();
-        hidden += text ? TextWeight * Area(hand.Within(Inked(*text, rect))) : Area(hand.Within(rect));
+        hidden += text ? TextWeight * Area(hand.Within(text->InkedScreenRect())) : Area(hand.Within(rect));
     }
     return hidden;
 }
