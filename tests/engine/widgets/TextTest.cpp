@@ -106,4 +106,22 @@ TEST_F(TextTest, ALabelGrowsWrapsOrShrinksAsItsRectangleAllows)
     EXPECT_TRUE(text.label->Overflows());
 }
 
+TEST_F(TextTest, TheLettersOfALabelSitWhereItsAlignmentPutsThem)
+{
+    const auto text = kit::Text(kit::Overlay(NewNode("Screen")), "Water", TextStyles::Paragraph);
+    const float natural = text.widget->Size().x;
+    text.Width(natural * 4);
+    const std::pair<Align, float> cases[] = {{Align::Start, 0}, {Align::Center, 1.5f}, {Align::End, 3}};
+    for (const auto& [align, before] : cases)
+    {
+        text.label->SetStyle(TextStyles::Paragraph.Aligned(align));
+        const Rect box = text.widget->ScreenRect(), ink = text.label->InkedScreenRect();
+        const float unit = box.Size().x / (natural * 4);
+        EXPECT_NEAR(ink.min.x - box.min.x, before * natural * unit, 0.5f) << int(align);
+        EXPECT_NEAR(ink.Size().x, natural * unit, 0.5f) << int(align);
+        EXPECT_EQ(ink.min.y, box.min.y);
+        EXPECT_EQ(ink.max.y, box.max.y);
+    }
+}
+
 }

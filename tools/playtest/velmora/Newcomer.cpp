@@ -5,8 +5,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/text/Label.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
 #include "floor/selection/ISelectable.h"
 #include "playtest/harness/Hands.h"
@@ -124,6 +126,7 @@ void Newcomer::FollowFinger(const Node& control)
     const Rect rect = widget.ScreenRect();
     for (const Vec2& point : {rect.min, rect.Center(), rect.max})
         ExpectClearOfTexts(point, control.name);
+    ExpectHandClearOfOthers(control);
     if (const Ref<Slider> slider = control.Get<Slider>())
         return Hands(_test).Drag(slider->ScreenPointOf(slider->Value()), slider->ScreenPointOf(slider->Value() + 2));
     Hands(_test).Tap(widget);
@@ -148,6 +151,28 @@ void Newcomer::FollowMarker(Ref<Node> marked)
         thumbs.Hold(Actions::Use, [&] { return Marked() != marked; }, 5);
     else
         thumbs.Tap(Actions::Use);
+}
+
+void Newcomer::ExpectHandClearOfOthers(const Node& control) const
+{
+    // The picture has a margin round the hand; a card or window is only what the hand lies on.
+    constexpr float Margin = 0.12f, LargestShare = 3;
+    const Ref<FingerCursor> cursor = Scenes::FindFirst<FingerCursor>();
+    const Rect picture = Widget::Of(*cursor->finger).ScreenRect();
+    const Rect hand = picture.Grown(-Margin * std::min(picture.Size().x, picture.Size().y));
+    const float handArea = hand.Size().x * hand.Size().y;
+    for (const Ref<Graphic>& graphic : Widgets::VisibleGraphics())
+    {
+        const Node& node = *graphic->node;
+        const Rect rect = graphic->widget->ScreenRect();
+        if (node.IsInside(control) || control.IsInside(node) || node.IsInside(*cursor->node) ||
+            rect.Size().x * rect.Size().y > LargestShare * handArea)
+            continue;
+        const Ref<Label> text = graphic.As<Label>();
+        const Vec2 middle = (text ? text->InkedScreenRect() : rect).Center();
+        _test.Expect(!hand.Contains(middle), "the hand at {} is clear of {} at \"{}\"", control.name, node.name,
+                     Reading());
+    }
 }
 
 void Newcomer::ExpectClearOfTexts(Vec2 pixel, std::string_view what) const

@@ -28,6 +28,8 @@ private:
     void FollowFinger(const Node& control);
     void FollowMarker(Ref<Node> marked);
     void ExpectClearOfTexts(Vec2 pixel, std::string_view what) const;
+    /// Nothing else on the screen has its middle under the tutorial's hand.
+    void ExpectHandClearOfOthers(const Node& control) const;
     void ExpectArrowsClearOfHud() const;
 };
 

@@ -1,11 +1,14 @@
+#include "app/refs/InteractableGarbageBinRef.h"
 #include "economy/currency/GoldModule.h"
 #include "economy/day/DaysAndTimeModule.h"
 #include "economy/day/OpenCloseModule.h"
 #include "economy/products/StoreProductConfigs.h"
 #include "engine/injection/Container.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/text/Label.h"
 #include "floor/delivery/DeliveryModule.h"
+#include "floor/fixtures/InteractableGarbageBin.h"
 #include "floor/placement/ObjectPlaceable.h"
 #include "floor/racks/InteractablePriceUI.h"
 #include "floor/racks/InteractableStash.h"
@@ -146,6 +149,35 @@ void SetUpRacks(Playtest& test, Shopkeeper& bot)
     test.Expect(!spare && Money() == before + CostOf(SmallShelving), "the spare rack is sold");
 }
 
+/// From where a player would: it is outlined from a step in front of either side, and takes the box from a step and a
+/// half in front of it, with the player aiming at its opening.
+void ThrowAwayFromAfar(Playtest& test, Shopkeeper& bot)
+{
+    const Ref<Node> bin = Service<InteractableGarbageBinRef>().Value().node;
+    const Bounds bounds = bin->Require<Collider>().WorldBounds();
+    const Vec3 opening(bounds.Center().x, bounds.max.y, bounds.Center().z);
+    // It stands against the shop front, facing the street, with the door on its right.
+    const struct
+    {
+        const char* side;
+        float distance;
+        Vec3 spot;
+    } approaches[] = {{"left", 1, {bounds.min.x - 1, 0, opening.z}},
+                      {"right", 1, {bounds.max.x + 1, 0, opening.z}},
+                      {"front", 1.5f, {opening.x, 0, bounds.min.z - 1.5f}}};
+    for (const auto& [side, distance, spot] : approaches)
+    {
+        bot.WalkTo(spot, opening);
+        bot.LookAt(opening);
+        test.Expect(glm::distance(Walker::Feet(), spot) < 0.2f, "the player stands {} m from the bin's {}", distance,
+                    side);
+        test.Expect(Walker::IsSelected(bin), "the bin is outlined from {} m from its {}", distance, side);
+    }
+    test.Shot("bin");
+    bot.thumbs.Tap(Actions::Use);
+    test.Expect(!bot.Held(), "the bin takes the box from 1.5 m");
+}
+
 void FillShelves(Playtest& test, Shopkeeper& bot)
 {
     // It came first, so it lies at the bottom of the pile.
@@ -161,8 +193,7 @@ void FillShelves(Playtest& test, Shopkeeper& bot)
     test.Expect(bot.Held()->Count() == 7, "shelving stops when the button is let go");
     test.Shot("shelving");
     bot.Shelve();
-    bot.Bin();
-    test.Shot("bin");
+    ThrowAwayFromAfar(test, bot);
 
     bot.Select(bot.BoxesOf(Cereal).at(0)->node);
     test.Shot("box-label");

@@ -22,6 +22,13 @@ constexpr float IconWeight = 0.012f;
 constexpr float Leading = 0.2f;
 constexpr float Unlimited = 1e6f;
 
+/// Where a line starts in the room that it leaves, from 0 at the left to 1 at the right. A wrapped right-to-left
+/// paragraph starts on the right.
+float AlignShare(const ShapedText::Line& line, const TextStyle& style)
+{
+    return line.rightToLeft && style.wrap ? 1 - Share(style.align) : Share(style.align);
+}
+
 }
 
 /// Each stage is redone only when what it depends on has changed.
@@ -174,6 +181,26 @@ bool Label::FitsAt(float size, Vec2 room)
     return height <= ems.y && (_style.wrap ? text.LongestWord() : text.Width()) <= ems.x;
 }
 
+Rect Label::InkedScreenRect()
+{
+    const Rect rect = widget->ScreenRect();
+    Cache& cache = Fitted();
+    const float room = widget->Size().x, size = cache.size;
+    if (room <= 0)
+        return rect;
+    float left = 1, right = 0;
+    for (const ShapedText::Line& line : cache.text.Break(_style.wrap ? cache.fittedTo->x / size : Unlimited))
+    {
+        const float width = line.width * size, start = (room - width) * AlignShare(line, _style);
+        left = std::min(left, start / room);
+        right = std::max(right, (start + width) / room);
+    }
+    left = std::clamp(left, 0.0f, 1.0f);
+    right = std::clamp(right, left, 1.0f);
+    return {{glm::mix(rect.min.x, rect.max.x, left), rect.min.y},
+            {glm::mix(rect.min.x, rect.max.x, right), rect.max.y}};
+}
+
 void Label::PlaceGlyphs(const Rect& rect)
 {
     Cache& cache = *_cache;
@@ -189,8 +216,7 @@ void Label::PlaceGlyphs(const Rect& rect)
     Vec2 pen(0, top - (step + (_style.font == Font::Icons ? 1 : CapitalHeight) * size) * 0.5f);
     for (const ShapedText::Line& line : lines)
     {
-        const float share = line.rightToLeft && _style.wrap ? 1 - Share(_style.align) : Share(_style.align);
-        pen.x = rect.min.x + (room.x - line.width * size) * share;
+        pen.x = rect.min.x + (room.x - line.width * size) * AlignShare(line, _style);
         for (const detail::Glyph& glyph : line.glyphs)
         {
             if (!glyph.isSpace)

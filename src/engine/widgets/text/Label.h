@@ -26,6 +26,8 @@ public:
     int LineCount();
     /// Whether it sticks out of its rectangle even at its smallest.
     bool Overflows();
+    /// The part of its screen rectangle that its letters take, from the first line's start to the longest's end.
+    Rect InkedScreenRect();
     /// Where a caret stands after that many bytes of a one-line text, from the middle of the rectangle.
     float CaretOffset(size_t bytes);
 

@@ -24,9 +24,12 @@ struct Side
 
 /// How far into the control the fingertip reaches.
 constexpr float Gap = 10;
-/// The room that the hand takes as it taps, in canvas units.
-constexpr float HandRoom = 100;
+/// What the hand covers as it taps, in canvas units, with the fingertip at the origin and the hand hanging down: the
+/// picture and the stroke that it makes towards the lower left.
+const Rect HandReach{{-54, -104}, {54, 4}};
 constexpr int LookEveryFrames = 30;
+/// The sizes the hand may take, largest first: it shrinks only where every side of the control is crowded.
+constexpr float HandScales[] = {1, 0.8f, 0.6f, 0.45f};
 
 float Area(const Rect& rect)
 {
@@ -34,13 +37,14 @@ float Area(const Rect& rect)
     return size.x * size.y;
 }
 
-/// The screen rectangle that the hand takes on that side of the control.
-Rect Footprint(const Rect& control, const Side& side)
+/// The screen rectangle that the hand takes on that side of the control, at that size.
+Rect Footprint(const Rect& control, const Side& side, float handScale)
 {
     const float scale = Canvas::Scale();
     const Vec2 tip = glm::mix(control.min, control.max, side.anchor) - side.outwards * Gap * scale;
-    const Vec2 middle = tip + glm::normalize(side.outwards) * HandRoom * 0.55f * scale;
-    return Rect{middle, middle}.Grown(HandRoom * 0.5f * scale);
+    const Mat4 turn = glm::rotate(Mat4(1), glm::radians(side.degrees), Vec3(0, 0, 1));
+    const Rect turned = HandReach.Transformed(turn);
+    return {tip + turned.min * handScale * scale, tip + turned.max * handScale * scale};
 }
 
 /// How much of what matters the hand would hide there: the texts, icons and pictures besides the control's own, and
@@ -56,8 +60,8 @@ float Hidden(const Widget& control, const Rect& hand, std::span<const Ref<Graphi
         const Rect rect = graphic->widget->ScreenRect();
         if (node.IsInside(*control.node) || control.node->IsInside(node) || Area(rect) > LargestShare * Area(hand))
             continue;
-        const bool isText = graphic.As<Label>() != nullptr;
-        hidden += (isText ? TextWeight : 1) * Area(hand.Within(rect));
+        const Ref<Label> text = graphic.As<Label>();
+        hidden += text ? TextWeight * Area(hand.Within(text->InkedScreenRect())) : Area(hand.Within(rect));
     }
     return hidden;
 }
@@ -94,21 +98,31 @@ void FingerCursor::OnLateUpdate()
 void FingerCursor::ChooseSide(const Widget& control)
 {
     // Below comes first, then above: the hand reads best upright. The corners are for crowded places.
-    static const Side Sides[] = {{Anchor::Bottom, {0, -1}, 0},       {Anchor::Top, {0, 1}, 180},
-                                 {Anchor::Right, {1, 0}, 90},        {Anchor::Left, {-1, 0}, -90},
-                                 {Anchor::BottomRight, {1, -1}, 45}, {Anchor::BottomLeft, {-1, -1}, -45},
-                                 {Anchor::TopRight, {1, 1}, 135},    {Anchor::TopLeft, {-1, 1}, -135}};
+    static const Side Sides[] = {
+        {Anchor::Bottom, {0, -1}, 0},    {Anchor::Top, {0, 1}, 180},         {Anchor::Right, {1, 0}, 90},
+        {Anchor::Left, {-1, 0}, -90},    {Anchor::BottomRight, {1, -1}, 45}, {Anchor::BottomLeft, {-1, -1}, -45},
+        {Anchor::TopRight, {1, 1}, 135}, {Anchor::TopLeft, {-1, 1}, -135},   {{0.8f, 0}, {0, -1}, 0},
+        {{0.2f, 0}, {0, -1}, 0},         {{0.8f, 1}, {0, 1}, 180},           {{0.2f, 1}, {0, 1}, 180}};
+    // A sliver of another widget under the hand, in canvas units squared, counts as clear.
+    constexpr float Sliver = 150;
     const std::vector<Ref<Graphic>> shown = Widgets::VisibleGraphics();
     const Side* best = nullptr;
-    float least = 0;
-    for (const Side& side : Sides)
+    float least = 0, bestScale = 1;
+    for (const float scale : HandScales)
     {
-        const float hidden = Hidden(control, Footprint(_controlRect, side), shown);
-        if (!best || hidden < least)
-            std::tie(best, least) = std::pair(&side, hidden);
+        for (const Side& side : Sides)
+        {
+            // A smaller hand hides less anyway: judge it by the share of itself that it lays over others.
+            const float hidden = Hidden(control, Footprint(_controlRect, side, scale), shown) / (scale * scale);
+            if (!best || hidden < least)
+                std::tie(best, least, bestScale) = std::tuple(&side, hidden, scale);
+        }
+        if (least <= Sliver * Canvas::Scale() * Canvas::Scale())
+            break;
     }
     Widget::Of(*node).Place(best->anchor, glm::abs(best->outwards) * Gap);
     node->SetLocalAngles({0, 0, best->degrees});
+    node->SetLocalScale(bestScale);
 }
 
 Routine TutorialCursorTween::Activate()
