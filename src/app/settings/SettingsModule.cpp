@@ -33,26 +33,25 @@ GameDataDictionaries& SettingsModule::Section() const
     return _saveLoadService.GetData(SaveKey::Settings);
 }
 
-float SettingsModule::Decibels(const char* enabledKey, const char* volumeKey) const
+float SettingsModule::Decibels(bool isOn, const char* volumeKey) const
 {
-    return IsOn(enabledKey) ? FloatContainer().GetValue(volumeKey, DefaultVolume) : AudioMixer::SilentDecibels;
+    return isOn ? FloatContainer().GetValue(volumeKey, DefaultVolume) : AudioMixer::SilentDecibels;
 }
 
 void SettingsModule::LoadAudioSettings() const
 {
-    ApplyMusic();
-    ApplySound();
+    ApplyMusic(IsOn(MusicEnabledKey));
+    ApplySound(IsOn(SoundEnabledKey));
 }
 
-void SettingsModule::ApplyMusic() const
+void SettingsModule::ApplyMusic(bool isOn) const
 {
-    AudioDataConfig::Instance().MusicMixer.SetParameter(MusicAudioMixerName, Decibels(MusicEnabledKey, MusicVolumeKey));
+    AudioDataConfig::Instance().MusicMixer.SetParameter(MusicAudioMixerName, Decibels(isOn, MusicVolumeKey));
 }
 
-void SettingsModule::ApplySound() const
+void SettingsModule::ApplySound(bool isOn) const
 {
-    AudioDataConfig::Instance().SoundMixer.SetParameter(EffectAudioMixerName,
-                                                        Decibels(SoundEnabledKey, SoundVolumeKey));
+    AudioDataConfig::Instance().SoundMixer.SetParameter(EffectAudioMixerName, Decibels(isOn, SoundVolumeKey));
 }
 
 void SettingsModule::LoadQualitySettings() const
@@ -80,14 +79,14 @@ void SettingsModule::LoadVibration() const
 
 void SettingsModule::SetCameraSensitivity(float value)
 {
+    PlayerControllerConfigurationSO::Instance().CameraLook.MouseSensitivity = value;
     SaveFloat(SensitivityKey, value);
-    LoadSensitivity();
 }
 
 void SettingsModule::SetVibrationEnabled(bool value)
 {
+    VibrationService::IsVibrationEnabled() = value;
     SaveBool(VibrationKey, value);
-    LoadVibration();
 }
 
 void SettingsModule::SetQualityLevel(int value)
@@ -104,26 +103,28 @@ void SettingsModule::SetTargetFrameRateByCount(int value)
 
 void SettingsModule::MuteMusic(bool value)
 {
+    ApplyMusic(value);
     SaveBool(MusicEnabledKey, value);
-    ApplyMusic();
 }
 
 void SettingsModule::MuteSound(bool value)
 {
+    ApplySound(value);
     SaveBool(SoundEnabledKey, value);
-    ApplySound();
 }
 
 void SettingsModule::SetMusicVolume(float value)
 {
     SaveFloat(MusicVolumeKey, value);
-    ApplyMusic();
+    if (IsOn(MusicEnabledKey))
+        ApplyMusic(true);
 }
 
 void SettingsModule::SetSoundVolume(float value)
 {
     SaveFloat(SoundVolumeKey, value);
-    ApplySound();
+    if (IsOn(SoundEnabledKey))
+        ApplySound(true);
 }
 
 void SettingsModule::SaveFloat(const std::string& key, float value)

@@ -55,9 +55,9 @@ private:
     void LoadSensitivity() const;
     void LoadVibration() const;
     bool IsOn(const char* key) const { return IntContainer().GetValue(key, 1) == 1; }
-    float Decibels(const char* enabledKey, const char* volumeKey) const;
-    void ApplyMusic() const;
-    void ApplySound() const;
+    float Decibels(bool isOn, const char* volumeKey) const;
+    void ApplyMusic(bool isOn) const;
+    void ApplySound(bool isOn) const;
 
     SaveLoadService& _saveLoadService;
 };
