@@ -19,8 +19,7 @@ void PukeState::Enter()
         .WithPosition(_characterAnimator->node->Position())
         .Play(AudioDataConfig::Instance().puke, SoundConfiguration::Effect3D);
     _characterAnimator->SetTrigger(AnimationKeyVomit);
-    _recovery.Stop();
-    _recovery = After(_coroutineRunner, _pukeTime, [state = Ref(this)] {
+    After(_coroutineRunner, _pukeTime, [state = Ref(this)] {
         if (!state)
             return;
         state->_characterAnimator->SetBool(AnimationKeySittingEat, false);
@@ -30,7 +29,6 @@ void PukeState::Enter()
 
 void PukeState::Exit()
 {
-    _recovery.Stop();
     OnStateExit();
 }
 

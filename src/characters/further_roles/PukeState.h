@@ -27,7 +27,6 @@ private:
     float _pukeTime;
     Ref<Animator> _characterAnimator;
     Ref<Behaviour> _coroutineRunner;
-    Task<> _recovery;
 };
 
 }
