@@ -1,5 +1,6 @@
 #include "ui/tutorial/hints/Fingers.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
@@ -123,6 +124,12 @@ void FingerCursor::ChooseSide(const Widget& control)
     Widget::Of(*node).Place(best->anchor, glm::abs(best->outwards) * Gap);
     node->SetLocalAngles({0, 0, best->degrees});
     node->SetLocalScale(bestScale);
+}
+
+void TutorialCursorTween::OnEnable()
+{
+    Activate();
+    Log::Info("Cursor tween enabled on {0}", node->name);
 }
 
 Routine TutorialCursorTween::Activate()

@@ -38,7 +38,7 @@ public:
     Ref<Widget> target;
 
 private:
-    void OnEnable() override { Activate(); }
+    void OnEnable() override;
     void OnDisable() override { _tween.Kill(); }
 
     Vec3 _startPosition{0};
