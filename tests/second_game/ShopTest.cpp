@@ -165,7 +165,11 @@ TEST_F(ShopTest, ThePricePanelSavesNoNonsense)
                                                {"99999999999999", 9999, "Expensive!"}})
     {
         Hud().Show_Panel_Product_Price("Milk");
+        const std::string shown = Hud().Text_Product_Status->Text();
         Hud().InputField_Product_Price->SetText(typed);
+        EXPECT_EQ(Hud().Text_Product_Status->Text(), shown) << "typing alone leaves the verdict: " << typed;
+        Hud().Click_Product_Price_Decrease();
+        Hud().Click_Product_Price_Increase();
         EXPECT_EQ(Hud().Text_Product_Status->Text(), status) << typed;
         Hud().Click_Product_Price_Save();
         EXPECT_EQ(Preferences::GetInt("ProducSellingPriceMilk"), saved) << typed;
