@@ -10,7 +10,6 @@
 #include "second_game/shop/EquipmentScript.h"
 #include "second_game/shop/InventoryManager.h"
 #include "second_game/shop/ObjectPlacing.h"
-#include "second_game/shop/PanelInventoryTabsSelector.h"
 #include "second_game/shop/PhysicalEquipmentDetails.h"
 #include "second_game/ui/GameCanvas.h"
 
@@ -38,27 +37,26 @@ TEST_F(ShopTest, APriceSavedTwiceInOneFrameIsSavedOnce)
     EXPECT_EQ(Preferences::GetInt(Keys::SellingPrice + "Milk"), 6);
 }
 
-TEST_F(ShopTest, AnEmptyPageOfStorageSaysWhereItsGoodsComeFrom)
+TEST_F(ShopTest, StorageShowsOnlyWhatIsOwnedAndTheSupplierEverything)
 {
     Preferences::SetInt("Potted Plant", 1);
     Enter();
-    MechanicSelectionManager::Instance().Click_Select_Mechanic(2);
-    const auto isNoteShown = [] {
-        Step();
-        const auto labels = Hud().Panel_Inventory->GetAllInTree<Label>();
-        return std::ranges::any_of(labels,
-                                   [](const Ref<Label>& label) { return label->Text().starts_with("Nothing"); });
+    const auto shown = [] {
+        std::vector<std::string> names;
+        for (const Ref<EquipmentScript>& entry : Inventory().Inventories)
+            if (entry->node->IsActive())
+                names.push_back(entry->EquipmentDetail.Name);
+        return names;
     };
-    EXPECT_FALSE(isNoteShown()) << "the plant is there";
 
-    PanelInventoryTabsSelector::Instance().Select(1);
-    EXPECT_TRUE(isNoteShown()) << "no poster";
+    MechanicSelectionManager::Instance().Click_Select_Mechanic(2);
+    EXPECT_EQ(shown(), std::vector<std::string>{"Potted Plant"});
+    EXPECT_EQ(Entry("Potted Plant").Text_Money->Text(), "You have 1");
 
-    PanelInventoryTabsSelector::Instance().Select(0);
     Inventory().Use(Entry("Potted Plant"));
     Inventory().CancelLocating();
-    MechanicSelectionManager::Instance().Click_Select_Mechanic(2);
-    EXPECT_FALSE(isNoteShown()) << "the plant is back";
+    Hud().Show_Panel_SellerShop();
+    EXPECT_EQ(shown().size(), Inventory().Equipments.size());
 }
 
 TEST_F(ShopTest, MoneyEarnsOnePointAtATimeAboveItsLastMark)
@@ -165,7 +163,11 @@ TEST_F(ShopTest, ThePricePanelSavesNoNonsense)
                                                {"99999999999999", 9999, "Expensive!"}})
     {
         Hud().Show_Panel_Product_Price("Milk");
+        const std::string shown = Hud().Text_Product_Status->Text();
         Hud().InputField_Product_Price->SetText(typed);
+        EXPECT_EQ(Hud().Text_Product_Status->Text(), shown) << "typing alone leaves the verdict: " << typed;
+        Hud().Click_Product_Price_Decrease();
+        Hud().Click_Product_Price_Increase();
         EXPECT_EQ(Hud().Text_Product_Status->Text(), status) << typed;
         Hud().Click_Product_Price_Save();
         EXPECT_EQ(Preferences::GetInt("ProducSellingPriceMilk"), saved) << typed;

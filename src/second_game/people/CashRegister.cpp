@@ -90,7 +90,7 @@ std::string CashRegister::DigitsEntered() const
 
 void CashRegister::Click_Button_Keyboard(int digit)
 {
-    if (!AcceptPress() || Text_Change->Text().size() > 5)
+    if (!AcceptPress() || Utf8::Decode(Text_Change->Text()).size() > 5)
         return;
     Text_Change->SetText(Game().CurrencySymbol + DigitsEntered() + std::to_string(digit));
     Sounds().Play_audioClip_KeyboardPress();

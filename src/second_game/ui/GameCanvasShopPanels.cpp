@@ -1,6 +1,5 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
-#include "engine/widgets/kit/Palette.h"
 #include "second_game/game/AdvancedGameManager.h"
 #include "second_game/game/Mode.h"
 #include "second_game/game/SavedKeys.h"
@@ -78,7 +77,6 @@ void GameCanvas::ShowPriceStatus()
     const int price = EnteredPrice(), cost = Inventory().FindProduct(currentProductName)->BuyingPrice;
     const bool isCheap = price <= cost, isFair = price < cost * Game().ProductsProfitLimitForBeingExpensiveTimes;
     Text_Product_Status->SetText(isCheap ? "Cheap!" : isFair ? "Average! Good" : "Expensive!");
-    Text_Product_Status->color = isCheap ? Palette::Blue : isFair ? Palette::Forest : Palette::Tomato;
 }
 
 void GameCanvas::Click_Product_Price_Increase()

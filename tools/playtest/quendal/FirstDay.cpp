@@ -1,6 +1,5 @@
 #include "engine/core/Decimal.h"
 #include "engine/scene/Scenes.h"
-#include "engine/widgets/text/Label.h"
 #include "playtest/harness/Playtest.h"
 #include "playtest/harness/Scenario.h"
 #include "playtest/quendal/Shopkeeper.h"
@@ -16,6 +15,7 @@
 #include "second_game/shop/InventoryManager.h"
 #include "second_game/shop/PlacablePoint.h"
 #include "second_game/shop/SellableObject.h"
+#include "second_game/ui/Colorscript.h"
 #include "second_game/ui/Guide.h"
 #include "second_game/world/DayNightManager.h"
 #include "second_game/world/ShopScript.h"
@@ -87,10 +87,9 @@ private:
         hands.Type("Corner Shop");
         Press("Color6");
         test.Wait(0.1);
-        const auto mark = [](std::string_view swatch) {
-            return Scenes::FindNode(swatch)->Require("Icon").Require<Label>().Text();
-        };
-        test.Expect(mark("Color6") == "check" && mark("Color1") == "brush", "the chosen paint to be ticked");
+        test.Expect(Scenes::FindFirst<ShopScript>()->SignColor ==
+                        Scenes::FindNode("Color6")->Require<Colorscript>().colorCode,
+                    "the sign to take the chosen paint");
         test.Shot("naming");
         Press("Rent");
         test.Expect(Money() == 700, "the rent to be paid");

@@ -15,21 +15,6 @@ namespace Quendal
 
 namespace
 {
-/// Says so when a page of storage has nothing on it, which a blank page would leave the player to guess.
-class EmptyPageNote final : public Behaviour
-{
-public:
-    Ref<Node> page;
-    Ref<Node> note;
-
-private:
-    void OnLateUpdate() override
-    {
-        const auto entries = page->Children();
-        note->SetActive(std::ranges::none_of(entries, [](const Ref<Node>& entry) { return entry->IsActive(); }));
-    }
-};
-
 void BuildEntry(Node& node)
 {
     const auto card = kit::Card(kit::On(node), {.gap = 2, .padding = 10});
@@ -72,13 +57,6 @@ void BuildInventoryPanel(Node& layer, const ScreenWiring& wiring)
         tab.node->Add<OutlineEffect>();
         tab.OnClick(&selector, [&selector, index = int(selector.Tabs.size())] { selector.Select(index); });
         const auto list = kit::ScrollGrid(dialog.body, {.size = {190, 170}});
-        auto& empty = list.node->Add<EmptyPageNote>();
-        empty.page = list.content.node;
-        empty.note =
-            kit::Chip(list, "inventory_2", "Nothing here yet: the supplier in the square sells it", Palette::Slate)
-                .At(Anchor::Center)
-                .Hidden()
-                .node;
         selector.Tabs.push_back(tab.button);
         selector.TabContents.push_back(list.view);
         return list.content.node;

@@ -9,30 +9,12 @@
 #include "second_game/scenes/screens/ToolPanel.h"
 #include "second_game/ui/Colorscript.h"
 #include "second_game/ui/GameCanvas.h"
-#include "second_game/world/ShopScript.h"
 
 namespace Quendal
 {
 
 namespace
 {
-/// Ticks the swatch of the colour the sign has now, so that the player sees which one is chosen.
-class ChosenSwatch final : public Behaviour
-{
-public:
-    ChosenSwatch(Ref<Colorscript> swatch, Ref<Label> icon) : _swatch(swatch), _icon(icon) {}
-
-private:
-    void OnUpdate() override
-    {
-        const Ref<ShopScript>& shop = Game().currentSelectedShop;
-        _icon->SetText(shop && shop->SignColor == _swatch->colorCode ? "check" : "brush");
-    }
-
-    Ref<Colorscript> _swatch;
-    Ref<Label> _icon;
-};
-
 void BuildControlsList(Node& body, const AdvancedGameManager& game)
 {
     const auto list = kit::Well(body, {.gap = 6, .padding = 16}).Grow();
@@ -95,7 +77,6 @@ void BuildPricePanel(Node& layer, GameCanvas& hud)
     kit::IconButton(price, "add").Named("Increase").OnClick(&hud, &GameCanvas::Click_Product_Price_Increase);
     field.digitsOnly = true;
     field.maxLength = 4;
-    field.OnChanged.Subscribe(&hud, &GameCanvas::ShowPriceStatus);
     field.OnSubmit.Subscribe(&hud, &GameCanvas::Click_Product_Price_Save);
     hud.InputField_Product_Price = field;
 
@@ -117,12 +98,10 @@ void BuildNamingPanel(Node& layer, GameCanvas& hud)
         const auto swatch = kit::IconButton(swatches, "brush", color).Named("Color" + std::to_string(number++));
         Colorscript& paint = swatch.node->Add<Colorscript>(color);
         swatch.OnClick(&paint, &Colorscript::Click_Code);
-        swatch.node->Add<ChosenSwatch>(paint, swatch.icon.As<Label>());
     }
 
     const auto row = kit::Row(card);
     hud.inputfield_ShopName = kit::InputBox(row, "Shop name").Grow().field;
-    hud.inputfield_ShopName->maxLength = 20;
     hud.inputfield_ShopName->OnChanged.Subscribe(&hud, &GameCanvas::InputChange_TextShopName);
     kit::PrimaryButton(row, "Rent", "vpn_key").Width(220).Named("Rent").OnClick(&hud, &GameCanvas::Submit_ShopName);
 }
