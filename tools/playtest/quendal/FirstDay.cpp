@@ -1,5 +1,6 @@
 #include "engine/core/Decimal.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/text/Label.h"
 #include "playtest/harness/Playtest.h"
 #include "playtest/harness/Scenario.h"
 #include "playtest/quendal/Shopkeeper.h"
@@ -90,6 +91,10 @@ private:
         test.Expect(Scenes::FindFirst<ShopScript>()->SignColor ==
                         Scenes::FindNode("Color6")->Require<Colorscript>().colorCode,
                     "the sign to take the chosen paint");
+        const auto mark = [](std::string_view swatch) {
+            return Scenes::FindNode(swatch)->Require("Icon").Require<Label>().Text();
+        };
+        test.Expect(mark("Color6") == "check" && mark("Color1") == "brush", "the chosen paint to be ticked");
         test.Shot("naming");
         Press("Rent");
         test.Expect(Money() == 700, "the rent to be paid");

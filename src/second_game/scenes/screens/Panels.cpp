@@ -9,12 +9,30 @@
 #include "second_game/scenes/screens/ToolPanel.h"
 #include "second_game/ui/Colorscript.h"
 #include "second_game/ui/GameCanvas.h"
+#include "second_game/world/ShopScript.h"
 
 namespace Quendal
 {
 
 namespace
 {
+/// Ticks the swatch of the colour the sign has now, so that the player sees which one is chosen.
+class ChosenSwatch final : public Behaviour
+{
+public:
+    ChosenSwatch(Ref<Colorscript> swatch, Ref<Label> icon) : _swatch(swatch), _icon(icon) {}
+
+private:
+    void OnUpdate() override
+    {
+        const Ref<ShopScript>& shop = Game().currentSelectedShop;
+        _icon->SetText(shop && shop->SignColor == _swatch->colorCode ? "check" : "brush");
+    }
+
+    Ref<Colorscript> _swatch;
+    Ref<Label> _icon;
+};
+
 void BuildControlsList(Node& body, const AdvancedGameManager& game)
 {
     const auto list = kit::Well(body, {.gap = 6, .padding = 16}).Grow();
@@ -98,6 +116,7 @@ void BuildNamingPanel(Node& layer, GameCanvas& hud)
         const auto swatch = kit::IconButton(swatches, "brush", color).Named("Color" + std::to_string(number++));
         Colorscript& paint = swatch.node->Add<Colorscript>(color);
         swatch.OnClick(&paint, &Colorscript::Click_Code);
+        swatch.node->Add<ChosenSwatch>(paint, swatch.icon.As<Label>());
     }
 
     const auto row = kit::Row(card);
