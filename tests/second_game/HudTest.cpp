@@ -10,14 +10,6 @@
 namespace Quendal
 {
 
-namespace
-{
-std::string Describe(const Rect& rect)
-{
-    return fmt::format("{0:.0f},{1:.0f} to {2:.0f},{3:.0f}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
-}
-}
-
 class HudTest : public TownTest, public testing::WithParamInterface<Vec2>
 {
 };

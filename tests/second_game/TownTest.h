@@ -34,6 +34,8 @@ protected:
     static ArrayableArea& Shelf() { return Thing("Wooden Shelf").Require<ArrayableArea>(); }
     static int Money() { return Preferences::GetInt(Keys::Money, 1000); }
     static std::string Warning();
+    /// A screen rectangle, for messages.
+    static std::string Describe(const Rect& rect);
 
     /// Puts the player somewhere, looking at a point.
     static void Stand(Vec3 place, Vec3 lookAt);
