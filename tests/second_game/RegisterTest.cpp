@@ -244,9 +244,13 @@ Rect OnScreen(const Camera& camera, Vec3 middle, Quat turn, Vec2 half)
     return rect;
 }
 
-TEST_F(RegisterTest, ItsKeysNotesAndScreenAreInViewBigEnoughForAThumbAndClearOfTheHud)
+class RegisterViewTest : public TownTest, public testing::WithParamInterface<Vec2>
 {
-    const Vec2 view(1280, 720);
+};
+
+TEST_P(RegisterViewTest, ItsKeysNotesAndScreenAreInViewBigEnoughForAThumbAndClearOfTheHud)
+{
+    const Vec2 view = GetParam();
     Screen::SetSize(view);
     SaveFurnishedShop();
     Enter(ControllerType::Mobile);
@@ -289,5 +293,7 @@ TEST_F(RegisterTest, ItsKeysNotesAndScreenAreInViewBigEnoughForAThumbAndClearOfT
     const Vec2 half(screen.mesh->LocalBounds().Size() / 2.0f);
     expectClear(OnScreen(camera, screen.WorldBounds().Center(), screen.node->Rotation(), half), "the screen");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, RegisterViewTest, CheckedScreens(), ScreenName);
 
 }
