@@ -87,8 +87,11 @@ NOTES = {1: "mint", 5: "sky", 10: "lemon", 20: "pink", 50: "C9A8F5"}
 
 
 # The keypad and the notes are tapped with a thumb from behind the counter, so they are large and face the eyes of
-# whoever stands at "PlayerStand".
-PAD = 1.4
+# whoever stands at "PlayerStand". Looking at the keyboard from there, they sit below the middle of the view and the
+# screen above them, all clear of the buttons down the sides.
+PAD = 1.3
+DROP = .105
+SCREEN_RISE, SCREEN_DISTANCE = .345, 1.2
 EYES = (0, 1.62, -.95)
 
 
@@ -105,7 +108,7 @@ def _keypad(keyboard):
         # Delete and confirm are needed with banknotes too, so they are not among the digits.
         parent, name = (numbers, f"Key{text}") if text.isdigit() else (keyboard,
                                                                        {"DEL": "KeyRemove", "OK": "KeyProcess"}[text])
-        parent.child(name, cap, at((.25 - column * .1) * PAD, (.15 - row * .1) * PAD),
+        parent.child(name, cap, at((.25 - column * .1) * PAD, (.15 - row * .1) * PAD - DROP),
                      prints.material("keys")).collider((0, 0, .01), (.1 * PAD, .1 * PAD, .02))
 
 
@@ -116,7 +119,7 @@ def _banknotes(keyboard):
         paper = Mesh().flat(at(z=.004), rectangle(0, 0, width, height),
                             shade(colour, .6)).flat(at(z=.005), rectangle(0, 0, width - .012, height - .012), colour)
         paper.flat(at(z=.006), circle(0, 0, .026 * PAD), "white")
-        note = notes.child(f"Banknote{amount}", paper, at(-.17 * PAD, (.16 - row * .08) * PAD),
+        note = notes.child(f"Banknote{amount}", paper, at(-.17 * PAD, (.16 - row * .08) * PAD - DROP),
                            amount=amount).collider((0, 0, .01), (width + .01, .08 * PAD, .02))
         for name, x, size in (("Amount1", .075, .075), ("Currency", 0, .045), ("Amount2", -.075, .075)):
             note.label(name, at(x * PAD, 0, .006), size * PAD, .052 * PAD)
@@ -126,6 +129,14 @@ def _facing_the_eyes(x, y, z):
     """The placement at that point whose +z looks at `EYES`."""
     dx, dy, dz = np.subtract(EYES, (x, y, z))
     return at(x, y, z, yaw=np.degrees(np.arctan2(dx, dz)), pitch=-np.degrees(np.arctan2(dy, np.hypot(dx, dz))))
+
+
+def _above_in_view(point, rise, distance):
+    """The point `distance` from `EYES` that is seen `rise` (a tangent) above `point` when looking straight at it."""
+    ahead = np.subtract(point, EYES) / np.linalg.norm(np.subtract(point, EYES))
+    right = np.cross(ahead, (0, 1, 0))
+    way = ahead + rise * np.cross(right / np.linalg.norm(right), ahead)
+    return np.add(EYES, way / np.linalg.norm(way) * distance)
 
 
 def _paper_bag():
@@ -146,16 +157,21 @@ def register():
         mesh.prism(at(x, .48, .365), rounded(0, 0, .5, .54, .04), .02, "cream", back=False)
         mesh.box(at(x, .62, -.365), (.5, .16, .02), "deep").box(at(x, .69, -.385), (.14, .02, .02), "gold")
     stamp(mesh, at(0, .48, .376), motifs.disc("teal", 14) + motifs.BASKET[:2], .3)
-    # The screen stands high enough to be read over the keypad, and in the middle, clear of the corners of the view.
-    slope = _facing_the_eyes(.3, top + .26, -.27)
-    mesh.box(slope @ at(0, -.22 * PAD, -.03), (.64 * PAD, .44 * PAD, .05), "ink", bevel=.01)
-    stamp(mesh, slope @ at(z=-.055, yaw=180), motifs.disc("teal", 14) + motifs.BASKET[:2], .3)
-    mesh.box(at(.3, top, -.2), (.16, .2, .12), "slate")
-    screen = at(0, top + .68, .07, yaw=180, pitch=-12)
-    mesh.box(at(0, top, .11), (.1, .6, .04), "slate").prism(screen, rounded(0, 0, .56, .34, .03), .04, "ink", "slate")
+    # High enough that the lowest keys stand clear of the counter's edge in front of them.
+    keys = (.3, top + .36, -.2)
+    slope = _facing_the_eyes(*keys)
+    mesh.box(slope @ at(0, -.22 * PAD - DROP, -.03), (.64 * PAD, .44 * PAD, .05), "ink", bevel=.01)
+    stamp(mesh, slope @ at(0, -DROP, -.055, yaw=180), motifs.disc("teal", 14) + motifs.BASKET[:2], .3)
+    mesh.box(at(.3, top, -.12), (.16, .3, .12), "slate")
+    # The screen stands behind the keypad on a post, seen just above it, and a little towards the middle of the counter,
+    # so that it is also clear of the clock while the goods are scanned.
+    x, y, z = _above_in_view(np.subtract(keys, (.06, 0, 0)), SCREEN_RISE, SCREEN_DISTANCE)
+    screen = _facing_the_eyes(x, y, z)
+    mesh.box(at(x, top, z + .03), (.1, y - top, .04), "slate").prism(screen, rounded(0, 0, .56, .34, .03), .04, "ink",
+                                                                      "slate")
     face = screen @ at(z=.021)
-    root.child("Screen", Mesh().flat(face, rectangle(0, 0, .51, .29), "ink"),
-               material=Material("Screen", glow="0E3B44"))
+    root.child("Screen", Mesh().flat(ORIGIN, rectangle(0, 0, .51, .29), "ink"), face,
+               Material("Screen", glow="0E3B44"))
     for row, name in enumerate(("Total", "CustomerPaid", "Change")):
         root.label(f"{name}Caption", face @ at(.13, .092 - row * .092), .22, .065)
         root.label(name, face @ at(-.12, .092 - row * .092), .24, .085)
@@ -165,7 +181,7 @@ def register():
     cross = [([(x * .7 - y * .7 * s, x * .7 * s + y * .7) for x, y in rectangle(0, 0, .9, .2)], "white")
              for s in (-1, 1)]
     for name, motif in (("Wrong", motifs.disc("tomato", 20) + cross), ("Done", motifs.disc("leaf", 20) + motifs.TICK)):
-        stamp(root.child(name, Mesh(), slope @ at(z=.004)).mesh, ORIGIN, motif, .28 * PAD)
+        stamp(root.child(name, Mesh(), slope @ at(0, -DROP, .004)).mesh, ORIGIN, motif, .28 * PAD)
     root.child("Bag", _paper_bag(), at(.86, top, .12, yaw=10))
     for index, (x, z) in enumerate(((-.24, -.15), (-.5, -.15), (-.76, -.15), (-.26, .15), (-.54, .15), (-.82, .15))):
         root.anchor(f"Product{index + 1}", x, top + .006, z)

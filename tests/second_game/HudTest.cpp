@@ -5,18 +5,8 @@
 #include "second_game/player/touch/SimpleJoystick.h"
 #include "second_game/ui/GameCanvas.h"
 
-#include <fmt/format.h>
-
 namespace Quendal
 {
-
-namespace
-{
-std::string Describe(const Rect& rect)
-{
-    return fmt::format("{0:.0f},{1:.0f} to {2:.0f},{3:.0f}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
-}
-}
 
 class HudTest : public TownTest, public testing::WithParamInterface<Vec2>
 {
@@ -51,7 +41,6 @@ TEST_P(HudTest, TheOpenMapCoversNoTouchControl)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HudTest, testing::Values(Vec2(1280, 720), Vec2(2400, 1080), Vec2(1024, 768)),
-                         [](const auto& size) { return fmt::format("{0}x{1}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(Screens, HudTest, CheckedScreens(), ScreenName);
 
 }

@@ -1,7 +1,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/Widgets.h"
 #include "second_game/TownTest.h"
 #include "second_game/game/AdvancedGameManager.h"
 #include "second_game/game/SavedKeys.h"
@@ -14,6 +18,7 @@
 #include "second_game/shop/PhysicalEquipmentDetails.h"
 #include "second_game/shop/PlacablePoint.h"
 #include "second_game/shop/SellableObject.h"
+#include "second_game/ui/TargetPointer.h"
 
 namespace Quendal
 {
@@ -227,9 +232,26 @@ TEST_F(RegisterTest, NobodyBuysAtThreeTimesTheCost)
     EXPECT_TRUE(RunUntil([] { return Shelf().TakenCount() < 3; }, 120));
 }
 
-TEST_F(RegisterTest, ItsKeysAndNotesAreBigEnoughForAThumbFromBehindTheCounter)
+/// Where the corners of a flat rectangle around `middle`, turned by `turn`, fall on the screen.
+Rect OnScreen(const Camera& camera, Vec3 middle, Quat turn, Vec2 half)
 {
-    Screen::SetSize({1280, 720});
+    Rect rect{Vec2(FLT_MAX), Vec2(-FLT_MAX)};
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
+    {
+        const Vec2 at(camera.WorldToScreen(middle + turn * Vec3(corner * half, 0)));
+        rect = rect.Including({at, at});
+    }
+    return rect;
+}
+
+class RegisterViewTest : public TownTest, public testing::WithParamInterface<Vec2>
+{
+};
+
+TEST_P(RegisterViewTest, ItsKeysNotesAndScreenAreInViewBigEnoughForAThumbAndClearOfTheHud)
+{
+    const Vec2 view = GetParam();
+    Screen::SetSize(view);
     SaveFurnishedShop();
     Enter(ControllerType::Mobile);
     BeginSale(1);
@@ -237,6 +259,18 @@ TEST_F(RegisterTest, ItsKeysAndNotesAreBigEnoughForAThumbFromBehindTheCounter)
     till.Scan(*till.productsofCustomer[0]);
     ASSERT_TRUE(till.Keyboard->IsActiveInHierarchy());
     Stand(till.pointPlayerStand->Position(), till.Keyboard->Position());
+
+    std::vector<Rect> hud;
+    for (const Ref<PointerObstacle>& obstacle : Scenes::FindAll<PointerObstacle>())
+        if (const Widget& widget = Widget::Of(*obstacle->node); Widgets::IsShown(widget))
+            hud.push_back(widget.ScreenRect());
+    ASSERT_GE(hud.size(), 8u) << "the purse, the clock, the minimap, the menu's three, Jump and the joystick";
+    const auto expectClear = [&](const Rect& rect, const std::string& name) {
+        EXPECT_TRUE(Rect({}, view).Contains(rect.min) && Rect({}, view).Contains(rect.max))
+            << name << " at " << Describe(rect) << " is cut off";
+        for (const Rect& widget : hud)
+            EXPECT_FALSE(rect.Overlaps(widget)) << name << " at " << Describe(rect) << " under " << Describe(widget);
+    };
 
     const Camera& camera = *Camera::Main();
     std::vector<Ref<Node>> pressed = till.Numbers->Children();
@@ -253,7 +287,13 @@ TEST_F(RegisterTest, ItsKeysAndNotesAreBigEnoughForAThumbFromBehindTheCounter)
         const float wide = glm::distance(at({-half.x, 0, 0}), at({half.x, 0, 0}));
         const float high = glm::distance(at({0, -half.y, 0}), at({0, half.y, 0}));
         EXPECT_GE(std::min(wide, high), 72) << key->name;
+        expectClear(OnScreen(camera, middle, key->Rotation(), Vec2(half)), key->name);
     }
+    const MeshRenderer& screen = till.node->Require("Screen").Require<MeshRenderer>();
+    const Vec2 half(screen.mesh->LocalBounds().Size() / 2.0f);
+    expectClear(OnScreen(camera, screen.WorldBounds().Center(), screen.node->Rotation(), half), "the screen");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, RegisterViewTest, CheckedScreens(), ScreenName);
 
 }

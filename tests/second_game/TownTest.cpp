@@ -15,6 +15,8 @@
 #include "second_game/shop/SellableObject.h"
 #include "second_game/ui/GameCanvas.h"
 
+#include <fmt/format.h>
+
 namespace Quendal
 {
 
@@ -59,6 +61,16 @@ Node& TownTest::Thing(std::string_view name)
 std::string TownTest::Warning()
 {
     return Hud().Panel_WarningPanel->GetInTree<Label>()->Text();
+}
+
+std::string ScreenName(const testing::TestParamInfo<Vec2>& size)
+{
+    return fmt::format("{0}x{1}", size.param.x, size.param.y);
+}
+
+std::string TownTest::Describe(const Rect& rect)
+{
+    return fmt::format("{0:.0f},{1:.0f} to {2:.0f},{3:.0f}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
 }
 
 void TownTest::Stand(Vec3 place, Vec3 lookAt)

@@ -15,6 +15,13 @@
 namespace Quendal
 {
 
+/// The screens that layouts are checked on: 720p, a wide phone and a 4:3 tablet.
+inline auto CheckedScreens()
+{
+    return testing::Values(Vec2(1280, 720), Vec2(2400, 1080), Vec2(1024, 768));
+}
+std::string ScreenName(const testing::TestParamInfo<Vec2>& size);
+
 /// The real gameplay scene. What a test saves before Enter is what the scene finds.
 class TownTest : public EngineTest
 {
@@ -34,6 +41,8 @@ protected:
     static ArrayableArea& Shelf() { return Thing("Wooden Shelf").Require<ArrayableArea>(); }
     static int Money() { return Preferences::GetInt(Keys::Money, 1000); }
     static std::string Warning();
+    /// A screen rectangle, for messages.
+    static std::string Describe(const Rect& rect);
 
     /// Puts the player somewhere, looking at a point.
     static void Stand(Vec3 place, Vec3 lookAt);

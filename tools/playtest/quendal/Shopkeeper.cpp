@@ -136,7 +136,7 @@ void Shopkeeper::ThrowIntoBin()
 void Shopkeeper::StandBehind(CashRegister& till)
 {
     WalkTo(till.pointPlayerStand->Position());
-    LookAt(till.node->ToWorld({0, 1.15f, 0}));
+    LookAt(till.node->ToWorld({0.2f, 1.15f, 0}));
 }
 
 void Shopkeeper::ScanEverything(CashRegister& till)
@@ -147,7 +147,8 @@ void Shopkeeper::ScanEverything(CashRegister& till)
             if (product->IsEnabled())
                 Poke(*product->node);
     test.Expect(till.IsAllScanned(), "every product to be scanned");
-    LookAt(till.node->ToWorld({0, 1.15f, 0}));
+    // Then to the keys and notes, whose layout is made for looking at them from behind the counter.
+    LookAt(till.Keyboard->Position());
 }
 
 void Shopkeeper::TypeChange(CashRegister& till, int amount)
