@@ -127,17 +127,15 @@ TEST_F(RegisterTest, ACashierWhoWasMovedOffTheirPlaceWalksBack)
     EXPECT_TRUE(RunUntil([] { return !Till().HasSale(); }));
 }
 
-TEST_F(RegisterTest, TakenBackInMidSaleSendsTheCustomerOff)
+TEST_F(RegisterTest, CannotBeTakenBackInMidSale)
 {
     SaveFurnishedShop();
     Enter();
-    CivilianController& customer = BeginSale(1);
+    BeginSale(1);
     Hero().GrabTheItemBackToInventory(Till().node->Require<PhysicalEquipmentDetails>());
-    customer.SetEnabled(true);
-    RunFor(1);
-    EXPECT_TRUE(Inventory().Placed<CashRegister>().empty());
-    EXPECT_EQ(Preferences::GetInt("Cash Register"), 1);
-    EXPECT_EQ(customer.currentStatus, Status::isWalkingAround);
+    Step();
+    EXPECT_TRUE(Till().HasSale());
+    EXPECT_EQ(Preferences::GetInt("Cash Register"), 0);
 }
 
 TEST_F(RegisterTest, NobodyUnloadsOntoARegisterThatIsBeingTakenBack)

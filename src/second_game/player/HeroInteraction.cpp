@@ -218,8 +218,10 @@ void HeroPlayerScript::GrabTheItemBackToInventory(PhysicalEquipmentDetails& item
 {
     if (item.node->IsDoomed())
         return;
+    // A register in mid-sale holds the customer's goods on its counter, which would die with it while her basket
+    // still counts them.
     const Ref<ArrayableArea> slots = item.node->Get<ArrayableArea>();
-    if (slots && slots->TakenCount() > 0)
+    if ((slots && slots->TakenCount() > 0) || IsBusyRegister(*item.node))
         return Hud().ShowWarningPanel("There are still products on the Equipment. You can't grab it yet.", false);
 
     const Preferences::Batch asOne;
