@@ -37,10 +37,11 @@ void RackGroup::Construct(RacksModule& racksModule, StoreProductSpawner& product
 
 Task<> RackGroup::Init()
 {
+    // The sign is named at once: until then its label has no key and would show the missing-text mark.
+    rackSign->Init(isBigRack, fullKeyLocalizationRackName);
     co_await NextPhysicsStep();
     for (const Ref<InteractableStash>& shelf : InteractableStashes)
         shelf->OnInteract.Subscribe(WhileEnabled(), [this] { RefreshRackData(); });
-    rackSign->Init(isBigRack, fullKeyLocalizationRackName);
     IsInited = true;
 }
 
