@@ -38,7 +38,7 @@ protected:
             (key == ','   ? card._dot
              : key == '<' ? card._back
              : key == 'C' ? card._clear
-                          : card.digits[key - '0'])
+                          : card.DigitKeys().at(key - '0'))
                 ->OnClick();
         return card.currentPriceText->Text();
     }

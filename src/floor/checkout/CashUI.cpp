@@ -16,9 +16,24 @@ void CashUI::Construct(HudManager& hudManager, GameConfig& gameConfig)
     _gameConfig = &gameConfig;
 }
 
+std::array<CashUI::Denomination, 10> CashUI::Denominations() const
+{
+    const Decimal cent = Decimal(1) / 100;
+    return {{{1, _1Dollar, _1DollarObject},
+             {5, _5Dollar, _5DollarObject},
+             {10, _10Dollar, _10DollarObject},
+             {20, _20Dollar, _20DollarObject},
+             {50, _50Dollar, _50DollarObject},
+             {cent, _1Cent, _1CentObject},
+             {cent * 5, _5Cent, _5CentObject},
+             {cent * 10, _10Cent, _10CentObject},
+             {cent * 25, _25Cent, _25CentObject},
+             {cent * 50, _50Cent, _50CentObject}}};
+}
+
 void CashUI::Init()
 {
-    for (const Denomination& money : denominations)
+    for (const Denomination& money : Denominations())
         money.button->OnClick.Subscribe(this, [this, amount = money.amount] { AddCash(amount); });
     backButton->OnClick.Subscribe(this, &CashUI::RemoveLastCash);
     cancelButton->OnClick.Subscribe(this, &CashUI::ClearCash);
@@ -31,7 +46,8 @@ void CashUI::AddCash(Decimal count)
         return;
     _cashList.push_back(count);
     UpdateUI();
-    if (const auto money = std::ranges::find(denominations, count, &Denomination::amount); money != denominations.end())
+    const auto drawer = Denominations();
+    if (const auto money = std::ranges::find(drawer, count, &Denomination::amount); money != drawer.end())
         Counter().AddCashObject(money->moneyObject);
 }
 

@@ -31,11 +31,17 @@ public:
     /// Credits the sale when the change is exact, or only a little too much.
     void ConfirmBuy();
     Decimal ChangeGiven() const;
+    /// Each note and coin with its amount, button and money object.
+    std::array<Denomination, 10> Denominations() const;
 
-    std::vector<Denomination> denominations;
+    Ref<Button> _1Dollar, _5Dollar, _10Dollar, _20Dollar, _50Dollar;
+    Ref<Button> _1Cent, _5Cent, _10Cent, _25Cent, _50Cent;
     Ref<Button> backButton;
     Ref<Button> okButton;
     Ref<Button> cancelButton;
+    /// What is laid on the counter for each note and coin.
+    Template _1DollarObject, _5DollarObject, _10DollarObject, _20DollarObject, _50DollarObject;
+    Template _1CentObject, _5CentObject, _10CentObject, _25CentObject, _50CentObject;
 
 private:
     void OnCreate() override { Init(); }

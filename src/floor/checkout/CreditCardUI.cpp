@@ -14,7 +14,7 @@ void CreditCardUI::Construct(HudManager& hudManager)
 
 void CreditCardUI::Init()
 {
-    for (char digit = '0'; const Ref<Button>& key : digits)
+    for (char digit = '0'; const Ref<Button>& key : DigitKeys())
         key->OnClick.Subscribe(this, [this, typed = digit++] { AddChar(typed); });
     _dot->OnClick.Subscribe(this, &CreditCardUI::AddDot);
     _back->OnClick.Subscribe(this, &CreditCardUI::Backspace);

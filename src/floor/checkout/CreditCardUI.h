@@ -23,8 +23,10 @@ public:
     /// Credits the sale when the amount is exactly the total.
     void CheckPrice();
 
-    /// From 0 to 9.
-    std::array<Ref<Button>, 10> digits;
+    /// The digit keys, from 0 to 9.
+    std::array<Ref<Button>, 10> DigitKeys() const { return {_0, _1, _2, _3, _4, _5, _6, _7, _8, _9}; }
+
+    Ref<Button> _1, _2, _3, _4, _5, _6, _7, _8, _9, _0;
     Ref<Button> _back;
     Ref<Button> _dot;
     Ref<Button> _ok;

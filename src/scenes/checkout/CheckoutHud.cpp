@@ -25,12 +25,12 @@ kit::ImagePart PaymentPanel(kit::Slot overlay, std::string_view icon, std::strin
     return panel;
 }
 
-CashUI::Denomination MoneyButton(kit::Slot grid, const std::string& name, Decimal amount)
+std::pair<Ref<Button>, Template> MoneyButton(kit::Slot grid, const std::string& name)
 {
     const auto button = gamekit::Clicking(kit::TextButton(grid, {}, {}, Palette::White)).Named(name);
     kit::Picture(button, "pictures/money/" + name + ".png").At(Anchor::Top, {0, 3}).Size(120, 60);
     const auto lay = [name](Node& money) { AddModel(money, "models/money/" + name + ".glb"); };
-    return {amount, button.button, {name, lay}};
+    return {button.button, {name, lay}};
 }
 
 CashUI& AddCashPanel(kit::Slot overlay)
@@ -39,11 +39,16 @@ CashUI& AddCashPanel(kit::Slot overlay)
     auto& cash = panel.node->Add<CashUI>();
 
     const auto drawer = kit::Grid(panel, {.size = {160, kit::ThumbSize}, .columns = 2, .gap = Gap});
-    for (const auto [dollars, cents] : {std::pair{50, 50}, {20, 25}, {10, 10}, {5, 5}, {1, 1}})
-    {
-        cash.denominations.push_back(MoneyButton(drawer, fmt::format("dollar{}", dollars), dollars));
-        cash.denominations.push_back(MoneyButton(drawer, fmt::format("cent{}", cents), Decimal(cents) / 100));
-    }
+    std::tie(cash._50Dollar, cash._50DollarObject) = MoneyButton(drawer, "dollar50");
+    std::tie(cash._50Cent, cash._50CentObject) = MoneyButton(drawer, "cent50");
+    std::tie(cash._20Dollar, cash._20DollarObject) = MoneyButton(drawer, "dollar20");
+    std::tie(cash._25Cent, cash._25CentObject) = MoneyButton(drawer, "cent25");
+    std::tie(cash._10Dollar, cash._10DollarObject) = MoneyButton(drawer, "dollar10");
+    std::tie(cash._10Cent, cash._10CentObject) = MoneyButton(drawer, "cent10");
+    std::tie(cash._5Dollar, cash._5DollarObject) = MoneyButton(drawer, "dollar5");
+    std::tie(cash._5Cent, cash._5CentObject) = MoneyButton(drawer, "cent5");
+    std::tie(cash._1Dollar, cash._1DollarObject) = MoneyButton(drawer, "dollar1");
+    std::tie(cash._1Cent, cash._1CentObject) = MoneyButton(drawer, "cent1");
 
     const auto actions = kit::Row(panel, {.gap = Gap});
     cash.cancelButton = gamekit::IconButton(actions, "close", Palette::Tomato).Named("CancelChange").button;
@@ -70,10 +75,17 @@ CreditCardUI& AddCardPanel(kit::Slot overlay)
     kit::Text(display, "$", figures.Colored(Palette::Teal)).At(Anchor::Right, {18, 0});
 
     const auto keypad = kit::Grid(panel, {.size = {96, kit::ThumbSize}, .columns = 3, .gap = Gap});
-    for (int digit = 1; digit <= 9; ++digit)
-        card.digits[digit] = Key(keypad, std::to_string(digit));
+    card._1 = Key(keypad, "1");
+    card._2 = Key(keypad, "2");
+    card._3 = Key(keypad, "3");
+    card._4 = Key(keypad, "4");
+    card._5 = Key(keypad, "5");
+    card._6 = Key(keypad, "6");
+    card._7 = Key(keypad, "7");
+    card._8 = Key(keypad, "8");
+    card._9 = Key(keypad, "9");
     card._dot = Key(keypad, ",");
-    card.digits[0] = Key(keypad, "0");
+    card._0 = Key(keypad, "0");
     card._back = gamekit::IconButton(keypad, "backspace", Palette::Slate).Named("Backspace").button;
 
     const auto actions = kit::Row(panel, {.gap = Gap});

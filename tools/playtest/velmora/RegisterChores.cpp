@@ -137,7 +137,7 @@ void TakePayment(Playtest& test)
 void CountOutChange(Playtest& test, Decimal amount)
 {
     test.Until("the counter is clear", [] { return !Counter().isClearCashAnimationInProgress; }, 60);
-    auto drawer = Overlay().cashInputPanel->denominations;
+    auto drawer = Overlay().cashInputPanel->Denominations();
     std::ranges::sort(drawer, std::greater(), &CashUI::Denomination::amount);
     for (const CashUI::Denomination& money : drawer)
         for (; amount >= money.amount; amount -= money.amount)
@@ -153,7 +153,7 @@ void TypeAmount(Playtest& test, Decimal amount)
     Press(test, keypad._clear);
     for (const char key : amount.ToString("0.##"))
     {
-        Press(test, key == '.' ? keypad._dot : keypad.digits.at(key - '0'));
+        Press(test, key == '.' ? keypad._dot : keypad.DigitKeys().at(key - '0'));
         test.Wait(0.2);
     }
 }
