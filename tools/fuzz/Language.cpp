@@ -16,10 +16,24 @@ Label& TheLabel()
     return *label;
 }
 
+/// The key's text filled in, or as it stands where it cannot be filled in: a placeholder the text gets wrong is an
+/// error for the caller, not a crash.
+std::string FilledIn(const std::string& key)
+{
+    try
+    {
+        return Localization::GetLangDataWithFormat(key, 7);
+    }
+    catch (const fmt::format_error&)
+    {
+        return Localization::GetLangData(key);
+    }
+}
+
 /// Looks up every key of the tree, fills it in and lays it out.
 void ShowAll(const Json& tree, const std::string& key)
 {
-    TheLabel().SetText(Localization::GetLangDataWithFormat(key, 7));
+    TheLabel().SetText(FilledIn(key));
     TheLabel().ContentHeight(200);
     const std::string prefix = key.empty() ? "" : key + "/";
     if (tree.IsObject())
