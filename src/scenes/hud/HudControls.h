@@ -10,8 +10,9 @@ kit::GroupPart AddControls(kit::Slot hud);
 kit::ButtonPart HudButton(kit::Slot slot, std::string_view icon, std::string captionKey, std::string key = {},
                           Color color = Palette::Teal, float size = 84);
 
-/// Where the buttons around the right thumb stand, from the bottom-right corner.
+/// Where the buttons around the right thumb stand, from the bottom-right corner. Those above and beside the use button
+/// keep clear of it, its key included, when a hint makes it swell to 1.2 times its size.
 namespace ThumbSpot
 {
-inline const Vec2 Main{56, 56}, Beside{216, 44}, Diagonal{186, 176}, Above{48, 232};
+inline const Vec2 Main{56, 56}, Beside{216, 44}, Diagonal{214, 184}, Above{48, 256};
 }

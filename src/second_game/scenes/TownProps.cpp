@@ -52,8 +52,8 @@ void BuildDoor(Node& door, std::string name)
 
 void BuildSign(Node& sign)
 {
+    // It hangs at the height of the eyes, so the body bumps into it rather than putting its head through the board.
     MakeItem(sign, ItemType::HangingSign, "Shop Sign", InteractionType::Flip);
-    sign.Require<Collider>().SetTrigger(true);
     sign.Add<AudioSource>().clip = AudioManager::Clip("SignFlip");
     sign.Add<HangingSignScript>();
 }
