@@ -1,5 +1,8 @@
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/Key.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/text/Label.h"
 #include "second_game/TownTest.h"
 #include "second_game/game/AdvancedGameManager.h"
@@ -161,6 +164,60 @@ TEST_F(ShopTest, ABoxStillInHandAfterPlacingIsThrownAndTakenUpAgainToStock)
     Press(Key::E);
     ASSERT_TRUE(Box().isHolding);
     faceTheShelf();
+    Press(Key::MouseLeft, 30);
+    EXPECT_LT(Box().arrayableArea->TakenCount(), 12);
+}
+
+TEST_F(ShopTest, ThrowingTheBoxWhilePlacingLeavesNoHologramBehind)
+{
+    SaveFurnishedShop();
+    SaveInt("Armchair", 1);
+    Enter();
+    Stand(Box().node->Position() + Axis::Forward, Box().node->Position());
+    Press(Key::E);
+    Press(Key::Tab);
+    MechanicSelectionManager::Instance().Click_Select_Mechanic(2);
+    Entry("Armchair").Interact();
+    Stand({0, 0, -10}, {5, 1.6f, -10});
+    RunFor(0.6);
+    Press(Key::E);
+    EXPECT_FALSE(Box().isHolding);
+    EXPECT_EQ(Game().CurrentMode, Mode::Free);
+    EXPECT_FALSE(Inventory().CreatedObject);
+    EXPECT_FALSE(Inventory().Panel_LocatingInfo->IsActive());
+    EXPECT_EQ(Preferences::GetInt("Armchair"), 1);
+}
+
+TEST_F(ShopTest, ByTouchPlacingIsLeftOnlyByItsCancelButton)
+{
+    SaveInt("Armchair", 1);
+    Enter(ControllerType::Mobile);
+    Inventory().Use(Entry("Armchair"));
+    Hud().Click_Tab();
+    RunFor(0.3);
+    EXPECT_EQ(Game().CurrentMode, Mode::InInventoryLocating) << "the tool tab is refused while placing";
+
+    const Vec2 cancel = Widget::Of(Inventory().Panel_LocatingInfo->Require("Cancel")).ScreenRect().Center();
+    Input::Push(TouchEvent{TouchPhase::Down, 0, cancel});
+    Step();
+    Input::Push(TouchEvent{TouchPhase::Up, 0, cancel});
+    Step();
+    EXPECT_EQ(Game().CurrentMode, Mode::Free);
+    EXPECT_FALSE(Inventory().CreatedObject);
+    EXPECT_EQ(Preferences::GetInt("Armchair"), 1);
+}
+
+TEST_F(ShopTest, ClicksOnTheOpenMapMoveNoGoods)
+{
+    SaveFurnishedShop();
+    Enter();
+    StockShelf(0);
+    Press(Key::M);
+    ASSERT_TRUE(Hero().IsFrozen());
+    Press(Key::MouseLeft, 30);
+    Press(Key::MouseRight, 30);
+    EXPECT_EQ(Box().arrayableArea->TakenCount(), 12);
+    Press(Key::M);
     Press(Key::MouseLeft, 30);
     EXPECT_LT(Box().arrayableArea->TakenCount(), 12);
 }
