@@ -1,6 +1,6 @@
 """The ambiences and the music. Each is built on a circle, so it repeats without a seam."""
 import numpy as np
-from .synth import (TAU, bell, burst, decay, glide, hertz, marimba, mix, noise, piano, random, room, swell, thump,
+from .synth import (TAU, bell, decay, glide, hertz, marimba, mix, noise, piano, random, room, swell, thump,
                     times, whoosh)
 
 
@@ -28,11 +28,6 @@ def inside(seconds=20):
     t = times(seconds)
     fridges = (.3 * np.sin(TAU * 100 * t) + .12 * np.sin(TAU * 200 * t)) * drift(seconds, 3, .2)
     return noise(seconds, 70, 420) * drift(seconds, 2, .1) + .07 * noise(seconds, 700, 2400) + fridges
-
-
-def rain(seconds=12):
-    drops = [(random.uniform(0, seconds), random.uniform(.2, 1.1) * burst(.03, 1500, 5000, .005)) for _ in range(500)]
-    return mix(noise(seconds, 500, 6000) * drift(seconds, 2, .12), *drops, loop=seconds)
 
 
 # Bass note and voicing.
@@ -78,5 +73,4 @@ def music():
                      for side in (-1, 1)], axis=1)
 
 
-LOOPS = {"ambienceOutside": (outside, -6), "ambienceInside": (inside, -13), "music": (music, -3),
-         "quendal/Rain": (rain, -11)}
+LOOPS = {"ambienceOutside": (outside, -6), "ambienceInside": (inside, -13), "music": (music, -3)}

@@ -145,7 +145,11 @@ TEST_F(SavingTest, TheSignKeepsItsColourUnlessThatIsUnreadable)
     Reload();
     EXPECT_EQ(Scenes::FindFirst<ShopScript>()->SignColor, (Color{0.5f, 0.123f, 1, 1}));
 
-    for (const char* text : {"1,0,0", "1,x,0,1", "nan,0,0,1"})
+    Preferences::SetString("ShopSignColor1", " +5e-1, 0.25 ,1,1");
+    Reload();
+    EXPECT_EQ(Scenes::FindFirst<ShopScript>()->SignColor, (Color{0.5f, 0.25f, 1, 1}));
+
+    for (const char* text : {"1,0,0", "1,x,0,1", "1,0,0,1,1", ""})
     {
         Preferences::SetString("ShopSignColor1", text);
         Reload();

@@ -1,5 +1,8 @@
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/Key.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/text/Label.h"
 #include "second_game/TownTest.h"
 #include "second_game/game/AdvancedGameManager.h"
@@ -8,9 +11,13 @@
 #include "second_game/people/MechanicSelectionManager.h"
 #include "second_game/player/HeroPlayerScript.h"
 #include "second_game/shop/EquipmentScript.h"
+#include "second_game/shop/FloorScript.h"
 #include "second_game/shop/InventoryManager.h"
 #include "second_game/shop/ObjectPlacing.h"
+#include "second_game/shop/OrderBox.h"
 #include "second_game/shop/PhysicalEquipmentDetails.h"
+#include "second_game/shop/PlacablePoint.h"
+#include "second_game/shop/SellableObject.h"
 #include "second_game/ui/GameCanvas.h"
 
 namespace Quendal
@@ -124,6 +131,110 @@ TEST_F(ShopTest, AHologramIsPlacedOnlyOnFreeFloorInsideTheShop)
     EXPECT_TRUE(Preferences::HasKey("Armchair0_PosX"));
 }
 
+TEST_F(ShopTest, ABoxStillInHandAfterPlacingIsThrownAndTakenUpAgainToStock)
+{
+    SaveFurnishedShop();
+    SaveInt("Armchair", 1);
+    Enter();
+    Stand(Box().node->Position() + Axis::Forward, Box().node->Position());
+    Press(Key::E);
+    ASSERT_TRUE(Box().isHolding);
+
+    Press(Key::Tab);
+    MechanicSelectionManager::Instance().Click_Select_Mechanic(2);
+    Entry("Armchair").Interact();
+    Stand({0, 0, -10}, {0.5f, 0, -12});
+    Press(Key::MouseLeft);
+    ASSERT_EQ(Preferences::GetInt("Armchair"), 0);
+    EXPECT_EQ(Game().CurrentMode, Mode::Free);
+    EXPECT_TRUE(Box().isHolding);
+
+    // Holding the button at a shelf does nothing now; throwing it elsewhere and taking it up again stocks.
+    const Node& level = Shelf().node->Require("Level3");
+    const auto faceTheShelf = [&] { Stand(level.ToWorld({0, 0, 1}), level.ToWorld({0, 0.1f, -0.2f})); };
+    faceTheShelf();
+    Press(Key::MouseLeft, 30);
+    EXPECT_EQ(Box().arrayableArea->TakenCount(), 12);
+    Stand({0, 0, -10}, {5, 1.6f, -10});
+    RunFor(0.6);
+    Press(Key::E);
+    ASSERT_FALSE(Box().isHolding);
+    EXPECT_TRUE(RunUntil([] { return Box().rigidbody->IsSleeping(); }, 5));
+    Stand(Box().node->Position() + Axis::Forward, Box().node->Position());
+    Press(Key::E);
+    ASSERT_TRUE(Box().isHolding);
+    faceTheShelf();
+    Press(Key::MouseLeft, 30);
+    EXPECT_LT(Box().arrayableArea->TakenCount(), 12);
+}
+
+TEST_F(ShopTest, ThrowingTheBoxWhilePlacingLeavesNoHologramBehind)
+{
+    SaveFurnishedShop();
+    SaveInt("Armchair", 1);
+    Enter();
+    Stand(Box().node->Position() + Axis::Forward, Box().node->Position());
+    Press(Key::E);
+    Press(Key::Tab);
+    MechanicSelectionManager::Instance().Click_Select_Mechanic(2);
+    Entry("Armchair").Interact();
+    Stand({0, 0, -10}, {5, 1.6f, -10});
+    RunFor(0.6);
+    Press(Key::E);
+    EXPECT_FALSE(Box().isHolding);
+    EXPECT_EQ(Game().CurrentMode, Mode::Free);
+    EXPECT_FALSE(Inventory().CreatedObject);
+    EXPECT_FALSE(Inventory().Panel_LocatingInfo->IsActive());
+    EXPECT_EQ(Preferences::GetInt("Armchair"), 1);
+}
+
+TEST_F(ShopTest, ByTouchPlacingIsLeftOnlyByItsCancelButton)
+{
+    SaveInt("Armchair", 1);
+    Enter(ControllerType::Mobile);
+    Inventory().Use(Entry("Armchair"));
+    Hud().Click_Tab();
+    RunFor(0.3);
+    EXPECT_EQ(Game().CurrentMode, Mode::InInventoryLocating) << "the tool tab is refused while placing";
+
+    const Vec2 cancel = Widget::Of(Inventory().Panel_LocatingInfo->Require("Cancel")).ScreenRect().Center();
+    Input::Push(TouchEvent{TouchPhase::Down, 0, cancel});
+    Step();
+    Input::Push(TouchEvent{TouchPhase::Up, 0, cancel});
+    Step();
+    EXPECT_EQ(Game().CurrentMode, Mode::Free);
+    EXPECT_FALSE(Inventory().CreatedObject);
+    EXPECT_EQ(Preferences::GetInt("Armchair"), 1);
+}
+
+TEST_F(ShopTest, ClicksOnTheOpenMapMoveNoGoods)
+{
+    SaveFurnishedShop();
+    Enter();
+    StockShelf(0);
+    Press(Key::M);
+    ASSERT_TRUE(Hero().IsFrozen());
+    Press(Key::MouseLeft, 30);
+    Press(Key::MouseRight, 30);
+    EXPECT_EQ(Box().arrayableArea->TakenCount(), 12);
+    Press(Key::M);
+    Press(Key::MouseLeft, 30);
+    EXPECT_LT(Box().arrayableArea->TakenCount(), 12);
+}
+
+TEST_F(ShopTest, APriceOfNothingLeavesTheTagsAndTheTillAgreed)
+{
+    SaveFurnishedShop();
+    Enter();
+    StockShelf(1);
+    Hud().Show_Panel_Product_Price("Milk");
+    Hud().InputField_Product_Price->SetText("0");
+    Hud().Click_Product_Price_Save();
+    SellableObject& product = *Inventory().Placed<SellableObject>().at(0);
+    EXPECT_EQ(product.putPoint->Floor->Text_Price.at(0)->Text(), Game().Priced(product.GetSellingPrice()));
+    EXPECT_EQ(product.GetSellingPrice(), 6);
+}
+
 TEST_F(ShopTest, ALevelHoldsOneKindAndKeepsItsShelfInPlace)
 {
     SaveFurnishedShop();
@@ -160,7 +271,7 @@ TEST_F(ShopTest, ThePricePanelSavesNoNonsense)
                                                {"-3", 3, "Cheap!"},
                                                {"8", 8, "Average! Good"},
                                                {"9", 9, "Expensive!"},
-                                               {"99999999999999", 9999, "Expensive!"}})
+                                               {"9999", 9999, "Expensive!"}})
     {
         Hud().Show_Panel_Product_Price("Milk");
         const std::string shown = Hud().Text_Product_Status->Text();
@@ -172,6 +283,11 @@ TEST_F(ShopTest, ThePricePanelSavesNoNonsense)
         Hud().Click_Product_Price_Save();
         EXPECT_EQ(Preferences::GetInt("ProducSellingPriceMilk"), saved) << typed;
     }
+
+    // The field holds four digits, so that raising the most it holds keeps it, rather than cutting it to 1000.
+    Hud().Show_Panel_Product_Price("Milk");
+    Hud().Click_Product_Price_Increase();
+    EXPECT_EQ(Hud().InputField_Product_Price->Text(), "9999");
 }
 
 }

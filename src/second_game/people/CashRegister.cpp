@@ -33,9 +33,7 @@ void CashRegister::PutProductsYouGrabbed(CivilianController& customer, std::vect
     {
         Node& product = *products[i]->node;
         product.SetParent(node);
-        product.SetActive(true)
-            .SetLocalPosition(pointsToPutProducts.at(i)->LocalPosition())
-            .SetLocalAngles({0, 180, 0});
+        product.SetActive(true).SetLocalPosition(pointsToPutProducts.at(i)->LocalPosition());
     }
     productsofCustomer = std::move(products);
     CurrentCivilian = customer;

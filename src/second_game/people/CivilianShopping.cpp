@@ -106,8 +106,6 @@ void CivilianController::WaitInQueue()
         return;
     const Ref<CivilianController> ahead = WhoIsAhead();
     agent->isStopped = !hasPath || (ahead && ahead->target == target);
-    if (agent->isStopped)
-        TurnTo(*target->Parent());
 }
 
 void CivilianController::Unload()

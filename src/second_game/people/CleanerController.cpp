@@ -21,7 +21,6 @@ void CleanerController::OnEnable()
 void CleanerController::OnUpdate()
 {
     ShowSpeed();
-    animator->SetBool("Sweeping", isCleaning && target);
     if (isCleaning)
         return;
     DrawSalary(Game().cleanerDailySalary);

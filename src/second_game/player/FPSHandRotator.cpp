@@ -47,7 +47,7 @@ void FPSHandRotator::Hide_HandParent()
 void FPSHandRotator::OnLateUpdate()
 {
     // At the register they would cover the keys.
-    BareHands->SetActive(Current_HandType == Hand_Type::Free && !Hero().isHoldingBox && !Hero().IsServing());
+    BareHands->SetActive(Current_HandType == Hand_Type::Free && !Hero().IsServing());
 }
 
 }

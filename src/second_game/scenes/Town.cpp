@@ -87,7 +87,7 @@ void BuildSky(Node& sky, Node& town)
     clock.EventToInvokeWhenSunRise.Subscribe(&nightLights, [&nightLights] { nightLights.SetActive(false); });
 }
 
-void BuildWeather(Node& node, Atmosphere& atmosphere)
+void BuildWeather(Node& node)
 {
     // It falls over the open square alone, since no roof would stop it.
     ParticleStyle rain = ParticleStyle::Rain();
@@ -97,16 +97,6 @@ void BuildWeather(Node& node, Atmosphere& atmosphere)
     rain.size = 0.024f;
     WeatherManager& weather = node.SetPosition({0, 12, 2}).Add<WeatherManager>();
     weather.rainParticleSystem = node.Add<ParticleEffect>(rain);
-
-    AudioSource& sound = AddLoop(node, "sounds/quendal/Rain.ogg", 0);
-    weather.isRaining.Subscribe(&sound, [&sound, &atmosphere](bool isRaining) {
-        const SkyColors overcast{Color::Hex(0x6F8499), Color::Hex(0xC2CDD6), Color::Hex(0x9AA7B4)};
-        atmosphere.sky->texture = (isRaining ? overcast : SkyColors::Day()).ToTexture();
-        Tweens::Between(&sound, sound.volume, isRaining ? 1.0f : 0.0f, 2, [&sound, &atmosphere](float wetness) {
-            sound.volume = wetness;
-            atmosphere.ambientIntensity = 1 - 0.18f * wetness;
-        });
-    });
 }
 }
 
@@ -127,7 +117,7 @@ Node& BuildTown(Node& root)
 
     Node& sky = root.Child("Sky");
     BuildSky(sky, town);
-    BuildWeather(root.Child("Weather"), sky.Require<Atmosphere>());
+    BuildWeather(root.Child("Weather"));
     return town;
 }
 

@@ -47,8 +47,7 @@ Node& BuildBody(Node& person, const std::string& body)
                             "models/people/" + body + ".glb");
 
     AnimatorLayer layer{
-        .states = {{.name = "Move", .gaits = {{"Idle", 0}, {"Walk", 1.3f * BodyScale}, {"Jog", 2.4f * BodyScale}}},
-                   {.name = "Sweep", .clip = "Clean", .whileFlag = "Sweeping"}},
+        .states = {{.name = "Move", .gaits = {{"Idle", 0}, {"Walk", 1.3f * BodyScale}, {"Jog", 2.4f * BodyScale}}}},
         .speedParameters = {"Speed"}};
     for (const char* gesture : {"Grab", "Talk0", "Talk1", "Work", "Clean"})
         layer.states.push_back({.name = gesture, .onTrigger = gesture});

@@ -14,8 +14,13 @@ namespace Quendal
 
 namespace
 {
-/// A turned shelf comes back from its saved angles a hair off, and its products must still find their slots.
-constexpr float LinkDistance = 0.005f;
+/// A product stands on a slot when it is within 0.00001 of it.
+constexpr float SquaredLinkDistance = 1e-10f;
+
+float Squared(Vec3 offset)
+{
+    return glm::dot(offset, offset);
+}
 
 Placement PlaceOf(const SavedEntry& entry, const Node& defaults, Ref<Node> parent)
 {
@@ -71,7 +76,8 @@ Routine InventoryManager::ArrangeEverything()
     for (const Ref<PlacablePoint>& slot : Scenes::FindAll<PlacablePoint>())
     {
         const auto found = std::ranges::find_if(products, [&](const Ref<SellableObject>& product) {
-            return product->isAvailable && !product->putPoint && product->node->DistanceTo(*slot->node) < LinkDistance;
+            return product->isAvailable && !product->putPoint &&
+                   Squared(product->node->Position() - slot->node->Position()) < SquaredLinkDistance;
         });
         if (!slot->Floor || found == products.end())
             continue;

@@ -21,9 +21,8 @@ void InventoryManager::OnCreate()
 
 void InventoryManager::OnUpdate()
 {
-    if (Hero().IsFrozen())
-        return;
-    if (Game().CurrentMode == Mode::InInventoryLocating)
+    // A click on a panel would place the hologram behind it.
+    if (Game().CurrentMode == Mode::InInventoryLocating && !Hero().IsFrozen())
         Aim();
     else if (Game().CurrentMode == Mode::HoldingForOrdering)
         ReadCarryingInput();

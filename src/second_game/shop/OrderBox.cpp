@@ -33,7 +33,7 @@ void OrderBox::Fill(PlacablePoint& slot)
 {
     SellableObject& product =
         SellableObject::Create(*sellableObjectPrefab, {.parent = node, .position = slot.node->Position()});
-    product.node->SetLayerOfTree(node->GetLayer()).SetLocalAngles({0, 180, 0});
+    product.node->SetLayerOfTree(node->GetLayer()).SetLocalRotation(NoRotation);
     product.isAvailable = false;
     slot.Put(*product.node);
 }
@@ -48,6 +48,8 @@ void OrderBox::Interact()
     }
     else if (isHolding && TriggerScript::Instance().placablePoints.empty())
     {
+        // Placing ends with the carrying: its hologram would stay behind, no longer following the aim.
+        Inventory().CancelLocating();
         Throw();
         animation->Stop();
         (*animation)["Open"].show(0);
@@ -59,9 +61,7 @@ void OrderBox::Interact()
 void OrderBox::ShowCarried()
 {
     Inventory().CurrentOrderBox = isHolding ? this : nullptr;
-    // Placing that began while it was in hand goes on.
-    if (Game().CurrentMode != Mode::InInventoryLocating)
-        Game().CurrentMode = isHolding ? Mode::HoldingForOrdering : Mode::Free;
+    Game().CurrentMode = isHolding ? Mode::HoldingForOrdering : Mode::Free;
     Hud().Button_GetProductBackToOrderBox->SetActive(isHolding && Game().IsMobile());
     Sounds().Play_Item_Grab();
 }

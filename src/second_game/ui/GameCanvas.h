@@ -78,9 +78,6 @@ public:
     Ref<Node> Panel_Pause;
     Ref<Node> Panel_Settings;
     Ref<Node> Panel_Inventory;
-    Ref<Label> Text_InventoryTitle;
-    /// Says what to do about a storage that has nothing in it.
-    Ref<Node> Text_StorageHint;
     Ref<Image> Image_Sprite_Blood;
     Ref<Image> Image_Health;
     Ref<Image> Image_Stamina;
@@ -102,8 +99,6 @@ public:
     Ref<TextField> inputfield_ShopName;
     Ref<Node> Panel_Product_Price;
     Ref<TextField> InputField_Product_Price;
-    Ref<Label> Text_Product_Name;
-    Ref<Image> Image_Product;
     Ref<Label> Text_Product_Cost;
     Ref<Label> Text_Product_Status;
     Ref<Node> Button_Hire_Cleaner;

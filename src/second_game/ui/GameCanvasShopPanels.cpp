@@ -22,8 +22,6 @@ void GameCanvas::Show_Panel_SellerShop()
     Game().CurrentMode = Mode::InSellerList;
     isPaused = true;
     Inventory().LoadAllObjects();
-    Text_InventoryTitle->SetText("Supplier");
-    Text_StorageHint->SetActive(false);
 }
 
 void GameCanvas::Hide_Panel_SellerShop(bool showHammer)
@@ -40,8 +38,6 @@ void GameCanvas::ShowStorage(int tab)
     Panel_Inventory->SetActive(true);
     Inventory().LoadMyInventory();
     PanelInventoryTabsSelector::Instance().Select(tab);
-    Text_InventoryTitle->SetText("Storage");
-    Text_StorageHint->SetActive(true);
 }
 
 void GameCanvas::Show_Panel_Product_Price(std::string productName)
@@ -51,21 +47,20 @@ void GameCanvas::Show_Panel_Product_Price(std::string productName)
         return;
     currentProductName = std::move(productName);
     Open(*Panel_Product_Price);
-    Text_Product_Name->SetText(product->Name);
-    Image_Product->texture = product->sprite;
     Text_Product_Cost->SetText(Game().Priced(product->BuyingPrice));
     EnterPrice(product->GetSellingPrice());
 }
 
 int GameCanvas::EnteredPrice() const
 {
+    // A price of 0 would sell for nothing while the tags, which read 0 as "not set", show the old price.
     const int typed = Strings::Parse<int>(InputField_Product_Price->Text()).value_or(0);
-    const bool isPrice = typed >= 1 && typed <= ProductDefinition::HighestPrice;
-    return isPrice ? typed : Inventory().FindProduct(currentProductName)->GetSellingPrice();
+    return typed >= 1 ? typed : Inventory().FindProduct(currentProductName)->GetSellingPrice();
 }
 
 void GameCanvas::EnterPrice(int price)
 {
+    // The field holds four digits: a fifth would be cut off, so that raising 9999 would give 1000.
     InputField_Product_Price->SetText(std::to_string(std::clamp(price, 1, ProductDefinition::HighestPrice)));
     ShowPriceStatus();
 }
@@ -115,7 +110,6 @@ void GameCanvas::ClosePricePanel()
 void GameCanvas::Show_Panel_ShopName()
 {
     Open(*Panel_ShopName);
-    inputfield_ShopName->SetFocused(true);
 }
 
 void GameCanvas::InputChange_TextShopName()

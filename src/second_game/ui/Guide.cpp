@@ -6,6 +6,7 @@
 #include "second_game/game/AdvancedGameManager.h"
 #include "second_game/game/AudioManager.h"
 #include "second_game/game/Cooldown.h"
+#include "second_game/game/Mode.h"
 #include "second_game/game/SavedKeys.h"
 #include "second_game/people/CashRegister.h"
 #include "second_game/people/CivilianController.h"
@@ -105,6 +106,10 @@ Guide::Advice Guide::WithFullHands() const
     if (!box || box->isEmpty())
         return Step{"Throw the box away", "Take it to the bin in the yard and " + Interact() + " to throw it.", bin,
                     1.2f};
+    // After the tools or placing, a box still in hand fills nothing until it is taken up again.
+    if (Game().CurrentMode != Mode::HoldingForOrdering)
+        return Step{"Take the box up again",
+                    "Away from the shelves, " + Interact() + " to drop it, then pick it up to fill a shelf."};
     return Step{
         "Fill a shelf",
         ByControls("Face a shelf level and hold the left mouse button; the right one takes goods back. Elsewhere, " +

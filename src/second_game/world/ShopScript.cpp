@@ -26,7 +26,7 @@ std::optional<Color> ColorFromText(std::string_view text)
     for (const std::string_view part : Strings::Split(text, ','))
     {
         const auto channel = Strings::Parse<float>(part);
-        if (!channel || !std::isfinite(*channel))
+        if (!channel)
             return {};
         channels.push_back(*channel);
     }

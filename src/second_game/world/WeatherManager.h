@@ -12,8 +12,7 @@ class WeatherManager final : public Behaviour
 public:
     void ChangeWeather()
     {
-        isRaining.Set(Random::Int(0, 4) == 0);
-        if (isRaining.Value())
+        if (Random::Int(0, 4) == 0)
             rainParticleSystem->Play();
         else
             rainParticleSystem->Stop();
@@ -23,7 +22,6 @@ public:
     Ref<ParticleEffect> rainParticleSystem;
     float weatherChangeTimer = 0;
     float weatherChangeInterval = 10;
-    Observable<bool> isRaining;
 
 private:
     void OnStart() override { ChangeWeather(); }

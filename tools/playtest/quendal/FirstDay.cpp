@@ -320,7 +320,8 @@ private:
         WalkTo({-6, 0, 3});
         LookAt({0, 2.4f, -7});
         const Ref<WeatherManager> weather = Scenes::FindFirst<WeatherManager>();
-        if (isFirstNight && test.TryUntil([&] { return weather->isRaining.Value() || DayNight().isDark; }, 340))
+        if (isFirstNight &&
+            test.TryUntil([&] { return weather->rainParticleSystem->IsPlaying() || DayNight().isDark; }, 340))
         {
             test.Wait(5);
             test.Shot("weather");

@@ -131,7 +131,6 @@ void ItemScript::ResetProgress()
         return;
     progressPanel->SetActive(false);
     imageToFill->SetFillAmount(1);
-    UpdateSprite();
 }
 
 void ItemScript::UpdateSprite()

@@ -48,7 +48,6 @@ void BuildInventoryPanel(Node& layer, const ScreenWiring& wiring)
             MechanicSelectionManager::Instance().Toogle_Panel_MechanicSelectionForSure();
     });
     wiring.hud.Panel_Inventory = dialog.node;
-    wiring.hud.Text_InventoryTitle = dialog.title;
 
     auto& selector = dialog.node->Add<PanelInventoryTabsSelector>();
     const auto tabs = kit::Row(dialog.body, {.gap = 16});
@@ -67,11 +66,6 @@ void BuildInventoryPanel(Node& layer, const ScreenWiring& wiring)
     inventory.Container_Poster = page("Posters", "image");
     inventory.Container_Sellables = page("Order Boxes", "inventory_2");
     inventory.EquipmentUIPrefab = {"Entry", BuildEntry};
-    wiring.hud.Text_StorageHint = kit::Text(dialog.body,
-                                            "What you buy from the supplier waits here. Choose furniture to place it, "
-                                            "or a box to have it dropped in the yard.",
-                                            TextStyles::Caption.Sized(20).Centered())
-                                      .node;
 }
 
 }

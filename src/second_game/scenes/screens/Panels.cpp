@@ -78,11 +78,8 @@ void BuildPricePanel(Node& layer, GameCanvas& hud)
 {
     const auto dialog = kit::Dialog(layer, {.icon = "sell", .width = 560, .hasClose = false}).Hidden();
     hud.Panel_Product_Price = dialog.node;
-    hud.Text_Product_Name = dialog.title;
 
-    const auto summary = kit::CardRow(dialog.body, {.gap = 20, .padding = 16});
-    hud.Image_Product = kit::Picture(summary, {}, 112).image;
-    const auto facts = kit::Column(summary, {.gap = 4}).Grow();
+    const auto facts = kit::Card(dialog.body, {.gap = 4, .padding = 16});
     const auto cost = kit::Row(facts);
     kit::Text(cost, "Costs you", TextStyles::Body.Colored(Palette::Slate));
     hud.Text_Product_Cost = kit::Text(cost, "", TextStyles::Heading).label;

@@ -65,7 +65,6 @@ void BuildToolPanel(Node& layer, const ScreenWiring& wiring)
     tools.Button_CallShipment = ToolButton(row, tools, 3, "Order Boxes", "box");
     tools.Button_Clean = ToolButton(row, tools, 4, "Clean", "broom");
 
-    kit::Text(dialog.body, "Staff are paid every morning", TextStyles::Body.Colored(Palette::Slate));
     const auto staff = kit::Row(dialog.body, {.gap = 16});
     const Offer cashier = StaffCard(staff, tools, "Cashier", "point_of_sale", &Manager::Click_Button_Hire_Cashier,
                                     &Manager::Click_Button_Dismiss_Cashier);
