@@ -99,5 +99,7 @@ void AddFloorLoader(Node& node, Node& store)
     auto& loader = node.Add<SceneObjectLoader>();
     loader.tutorialBoxTransform = store.Require("TutorialBox");
     loader.tutorialRackTransform = store.Require("TutorialRack");
-    loader.grounds = Grounds;
+    Node& hall = store.Require("PlacementZone");
+    const Vec3 size = AnchorSize(hall);
+    loader.tutorialBoxRoom = Bounds::Around(hall.Position() + Axis::Up * size.y / 2.0f, size);
 }
