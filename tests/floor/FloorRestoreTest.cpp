@@ -164,4 +164,29 @@ TEST_F(FloorRestoreTest, TutorialBoxesOfManyUnfinishedStartsAllStandInTheHallWit
             EXPECT_GT(glm::distance(box.Position(), boxes[j]->node->Position()), 0.7f) << i << " and " << j;
     }
 }
+
+TEST_F(FloorRestoreTest, ABoxKeepsTheProductItWasMadeWithSoThatOneEmptiedComesBackOnceEmptyAndThenNoMore)
+{
+    Boot();
+    StoreProductStruct two = Record(Cereal);
+    two.countOnStack = 2;
+    const auto box = Delivery().DeliveryProductBox(two, {2, 0.25f, 5}, {});
+    RunFor(1);
+    box->GetProductObject()->node->Destroy();
+    box->GetProductObject()->node->Destroy();
+    Placer().SavePlaceableObject();
+    ASSERT_EQ(SavedRecords<BoxLoaderData>().size(), 1u);
+    EXPECT_EQ(SavedRecords<BoxLoaderData>()[0].productId, Cereal);
+    EXPECT_EQ(SavedRecords<BoxLoaderData>()[0].productCount, 0);
+
+    Reboot();
+    ASSERT_EQ(Delivery().ProductBoxesInScene.Count(), 1);
+    EXPECT_TRUE(Delivery().ProductBoxesInScene[0]->IsEmpty());
+    Placer().SavePlaceableObject();
+    ASSERT_EQ(SavedRecords<BoxLoaderData>().size(), 1u);
+    EXPECT_EQ(SavedRecords<BoxLoaderData>()[0].productId, "");
+
+    Reboot();
+    EXPECT_EQ(Delivery().ProductBoxesInScene.Count(), 0);
+}
 }

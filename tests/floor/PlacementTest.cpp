@@ -60,10 +60,14 @@ TEST_F(PlacementTest, ARackNeedsFreeFloorInTheHallForItselfAndItsAisle)
 
 TEST_F(PlacementTest, QuittingInMidMoveKeepsTheOldSpot)
 {
-    Move(*AddRack({4, 0, 8}).node);
+    AddRack({-4, 0, 8});
+    Ref<ObjectPlaceable> moved = AddRack({4, 0, 8}).node->Require<ObjectPlaceable>();
+    Move(*moved->node);
     Step(5);
+    ASSERT_FALSE(moved->CanPlaced()) << "where the player looks, the rack could not be put down";
     Reboot();
-    EXPECT_EQ(Racks().at(0)->node->Position(), Vec3(4, 0, 8));
+    ASSERT_EQ(Racks().size(), 2u);
+    EXPECT_EQ(Racks().at(1)->node->Position(), Vec3(4, 0, 8));
 }
 
 TEST_F(PlacementTest, ARackBoxOpensOnceAndStaysABoxUntilTheRackIsPutDown)
@@ -135,15 +139,6 @@ TEST_F(PlacementTest, ARackOpenedOnTheWayToTheRegisterWaitsUntilThePlayerLeavesI
     EXPECT_FALSE(move.IsActive());
     Find<MoveObjectUI>().SellObject();
     EXPECT_TRUE(move.IsActive());
-}
-
-TEST_F(PlacementTest, AnEmptyBoxOutlastsSeveralRestarts)
-{
-    AddOpenBox(Cereal, 1)->GetProductObject();
-    Reboot();
-    Reboot();
-    ASSERT_EQ(Delivery().ProductBoxesInScene.Count(), 1);
-    EXPECT_TRUE(Delivery().ProductBoxesInScene[0]->IsEmpty());
 }
 
 }

@@ -3,7 +3,8 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "floor/GameLayers.h"
-#include "floor/boxes/InteractableBox.h"
+#include "floor/boxes/InteractableProductsBox.h"
+#include "floor/boxes/InteractableRackBox.h"
 #include "floor/placement/ObjectPlacerController.h"
 #include "floor/placement/ObjectTriggerZone.h"
 #include "floor/racks/RackGroup.h"
@@ -130,9 +131,15 @@ void ObjectPlaceable::RefreshRecord()
 
 void ObjectPlaceable::SetBoxLoaderData()
 {
-    if (!_boxLoaderData || !_box->IsTaken)
-        NotePose(_boxLoaderData.emplace(), *node);
-    _boxLoaderData->productId = _box->Product().id;
+    if (!_boxLoaderData)
+    {
+        const auto products = _box.As<InteractableProductsBox>();
+        _boxLoaderData.emplace().productId =
+            products ? products->GetProductId() : _box.As<InteractableRackBox>()->GetProductId();
+        NotePose(*_boxLoaderData, *node);
+    }
+    if (!_isMoving)
+        NotePose(*_boxLoaderData, *node);
     _boxLoaderData->productCount = _box->Count();
 }
 
