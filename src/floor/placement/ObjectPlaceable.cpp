@@ -70,19 +70,27 @@ void ObjectPlaceable::SuspendPresence()
     }
 }
 
+void ObjectPlaceable::OnStart()
+{
+    RecordLayers(*node);
+    RefreshRecord();
+}
+
+void ObjectPlaceable::RecordLayers(Node& part)
+{
+    // The validity volume keeps its own layer, and so does all below it.
+    if (part.GetLayer() == GameLayers::TriggerObject)
+        return;
+    layersMap.emplace_back(part, part.GetLayer());
+    for (const Ref<Node>& child : part.Children())
+        RecordLayers(*child);
+}
+
 void ObjectPlaceable::DrawOnTop(bool isOnTop)
 {
-    for (const auto& [part, layer] : std::exchange(layersMap, {}))
-        if (part && part->GetLayer() == GameLayers::CameraStack)
-            part->SetLayer(layer);
-    if (!isOnTop)
-        return;
-    node->ForEachInTree([this](Node& part) {
-        if (part.GetLayer() == GameLayers::TriggerObject)
-            return;
-        layersMap.emplace_back(part, part.GetLayer());
-        part.SetLayer(GameLayers::CameraStack);
-    });
+    for (const auto& [part, layer] : layersMap)
+        if (part)
+            part->SetLayer(isOnTop ? GameLayers::CameraStack : layer);
 }
 
 void ObjectPlaceable::ForceDisableCanPlaced(bool disable)

@@ -43,13 +43,15 @@ public:
     float pivotHeight = 0;
 
 private:
-    void OnStart() override { RefreshRecord(); }
+    void OnStart() override;
+    void RecordLayers(Node& part);
     void OnStatePlacement(bool active);
     void SetBoxLoaderData();
     void SetRackLoaderData();
     void SuspendPresence();
 
     std::optional<PlacementPreview> _placementPreview;
+    /// Each part's own layer, as it was when the object started.
     std::vector<std::pair<Ref<Node>, Layer>> layersMap;
     /// What SuspendPresence has switched off.
     std::vector<Ref<Behaviour>> _suspended;

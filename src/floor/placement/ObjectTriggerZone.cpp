@@ -13,8 +13,7 @@ static constexpr Color _correctColor = Colors::Green, _wrongColor = Colors::Red;
 void ObjectTriggerZone::Check()
 {
     CanPlacement = !_forceDisableCanPlacement && IsFreeAt(node->Position(), node->Rotation());
-    const Color tint = CanPlacement ? _correctColor : _wrongColor;
-    placementGrid->material->color = tint.WithAlpha(placementGrid->material->color.a);
+    placementGrid->material->color = CanPlacement ? _correctColor : _wrongColor;
 }
 
 bool ObjectTriggerZone::IsFreeAt(Vec3 position, Quat rotation) const

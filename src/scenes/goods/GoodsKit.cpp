@@ -28,7 +28,7 @@ static const MaterialPtr& FootprintMaterial()
 {
     static RunLocal<MaterialPtr> shared;
     if (!*shared)
-        *shared = Material::Create({.color = Colors::White.WithAlpha(0.35f), .unlit = true});
+        *shared = Material::Create({.unlit = true});
     return *shared;
 }
 
