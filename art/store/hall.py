@@ -198,9 +198,7 @@ def facade(root, trim):
 def zones(root):
     span(root.child("IndoorZone"), -HALF, HALF, 0, HEIGHT, 0, DEPTH, "triggers")
     root.anchor("PlacementZone", 0, 0, DEPTH / 2, size=[2 * HALF, HEIGHT, DEPTH])
-    keep_clear = root.child("KeepClear")
-    span(keep_clear, -2.3, HALF, 0, 2, 0, 3.5, "triggers")
-    span(keep_clear, -4.7, -2.3, 0, 2, 0, 1.8, "triggers")
+    span(root.child("KeepClear"), -DOOR, DOOR, 0, 2, 0, 1, "triggers")
     root.anchor("PlayerStart", 0, 0, -5.4)
     root.anchor("DeliveryPoint", -4.6, 8, -1.9)
     root.anchor("TutorialBox", -.7, .17, 3.9, yaw=20)

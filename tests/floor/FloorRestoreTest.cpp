@@ -1,5 +1,10 @@
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "floor/FloorTest.h"
+#include "floor/GameLayers.h"
 #include "floor/placement/SceneObjectLoader.h"
+#include "floor/player/Player.h"
 
 namespace
 {
@@ -61,13 +66,11 @@ TEST_F(FloorRestoreTest, QuittingBeforeOrDuringTheRestoreLosesNothing)
     EXPECT_EQ(ShelfCounts(), (std::vector{12, 0, 9, 0}));
 }
 
-TEST_F(FloorRestoreTest, BadRecordsAreSkippedOrClampedAndTheRestRestored)
+TEST_F(FloorRestoreTest, BadRecordsAreSkippedAndTheRestRestored)
 {
-    WriteFloor(R"([7, null, {"productId": "nonsense"}, {"productId": "product25", "productCount": 99999999999},
-                   {"position": {"x": 1e39}, "productId": "product25", "productCount": 1},
-                   {"position": {"y": -500}, "productId": "product25", "productCount": 2000000000},
+    WriteFloor(R"([7, null, {"productId": "nonsense"}, {"productId": ""},
                    {"position": {"x": 2, "y": 0.2, "z": 5}, "productId": "product2", "productCount": -4}])",
-               R"([{"rackId": "product25"}, {"position": {"x": 1e30}, "rackId": "rackShelvingSmall"},
+               R"([{"rackId": "product25"},
                    {"position": {"z": 7}, "rackId": "rackShelvingSmall", "stashes": [
                        {"stashIndex": -1, "stashProductId": "product25", "count": 1},
                        {"stashIndex": 4, "stashProductId": "product25", "count": 1},
@@ -79,12 +82,33 @@ TEST_F(FloorRestoreTest, BadRecordsAreSkippedOrClampedAndTheRestRestored)
     Boot();
     RunFor(2);
     const auto& boxes = Delivery().ProductBoxesInScene;
-    ASSERT_EQ(boxes.Count(), 2);
-    EXPECT_EQ(boxes[0]->Count(), Delivery().BoxCapacity(Record(Cereal), DeliveryModule::BoxSize::Huge));
-    EXPECT_GT(boxes[0]->node->Position().y, 0);
-    EXPECT_TRUE(boxes[1]->IsEmpty());
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(boxes[0]->IsEmpty());
+    EXPECT_TRUE(WasLogged("there is no product \"nonsense\""));
     EXPECT_EQ(Racks().size(), 1u);
+    EXPECT_FALSE(WasLogged("Skipped in RackLoaderData"));
     EXPECT_EQ(ShelfCounts(), (std::vector{12, 0, 0, 2}));
+}
+
+TEST_F(FloorRestoreTest, WhatWasSavedOutsideTheGroundsComesBackWhereItWasSaved)
+{
+    WriteFloor(R"([{"position": {"x": 30, "y": 0.25, "z": 3}, "productId": "product25", "productCount": 5},
+                   {"position": {"x": 3, "y": 0.25, "z": -20}, "productId": "rackShelvingSmall", "productCount": 1}])",
+               R"([{"position": {"x": 40, "z": 3}, "rackId": "rackShelvingSmall", "stashes": [
+                   {"stashIndex": 0, "stashProductId": "product25", "count": 4}]}])");
+    Boot();
+    RunFor(1);
+    ASSERT_EQ(Delivery().ProductBoxesInScene.Count(), 1);
+    EXPECT_EQ(Flat(Delivery().ProductBoxesInScene[0]->node->Position()), Vec3(30, 0, 3));
+    ASSERT_EQ(Delivery().RackFactoryInScene.Count(), 1);
+    EXPECT_EQ(Flat(Delivery().RackFactoryInScene[0]->node->Position()), Vec3(3, 0, -20));
+    ASSERT_EQ(Racks().size(), 1u);
+    EXPECT_EQ(Racks()[0]->node->Position(), Vec3(40, 0, 3));
+    EXPECT_EQ(ShelfCounts()[0], 4);
+
+    Placer().SavePlaceableObject();
+    ASSERT_EQ(SavedRecords<RackLoaderData>().size(), 1u);
+    EXPECT_EQ(SavedRecords<RackLoaderData>()[0].stashes.at(0).count, 4);
 }
 
 TEST_F(FloorRestoreTest, AMalformedListDoesNotTakeTheOtherWithIt)
@@ -108,5 +132,61 @@ TEST_F(FloorRestoreTest, EveryStartInTheTutorialAddsAFreshBoxBesideThoseLeftBefo
     ASSERT_EQ(boxes.Count(), 2);
     EXPECT_EQ(boxes[0]->Count() + boxes[1]->Count(), 24);
     EXPECT_GT(glm::distance(Flat(boxes[0]->node->Position()), Flat(boxes[1]->node->Position())), 0.7f);
+}
+
+TEST_F(FloorRestoreTest, TutorialBoxesOfManyUnfinishedStartsAllStandInTheHallWithinReach)
+{
+    constexpr int Starts = 14;
+    WriteTutorialIndex(1);
+    Boot();
+    for (int start = 1; start < Starts; ++start)
+    {
+        RunFor(1);
+        Placer().SavePlaceableObject();
+        Reboot();
+    }
+    const auto& boxes = Delivery().ProductBoxesInScene;
+    ASSERT_EQ(boxes.Count(), Starts);
+    const Vec3 start = Find<Player>().node->Position();
+    for (int i = 0; i < boxes.Count(); ++i)
+    {
+        const Node& box = *boxes[i]->node;
+        const BoxCollider& body = box.Require<BoxCollider>();
+        const auto walls = Physics::OverlapBox(box.Position() + box.Rotation() * body.Center(), body.Size(),
+                                               box.Rotation(), LayerMask::Of({GameLayers::Wall}));
+        EXPECT_TRUE(walls.empty()) << "box " << i << " stands in a wall";
+        EXPECT_TRUE(Bounds({-8, 0, 0}, {8, 4, 11}).Contains(box.Position())) << "box " << i << " is out of the hall";
+        NavPath path;
+        NavMesh::CalculatePath(start, Flat(box.Position()), path);
+        ASSERT_FALSE(path.corners.empty());
+        EXPECT_LT(glm::distance(Flat(path.corners.back()), Flat(box.Position())), 1.0f) << "box " << i;
+        for (int j = 0; j < i; ++j)
+            EXPECT_GT(glm::distance(box.Position(), boxes[j]->node->Position()), 0.7f) << i << " and " << j;
+    }
+}
+
+TEST_F(FloorRestoreTest, ABoxKeepsTheProductItWasMadeWithSoThatOneEmptiedComesBackOnceEmptyAndThenNoMore)
+{
+    Boot();
+    StoreProductStruct two = Record(Cereal);
+    two.countOnStack = 2;
+    const auto box = Delivery().DeliveryProductBox(two, {2, 0.25f, 5}, {});
+    RunFor(1);
+    box->GetProductObject()->node->Destroy();
+    box->GetProductObject()->node->Destroy();
+    Placer().SavePlaceableObject();
+    ASSERT_EQ(SavedRecords<BoxLoaderData>().size(), 1u);
+    EXPECT_EQ(SavedRecords<BoxLoaderData>()[0].productId, Cereal);
+    EXPECT_EQ(SavedRecords<BoxLoaderData>()[0].productCount, 0);
+
+    Reboot();
+    ASSERT_EQ(Delivery().ProductBoxesInScene.Count(), 1);
+    EXPECT_TRUE(Delivery().ProductBoxesInScene[0]->IsEmpty());
+    Placer().SavePlaceableObject();
+    ASSERT_EQ(SavedRecords<BoxLoaderData>().size(), 1u);
+    EXPECT_EQ(SavedRecords<BoxLoaderData>()[0].productId, "");
+
+    Reboot();
+    EXPECT_EQ(Delivery().ProductBoxesInScene.Count(), 0);
 }
 }

@@ -1,6 +1,7 @@
 #include "floor/FloorTest.h"
 
 #include "app/refs/PlayerRef.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/widgets/controls/Button.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
 #include "floor/checkout/BoxOfficeUI.h"
@@ -26,7 +27,7 @@ protected:
     static void Move(Node& object) { Placer().SetObjectForPlacement(object.Require<ObjectPlaceable>()); }
 };
 
-TEST_F(PlacementTest, ARackNeedsFreeFloorInTheHallForItselfAndItsAisle)
+TEST_F(PlacementTest, ARackNeedsFloorWhereNothingSolidStandsAndNotTheDoorway)
 {
     AddRack({4, 0, 8});
     Node& rack = *AddRack({-4, 0, 8}).node;
@@ -39,16 +40,14 @@ TEST_F(PlacementTest, ARackNeedsFreeFloorInTheHallForItselfAndItsAisle)
         bool isFree;
     } spots[] = {{"mid-hall", {-3, 0, 6}, 90, true},
                  {"side by side", {5.05f, 0, 8}, 180, true},
-                 {"across a shared aisle", {4, 0, 6.5f}, 0, true},
-                 {"back to the wall", {0, 0, 10.7f}, 180, true},
-                 {"face to the wall", {0, 0, 10.7f}, 0, false},
+                 {"back to back", {4, 0, 8.6f}, 0, true},
+                 {"face to the wall", {0, 0, 10.7f}, 0, true},
+                 {"in the wall", {0, 0, 11}, 0, false},
                  {"in another", {4.5f, 0, 8}, 180, false},
-                 {"in another's aisle", {4, 0, 7.2f}, 180, true},
-                 {"on the street", {3, 0, -3}, 0, false},
-                 {"in an alley", {10.3f, 0, 2}, 0, false},
-                 {"behind the door", {0, 0, 1}, 0, false},
-                 {"in the queue", {6, 0, 3}, 0, false},
-                 {"at the terminal", {-3.7f, 0, 1.6f}, 0, false}};
+                 {"on the street", {3, 0, -3}, 0, true},
+                 {"just inside the door", {0, 0, 0.4f}, 180, false},
+                 {"a step from the door", {0, 0, 1.35f}, 180, true},
+                 {"beside the door", {-2.3f, 0, 0.4f}, 180, true}};
     const auto& zone = *rack.Require<ObjectPlaceable>()._triggerZone;
     for (const auto& [where, position, yaw, isFree] : spots)
         EXPECT_EQ(zone.IsFreeAt(position, Euler(0, yaw, 0)), isFree) << where;
@@ -58,12 +57,32 @@ TEST_F(PlacementTest, ARackNeedsFreeFloorInTheHallForItselfAndItsAisle)
     EXPECT_FALSE(Find<MoveObjectUI>()._placeButton->interactable);
 }
 
+TEST_F(PlacementTest, TwoRacksJustInsideTheDoorWouldShutTheCustomersOut)
+{
+    const auto pathIsOpen = [] {
+        NavPath path;
+        NavMesh::CalculatePath({0, 0, -3}, {0, 0, 6}, path);
+        return path.status == PathStatus::Complete;
+    };
+    ASSERT_TRUE(pathIsOpen());
+    RackGroup& big = RackGroup::Create(Record("rackShelvingBig"), {.position = Vec3(-0.55f, 0, 0.35f)});
+    RackGroup& small = AddRack({1.35f, 0, 0.35f});
+    RunFor(1);
+    EXPECT_FALSE(pathIsOpen());
+    for (RackGroup* rack : {&big, &small})
+        EXPECT_FALSE(rack->node->Require<ObjectPlaceable>()._triggerZone->IsFreeAt(rack->node->Position(), {}));
+}
+
 TEST_F(PlacementTest, QuittingInMidMoveKeepsTheOldSpot)
 {
-    Move(*AddRack({4, 0, 8}).node);
+    AddRack({-4, 0, 8});
+    Ref<ObjectPlaceable> moved = AddRack({4, 0, 8}).node->Require<ObjectPlaceable>();
+    Move(*moved->node);
     Step(5);
+    ASSERT_FALSE(moved->CanPlaced()) << "where the player looks, the rack could not be put down";
     Reboot();
-    EXPECT_EQ(Racks().at(0)->node->Position(), Vec3(4, 0, 8));
+    ASSERT_EQ(Racks().size(), 2u);
+    EXPECT_EQ(Racks().at(1)->node->Position(), Vec3(4, 0, 8));
 }
 
 TEST_F(PlacementTest, ARackBoxOpensOnceAndStaysABoxUntilTheRackIsPutDown)
@@ -135,15 +154,6 @@ TEST_F(PlacementTest, ARackOpenedOnTheWayToTheRegisterWaitsUntilThePlayerLeavesI
     EXPECT_FALSE(move.IsActive());
     Find<MoveObjectUI>().SellObject();
     EXPECT_TRUE(move.IsActive());
-}
-
-TEST_F(PlacementTest, AnEmptyBoxOutlastsSeveralRestarts)
-{
-    AddOpenBox(Cereal, 1)->GetProductObject();
-    Reboot();
-    Reboot();
-    ASSERT_EQ(Delivery().ProductBoxesInScene.Count(), 1);
-    EXPECT_TRUE(Delivery().ProductBoxesInScene[0]->IsEmpty());
 }
 
 }

@@ -3,7 +3,8 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "floor/GameLayers.h"
-#include "floor/boxes/InteractableBox.h"
+#include "floor/boxes/InteractableProductsBox.h"
+#include "floor/boxes/InteractableRackBox.h"
 #include "floor/placement/ObjectPlacerController.h"
 #include "floor/placement/ObjectTriggerZone.h"
 #include "floor/racks/RackGroup.h"
@@ -69,19 +70,27 @@ void ObjectPlaceable::SuspendPresence()
     }
 }
 
+void ObjectPlaceable::OnStart()
+{
+    RecordLayers(*node);
+    RefreshRecord();
+}
+
+void ObjectPlaceable::RecordLayers(Node& part)
+{
+    // The validity volume keeps its own layer, and so does all below it.
+    if (part.GetLayer() == GameLayers::TriggerObject)
+        return;
+    layersMap.emplace_back(part, part.GetLayer());
+    for (const Ref<Node>& child : part.Children())
+        RecordLayers(*child);
+}
+
 void ObjectPlaceable::DrawOnTop(bool isOnTop)
 {
-    for (const auto& [part, layer] : std::exchange(layersMap, {}))
-        if (part && part->GetLayer() == GameLayers::CameraStack)
-            part->SetLayer(layer);
-    if (!isOnTop)
-        return;
-    node->ForEachInTree([this](Node& part) {
-        if (part.GetLayer() == GameLayers::TriggerObject)
-            return;
-        layersMap.emplace_back(part, part.GetLayer());
-        part.SetLayer(GameLayers::CameraStack);
-    });
+    for (const auto& [part, layer] : layersMap)
+        if (part)
+            part->SetLayer(isOnTop ? GameLayers::CameraStack : layer);
 }
 
 void ObjectPlaceable::ForceDisableCanPlaced(bool disable)
@@ -130,9 +139,15 @@ void ObjectPlaceable::RefreshRecord()
 
 void ObjectPlaceable::SetBoxLoaderData()
 {
-    if (!_boxLoaderData || !_box->IsTaken)
-        NotePose(_boxLoaderData.emplace(), *node);
-    _boxLoaderData->productId = _box->Product().id;
+    if (!_boxLoaderData)
+    {
+        const auto products = _box.As<InteractableProductsBox>();
+        _boxLoaderData.emplace().productId =
+            products ? products->GetProductId() : _box.As<InteractableRackBox>()->GetProductId();
+        NotePose(*_boxLoaderData, *node);
+    }
+    if (!_isMoving)
+        NotePose(*_boxLoaderData, *node);
     _boxLoaderData->productCount = _box->Count();
 }
 

@@ -31,7 +31,7 @@ public:
 
     /// A rack is saved as the box it came out of until it has been put down.
     void TakeRecordOf(ObjectPlaceable& box);
-    /// What is carried or being moved keeps the pose that it last stood in.
+    /// What is being moved keeps the pose that it last stood in: where it is now, it may not stand.
     void RefreshRecord();
     const std::optional<BoxLoaderData>& BoxRecord() const { return _boxLoaderData; }
     const std::optional<RackLoaderData>& RackRecord() const { return _rackLoaderData; }
@@ -43,13 +43,15 @@ public:
     float pivotHeight = 0;
 
 private:
-    void OnStart() override { RefreshRecord(); }
+    void OnStart() override;
+    void RecordLayers(Node& part);
     void OnStatePlacement(bool active);
     void SetBoxLoaderData();
     void SetRackLoaderData();
     void SuspendPresence();
 
     std::optional<PlacementPreview> _placementPreview;
+    /// Each part's own layer, as it was when the object started.
     std::vector<std::pair<Ref<Node>, Layer>> layersMap;
     /// What SuspendPresence has switched off.
     std::vector<Ref<Behaviour>> _suspended;

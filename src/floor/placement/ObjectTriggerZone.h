@@ -12,7 +12,7 @@ class MeshRenderer;
 namespace Systems::PlaceableObjectSystem
 {
 
-/// Marks the triggers on its node as no place for a rack: the street, the door, the queue.
+/// Marks the triggers on its node as no place for a rack.
 class NoRackZone : public Behaviour
 {
 };
@@ -31,8 +31,6 @@ public:
     bool IsFreeAt(Vec3 position, Quat rotation) const;
 
     bool CanPlacement = true;
-    /// The part of the room that the object itself fills.
-    Bounds body;
     bool isRack = false;
     Ref<MeshRenderer> placementGrid;
 

@@ -4,6 +4,8 @@
 #include "economy/products/StoreProductConfigs.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "floor/GameLayers.h"
+#include "floor/boxes/InteractableProductsBox.h"
 #include "floor/delivery/DeliveryModule.h"
 #include "floor/placement/ObjectPlaceable.h"
 #include "floor/placement/ObjectPlacerController.h"
@@ -60,12 +62,7 @@ void SceneObjectLoader::RestoreAll()
         const Json records = Json::Parse(*text);
         Log::Info("!!! {} {}", *text, records.Items().size());
         for (const Json& json : records.Items())
-            SkippingBadData(Record::SaveName, [&] {
-                const auto record = json.As<Record>();
-                if (!IsFinite(record.position.ToVector3()) || !IsFinite(record.rotationEuler.ToVector3()))
-                    throw DataError("the pose is not a number");
-                Restore(record);
-            });
+            SkippingBadData(Record::SaveName, [&] { Restore(json.As<Record>()); });
     });
 }
 
@@ -76,27 +73,19 @@ void SceneObjectLoader::Restore(const BoxLoaderData& record)
     StoreProductStruct product = StoreProductConfigs::GetStoreProduct(record.productId);
     if (product.id.empty())
         throw DataError(fmt::format("there is no product \"{}\"", record.productId));
-    const Vec3 saved = record.position.ToVector3(), angles = record.rotationEuler.ToVector3();
-    const Vec3 position = grounds.Contains(saved) ? saved : Vec3(0);
-
-    if (product.productType == StoreProductStruct::ProductType::RackGroup)
+    product.countOnStack = record.productCount;
+    const Vec3 position = record.position.ToVector3(), angles = record.rotationEuler.ToVector3();
+    if (product.productType == StoreProductStruct::ProductType::Default)
+        _deliveryModule->DeliveryProductBox(product, position, angles);
+    else if (product.productType == StoreProductStruct::ProductType::RackGroup)
         _deliveryModule->DeliveryRackBox(product, position, angles);
-    if (product.productType != StoreProductStruct::ProductType::Default)
-        return;
-    const int most = _deliveryModule->BoxCapacity(product, DeliveryModule::BoxSize::Huge);
-    product.countOnStack = std::clamp(record.productCount, 0, std::max(most, product.countOnStack));
-    if (product.countOnStack != record.productCount)
-        Log::Warning("No box holds {} of {}", record.productCount, product.id);
-    _deliveryModule->DeliveryProductBox(product, position, angles);
 }
 
 void SceneObjectLoader::Restore(const RackLoaderData& record)
 {
     const StoreProductStruct& product = StoreProductConfigs::GetStoreProduct(record.rackId);
     if (product.rackPrefab.empty())
-        throw DataError(fmt::format("there is no rack \"{}\"", record.rackId));
-    if (!grounds.Contains(record.position.ToVector3()))
-        throw DataError("the rack is out of reach");
+        return;
     RackGroup::Create(product, {node, record.position.ToVector3(), Euler(record.rotationEuler.ToVector3())})
         .SetStashData(record.stashes);
 }
@@ -122,20 +111,39 @@ Task<> SceneObjectLoader::SpawnTutorialObject()
 
 void SceneObjectLoader::SpawnTutorialBox(const StoreProductStruct& product)
 {
-    constexpr float Room = 0.8f;
-    const auto isTaken = [this](Vec3 spot) {
-        return std::ranges::any_of(_deliveryModule->ProductBoxesInScene, [spot](const auto& box) {
-            return glm::distance(box->node->Position(), spot) < Room;
-        });
-    };
-
+    const auto box =
+        _deliveryModule->DeliveryProductBox(product, tutorialBoxTransform->Position(), tutorialBoxTransform->Angles());
+    if (!box)
+        return;
     // Every start brings a fresh box. One that an earlier start left is not made into one with it: the new box goes
-    // to the first free spot of its row.
-    Vec3 spot = tutorialBoxTransform->Position();
-    while (isTaken(spot))
-        spot.x -= Room;
-    if (const auto box = _deliveryModule->DeliveryProductBox(product, spot, tutorialBoxTransform->Angles()))
-        box->node->Add<TutorialPointConnector>(TutorialPointType::InteractBox).Init();
+    // to the first free spot of the rows that run from the tutorial spot towards the side wall, each row behind the
+    // last, as far as the hall goes.
+    if (const auto spot = FreeTutorialBoxSpot(*box))
+        box->node->SetPosition(*spot);
+    box->node->Add<TutorialPointConnector>(TutorialPointType::InteractBox).Init();
+}
+
+std::optional<Vec3> SceneObjectLoader::FreeTutorialBoxSpot(const InteractableProductsBox& box) const
+{
+    constexpr float Room = 0.8f;
+    const Node& fresh = *box.node;
+    const BoxCollider& body = fresh.Require<BoxCollider>();
+    const auto isTaken = [&](Vec3 spot) {
+        const bool isBoxNear = std::ranges::any_of(_deliveryModule->ProductBoxesInScene, [&](const auto& other) {
+            return other.Get() != &box && glm::distance(other->node->Position(), spot) < Room;
+        });
+        const auto inTheWay =
+            Physics::OverlapBox(spot + fresh.Rotation() * body.Center(), body.Size(), fresh.Rotation(),
+                                LayerMask::AllBut({GameLayers::Floor}), Physics::Triggers::Ignore);
+        return isBoxNear ||
+               std::ranges::any_of(inTheWay, [&](const Ref<Collider>& other) { return !other->node->IsInside(fresh); });
+    };
+    const Vec3 first = tutorialBoxTransform->Position();
+    for (Vec3 row = first; tutorialBoxRoom.Contains(row); row.z += Room)
+        for (Vec3 spot = row; tutorialBoxRoom.Contains(spot); spot.x -= Room)
+            if (!isTaken(spot))
+                return spot;
+    return std::nullopt;
 }
 
 void SceneObjectLoader::SpawnTutorialRack(const StoreProductStruct& product)

@@ -6,6 +6,7 @@
 #include "floor/placement/PlacementRecords.h"
 
 class DeliveryModule;
+class InteractableProductsBox;
 struct StoreProductStruct;
 
 namespace Systems::PlaceableObjectSystem
@@ -20,8 +21,8 @@ public:
 
     Ref<Node> tutorialBoxTransform;
     Ref<Node> tutorialRackTransform;
-    /// Where the player can get to. A box that was saved outside comes back at the delivery point.
-    Bounds grounds;
+    /// Where fresh tutorial boxes may stand: the hall's floor, whose every spot the player can get to.
+    Bounds tutorialBoxRoom;
 
 private:
     void OnStart() override;
@@ -32,6 +33,8 @@ private:
     void Restore(const RackLoaderData& record);
     Task<> SpawnTutorialObject();
     void SpawnTutorialBox(const StoreProductStruct& product);
+    /// None when the hall has no room left for another box: it then stays at the tutorial spot.
+    std::optional<Vec3> FreeTutorialBoxSpot(const InteractableProductsBox& box) const;
     void SpawnTutorialRack(const StoreProductStruct& product);
 
     Ref<DeliveryModule> _deliveryModule;

@@ -28,7 +28,7 @@ static const MaterialPtr& FootprintMaterial()
 {
     static RunLocal<MaterialPtr> shared;
     if (!*shared)
-        *shared = Material::Create({.color = Colors::White.WithAlpha(0.35f), .unlit = true});
+        *shared = Material::Create({.unlit = true});
     return *shared;
 }
 
@@ -40,19 +40,17 @@ static MeshRenderer& AddFootprint(Node& zone, const Bounds& room)
     return footprint.Add<MeshRenderer>(Mesh::Plane(), FootprintMaterial());
 }
 
-ObjectPlaceable& MakePlaceable(Node& root, Bounds body, float aisle)
+ObjectPlaceable& MakePlaceable(Node& root, Bounds room)
 {
-    const Bounds room{body.min, body.max + Axis::Forward * aisle};
     Node& zoneNode = root.Child("TriggerZone").SetLayer(GameLayers::TriggerObject).SetActive(false);
     zoneNode.Add<BoxCollider>(room.Size(), room.Center()).SetTrigger(true);
     auto& zone = zoneNode.Add<ObjectTriggerZone>();
-    zone.body = body;
     zone.placementGrid = AddFootprint(zoneNode, room);
 
     auto& placeable = root.Add<ObjectPlaceable>();
     placeable.previewMaterialPrefab = {.name = "Preview", .color = Colors::White.WithAlpha(0.5f)};
     placeable._triggerZone = zone;
-    placeable.pivotHeight = -body.min.y;
+    placeable.pivotHeight = -room.min.y;
     return placeable;
 }
 }

@@ -16,6 +16,6 @@ namespace goodskit
 Grid& AddGrid(Node& anchor);
 /// An empty picture that fills a model's label anchor.
 Image& AddPicture(Node& label);
-/// Lets the object be moved. It fills `body`, in its own space, and wants an aisle of that width in front.
-ObjectPlaceable& MakePlaceable(Node& root, Bounds body, float aisle = 0);
+/// Lets the object be moved. It fills `room`, in its own space, and nothing else may stand there.
+ObjectPlaceable& MakePlaceable(Node& root, Bounds room);
 }

@@ -17,9 +17,6 @@
 
 namespace
 {
-/// Wide enough for people to get to the shelves.
-constexpr float AisleWidth = 0.9f;
-
 InteractablePriceUI& AddPriceTag(Node& node)
 {
     Node& price = node.Require("TagPrice");
@@ -76,7 +73,7 @@ void BuildRack(Node& root, const StoreProductStruct& record)
     AddModel(root, record.rackPrefab).SetPose({0, -20, 0}, Euler(0, 180, 0));
     const Vec3 size = AnchorSize(root), center = Axis::Up * size.y * 0.5f;
     root.Add<NavObstacle>(size, center);
-    goodskit::MakePlaceable(root, Bounds::Around(center, size), AisleWidth)._triggerZone->isRack = true;
+    goodskit::MakePlaceable(root, Bounds::Around(center, size))._triggerZone->isRack = true;
 
     auto& rack = root.Add<RackGroup>();
     rack.StorageType = record.StorageType;

@@ -18,8 +18,6 @@
 
 namespace
 {
-const Bounds Grounds{{-22.3f, -0.3f, -6.5f}, {22.3f, 9, 11}};
-
 template <class T>
 T& AddFixture(Node& node)
 {
@@ -66,14 +64,10 @@ void AddAmbience(Node& zone)
     ambience.outsideAmbient = loop("sounds/ambienceOutside.ogg");
 }
 
-void KeepRacksInTheHall(Node& store)
+/// Racks just inside the door would shut customers in, or out: its opening has nothing solid to stop them.
+void KeepTheDoorwayClear(Node& store)
 {
-    Node& keepClear = store.Require("KeepClear").SetLayer(Layers::IgnoreRays);
-    keepClear.Add<NoRackZone>();
-    // The model marks the door, the queue and the terminal. These are the street and the alleys on either side.
-    for (const Bounds& outside : {Bounds{Grounds.min, {Grounds.max.x, 3, 0}}, Bounds{Grounds.min, {-8.1f, 3, 11}},
-                                  Bounds{{8.1f, 0, 0}, Grounds.max}})
-        keepClear.Add<BoxCollider>(outside.Size(), outside.Center()).SetTrigger(true);
+    store.Require("KeepClear").SetLayer(Layers::IgnoreRays).Add<NoRackZone>();
 }
 }
 
@@ -86,7 +80,7 @@ Node& AddPremises(Node& node)
     // A tall pile of boxes must not topple onto the roof.
     store.Require("Bounds").Add<BoxCollider>(Vec3(17, 9, 1), Vec3(0, 8.4f, 0.2f));
     store.Add<NavMesh>();
-    KeepRacksInTheHall(store);
+    KeepTheDoorwayClear(store);
     AddTerminal(store);
     AddFixture<InteractableGarbageBin>(store.Require("GarbageBin"));
     AddOpenSign(store.Require("OpenSign"));
@@ -99,5 +93,7 @@ void AddFloorLoader(Node& node, Node& store)
     auto& loader = node.Add<SceneObjectLoader>();
     loader.tutorialBoxTransform = store.Require("TutorialBox");
     loader.tutorialRackTransform = store.Require("TutorialRack");
-    loader.grounds = Grounds;
+    Node& hall = store.Require("PlacementZone");
+    const Vec3 size = AnchorSize(hall);
+    loader.tutorialBoxRoom = Bounds::Around(hall.Position() + Axis::Up * size.y / 2.0f, size);
 }

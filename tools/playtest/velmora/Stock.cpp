@@ -124,8 +124,7 @@ void SetUpRacks(Playtest& test, Shopkeeper& bot)
         bot.HoldRackAt(at);
         test.Expect(!rack->node->Require<ObjectPlaceable>().CanPlaced(), "no rack fits {}", where);
     };
-    expectNoRoom(shelving, "on the street", {{3, 0, -3}, 270});
-    expectNoRoom(shelving, "behind the door", {{0, 0, 2}, 0});
+    expectNoRoom(shelving, "just inside the door", {{0, 0, 0.4f}, 0});
     test.Shot("no-room");
     bot.HoldRackAt(spot);
     test.Shot("placing");
