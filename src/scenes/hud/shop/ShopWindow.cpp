@@ -9,25 +9,6 @@ namespace hud
 namespace
 {
 
-/// Sits on a page, and lights the page's tab for as long as it is open.
-class TabLight : public Behaviour
-{
-public:
-    explicit TabLight(const kit::ButtonPart& tab) : _tab(tab) {}
-
-private:
-    void OnEnable() override { Paint(Palette::Cream); }
-    void OnDisable() override { Paint(Palette::Deep); }
-
-    void Paint(Color color) const
-    {
-        _tab.image->color = color;
-        _tab.icon->color = _tab.label->color = kit::ReadableOn(color);
-    }
-
-    kit::ButtonPart _tab;
-};
-
 struct Page
 {
     const char* alias;
@@ -62,7 +43,6 @@ void AddPage(UIShop& shop, const kit::DialogPart& dialog, const Page& page)
     tab.widget->parts.target->reach = 6;
 
     Node& node = *kit::Area(dialog.body).Named(page.alias).Stretch(16).Hidden().node;
-    node.Add<TabLight>(tab);
     page.build(node);
     shop.windowSwitcher.windows.push_back({page.alias, tab.button, node});
 
