@@ -12,7 +12,7 @@ namespace
 struct Page
 {
     const char* alias;
-    /// Of its name; its description's is the same with "Hint".
+    /// Of its name.
     std::string key;
     const char* icon;
     Color color;
@@ -32,7 +32,6 @@ kit::ImagePart AddTile(kit::Slot home, const Page& page)
     kit::Picture(pictures, page.pictures[2], 124).At(Anchor::Center, {72, -20}).node->SetLocalAngles({0, 0, -10});
     kit::Picture(pictures, page.pictures[1], 150).At(Anchor::Center, {0, 14});
     gamekit::Text(tile, page.key, TextStyles::Title.Sized(42).Centered().Colored(Palette::White));
-    gamekit::Text(tile, page.key + "Hint", TextStyles::Paragraph.Centered().Colored(Palette::White)).Height(68);
     return tile;
 }
 
