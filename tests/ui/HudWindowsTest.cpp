@@ -161,6 +161,39 @@ TEST_F(HudWindowsTest, TheDayEndsOnceBehindTheCurtain)
     EXPECT_TRUE(HasControls());
 }
 
+TEST_F(HudWindowsTest, AWindowSpringsOutFromSevenTenthsAndClosesOnlyAtRest)
+{
+    const auto& windows = Service<UIManager>();
+    for (int opening = 0; opening < 2; ++opening)
+    {
+        Click("QuestsButton");
+        const Node& window = *Scenes::FindNode("UIDailyQuestState");
+        EXPECT_FLOAT_EQ(window.LocalScale().x, 0.7f);
+        float largest = 0;
+        const auto watch = [&](double seconds) {
+            RunUntil(
+                [&] {
+                    largest = std::max(largest, window.LocalScale().x);
+                    return false;
+                },
+                seconds);
+        };
+        watch(0.1);
+        Click("Close");
+        watch(0.22);
+        EXPECT_GT(largest, 1.05f) << "it springs past its size";
+        EXPECT_FLOAT_EQ(window.LocalScale().x, 1);
+        ASSERT_TRUE(windows.IsIn("UIDailyQuestState")) << "a close during the pop-in is dropped";
+
+        Click("Close");
+        RunFor(0.15);
+        EXPECT_TRUE(windows.IsIn("UIDailyQuestState"));
+        RunFor(0.1);
+        EXPECT_FLOAT_EQ(window.LocalScale().x, 0.85f);
+        EXPECT_TRUE(windows.IsIn("UIHudState"));
+    }
+}
+
 TEST_F(HudWindowsTest, QuestsStandReadyThenOpenThenClaimed)
 {
     auto& module = Service<DailyQuestModule>();

@@ -6,12 +6,12 @@
 class FixedPool : public Behaviour
 {
 public:
-    /// Empty while all are in use.
+    /// The first free one of the first `amountToPool`; empty while all of them are in use.
     Ref<Node> GetPooledObject() const
     {
-        for (const Ref<Node>& object : pooledObjects)
-            if (!object->IsActiveInHierarchy())
-                return object;
+        for (int i = 0; i < amountToPool; ++i)
+            if (!pooledObjects.at(i)->IsActiveInHierarchy())
+                return pooledObjects[i];
         return nullptr;
     }
 

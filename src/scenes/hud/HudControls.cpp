@@ -61,7 +61,6 @@ kit::GroupPart AddControls(kit::Slot hud)
     const auto controls = kit::Group(hud).Named("Controls");
     auto& fade = controls.node->Add<UIFadeController>();
     fade.canvasGroup = controls.group;
-    fade.fadeDuration = 0.15f;
 
     auto& input = controls.node->Add<PlayerControlInput>();
     input.RightFixedTouchField = kit::TouchArea(controls).Named("LookArea").Stretch().node->Add<FixedTouchField>();

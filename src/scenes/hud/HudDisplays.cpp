@@ -42,7 +42,6 @@ Ref<Widget> AddLevel(const kit::GroupPart& screen)
     display.expGainText = gain.label;
     display.expGained = gain.node->Add<CanvasGroup>();
     display.expGained->alpha = 0;
-    display.fadeDuration = 1.5f;
     return badge.widget;
 }
 

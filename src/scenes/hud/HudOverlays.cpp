@@ -9,7 +9,6 @@
 #include "ui/milestones/NewLevelWindow.h"
 #include "ui/milestones/RewardItemTemplate.h"
 #include "ui/milestones/UiParticlesController.h"
-#include "ui/widgets/Entrances.h"
 #include "ui/windows/UIStatePanel.h"
 
 namespace hud
@@ -69,7 +68,6 @@ void AddPriceSetter(Node& root)
     AddPriceStep(steps, setter, 1);
 
     setter.slider = kit::SliderBar(dialog.body).slider;
-    setter.slider->step = 0.01f;
     setter.confirmButton = gamekit::PrimaryButton(dialog.body, "Price/Confirm", "check").button;
 }
 
@@ -78,12 +76,6 @@ void AddMovePanel(Node& root)
     const auto overlay = kit::Overlay(root, gamekit::Order::Hud).Named("UIMoveState");
     overlay.node->Add<UIStatePanel>(UIStateType::UIMoveState);
     auto& panel = overlay.node->Add<MoveObjectUI>();
-    // The hint rises into its place whenever placing begins.
-    const auto hint = kit::Banner(kit::Area(overlay).At(Anchor::Bottom, {0, 176}), {.padding = {20, 6}});
-    gamekit::Text(hint.At(Anchor::Center), "HUD/PlaceHint", TextStyles::Light.Sized(20));
-    auto& rise = hint.node->Add<MoveToTargetOnEnable>();
-    rise.startOffset = {0, -36, 0};
-    rise.moveDuration = 0.35f;
 
     const auto row = kit::Row(overlay, {.gap = 32}).At(Anchor::Bottom, {0, 44});
     const auto button = [&](std::string name, std::string_view icon, std::string caption, std::string key,
@@ -122,7 +114,6 @@ void AddLevelUpWindow(Node& root)
 
     window.itemsSpawn = kit::Row(dialog.body, {.align = Align::Center}).Height(200).node;
     window.rewardItemTemplate = {"Reward", BuildRewardItem};
-    gamekit::Text(dialog.body, "LevelUp/Hint", TextStyles::Body.Centered().Colored(Palette::Slate));
     window.closeButtons = {gamekit::PrimaryButton(dialog.body, "LevelUp/Continue", "play_arrow").Width(340).button};
 }
 

@@ -14,10 +14,6 @@ kit::DialogPart StateWindow(kit::Slot slot, UIStateType type, const kit::DialogS
     const auto dialog = gamekit::Dialog(slot, style).Named(std::string(NameOf(type)));
     dialog.node->Add<UIStatePanel>(type);
     auto& animation = dialog.node->Add<WindowAnimation>();
-    animation.showEase = Ease::OutBack;
-    animation.showStrenght = 0.85f;
-    animation.showDuration = 0.22f;
-    animation.hideDuration = 0.15f;
     if (closesItself)
         animation.closeButton = dialog.close.node;
     return dialog;

@@ -78,7 +78,6 @@ void AddOfferWindow(kit::Slot windows)
                     {.title = "Offers/Title", .icon = "card_giftcard", .width = 1200, .color = Palette::Berry});
     SoftBalance(dialog.header);
     HardBalance(dialog.header);
-    gamekit::Text(dialog.body, "Offers/Hint", TextStyles::Body.Centered().Colored(Palette::Slate));
     auto& offers = dialog.node->Add<DonateUIManager>();
     offers.content = kit::Grid(dialog.body, {.size = {260, 380}, .columns = 4}).node;
     offers.adsItemTemplate = {"OfferCard", BuildOfferCard};

@@ -22,9 +22,7 @@ kit::TextPart Text(kit::Slot slot, std::string key, const TextStyle& style)
 
 kit::ButtonPart Clicking(kit::ButtonPart part)
 {
-    auto& squeeze = part.node->Add<ButtonTweenAnimation>();
-    squeeze.pressDownScale = 0.95f;
-    squeeze.releaseScaleFactor = 0.03f;
+    part.node->Add<ButtonTweenAnimation>();
     return part;
 }
 
@@ -52,9 +50,7 @@ kit::ButtonPart IconButton(kit::Slot slot, std::string_view icon, Color color, f
 
 void PopIn(Node& node)
 {
-    auto& entrance = node.Add<DoScaleOnEnable>();
-    entrance.startScale = 0.8f;
-    entrance.moveDuration = 0.2f;
+    node.Add<DoScaleOnEnable>();
 }
 
 kit::DialogPart Dialog(kit::Slot slot, const kit::DialogStyle& style)

@@ -60,8 +60,7 @@ void AddPanel(Node& controls)
     panel.activePanel = card.node;
     panel.titleText = kit::Text(card, {}, TextStyles::Heading.Sized(22).Wrapped().Colored(Palette::Deep)).label;
     panel.descriptionText = kit::Text(card, {}, TextStyles::Paragraph.Sized(19)).label;
-    // Short lines, the same in every language.
-    panel.descriptionText->node->Add<LineBreakerByCharacters>().maxCharsPerLine = 18;
+    panel.descriptionText->node->Add<LineBreakerByCharacters>();
 }
 
 /// An arrow that bobs over its point.

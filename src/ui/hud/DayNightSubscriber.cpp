@@ -49,7 +49,8 @@ void DayNightSubscriber::SetTime(std::chrono::minutes sinceMidnight)
 
 void DayNightSubscriber::UpdateEndDayButtonWithHaveClients(bool dayFinished)
 {
-    if (!HaveClientsInQueue())
+    // A new day hides it even while customers queue: its window could not start another day.
+    if (!dayFinished || !HaveClientsInQueue())
         endDayButton->node->SetActive(dayFinished);
 }
 

@@ -40,7 +40,7 @@ void DeliveryUISubscriber::Show()
 
 void DeliveryUISubscriber::ShowCountdown(float seconds)
 {
-    valueText->SetText(Localization::GetLangDataWithFormat(KeyLocalizationSeconds, std::max(int(seconds), 0)));
+    valueText->SetText(Localization::GetLangDataWithFormat(KeyLocalizationSeconds, int(seconds)));
     sliderBar->SetValue(_deliveryModule->ClampedValueDelivery());
 }
 

@@ -12,10 +12,7 @@ void DoScaleOnEnable::OnEnable()
 {
     Init();
     node->SetLocalScale(startScale);
-    Tweens::Scale(node, _originalScale, moveDuration)
-        .With(Ease::OutQuad)
-        .Unscaled(useUnscaledTime)
-        .OwnedBy(WhileEnabled());
+    Tweens::Scale(node, _originalScale, moveDuration).With(Ease::OutQuad).Unscaled(useUnscaledTime);
 }
 
 void MoveToTargetOnEnable::Init()
@@ -28,8 +25,5 @@ void MoveToTargetOnEnable::OnEnable()
 {
     Init();
     node->SetLocalPosition(startOffset);
-    Tweens::MoveLocal(node, _originalPosition, moveDuration)
-        .With(Ease::OutQuad)
-        .Unscaled(useUnscaledTime)
-        .OwnedBy(WhileEnabled());
+    Tweens::MoveLocal(node, _originalPosition, moveDuration).With(Ease::OutQuad).Unscaled(useUnscaledTime);
 }

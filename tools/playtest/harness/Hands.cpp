@@ -74,12 +74,23 @@ void Hands::Tap(Vec2 point, int finger)
 void Hands::Tap(const Widget& widget, int finger)
 {
     ScrollTo(widget, finger);
+    WaitTillSettled(widget);
     const Vec2 point = widget.ScreenRect().Center();
     const Ref<Widget> topmost = Widgets::At(point);
     _test.Expect(Widgets::IsShown(widget), "{0} on the screen", widget.node->DebugName());
     _test.Expect(topmost && topmost->node->IsInside(*widget.node), "{0} under the finger, not {1}",
                  widget.node->DebugName(), topmost ? topmost->node->DebugName() : "nothing");
     Tap(point, finger);
+}
+
+void Hands::WaitTillSettled(const Widget& widget)
+{
+    if (Widgets::IsShown(widget))
+        return;
+    // It has only just been switched on, and may be growing or sliding into its place.
+    Rect last{};
+    _test.TryUntil(
+        [&] { return Widgets::IsShown(widget) && std::exchange(last, widget.ScreenRect()) == widget.ScreenRect(); }, 2);
 }
 
 void Hands::ScrollTo(const Widget& widget, int finger)

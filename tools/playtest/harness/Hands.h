@@ -41,6 +41,8 @@ public:
 
 private:
     void ScrollTo(const Widget& widget, int finger);
+    /// Waits, as a person would, for a control that is not yet to be seen to appear and come to rest.
+    void WaitTillSettled(const Widget& widget);
 
     Playtest& _test;
     std::map<int, Vec2> _fingers;

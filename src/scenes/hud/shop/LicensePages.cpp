@@ -62,7 +62,6 @@ void Paging(const kit::TabPart& tab)
     auto& stretch = tab.node->Add<BasicToggleTween>();
     stretch.targetObject =
         kit::Shape(tab, Palette::Lemon, {.radius = ImageStyle::Round}).At(Anchor::Bottom, {0, 4}).Size(28, 6).widget;
-    stretch.stretchAmount = 3;
 }
 
 void BuildSkinCard(Node& root, const std::string& surface)

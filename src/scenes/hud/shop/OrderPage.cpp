@@ -78,9 +78,6 @@ Ref<Node> AddShelfOfCards(kit::Slot catalogue, const kit::TabBarPart& tabs, std:
 {
     const auto list = kit::ScrollList(catalogue);
     const auto cards = kit::Grid(list.content, {.size = {260, 196}});
-    const auto more = kit::Row(list.content, {.gap = 6, .align = Align::Center}).Height(40);
-    kit::Icon(more, "lock", 24, Palette::Slate);
-    gamekit::Text(more, "Shop/MoreWithLicenses", TextStyles::Caption.Sized(20));
 
     const auto tab = kit::Tab(tabs, {}, icon).Named(key);
     gamekit::Localize(tab.label, std::move(key));

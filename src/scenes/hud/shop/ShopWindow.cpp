@@ -9,29 +9,10 @@ namespace hud
 namespace
 {
 
-/// Sits on a page, and lights the page's tab for as long as it is open.
-class TabLight : public Behaviour
-{
-public:
-    explicit TabLight(const kit::ButtonPart& tab) : _tab(tab) {}
-
-private:
-    void OnEnable() override { Paint(Palette::Cream); }
-    void OnDisable() override { Paint(Palette::Deep); }
-
-    void Paint(Color color) const
-    {
-        _tab.image->color = color;
-        _tab.icon->color = _tab.label->color = kit::ReadableOn(color);
-    }
-
-    kit::ButtonPart _tab;
-};
-
 struct Page
 {
     const char* alias;
-    /// Of its name; its description's is the same with "Hint".
+    /// Of its name.
     std::string key;
     const char* icon;
     Color color;
@@ -51,7 +32,6 @@ kit::ImagePart AddTile(kit::Slot home, const Page& page)
     kit::Picture(pictures, page.pictures[2], 124).At(Anchor::Center, {72, -20}).node->SetLocalAngles({0, 0, -10});
     kit::Picture(pictures, page.pictures[1], 150).At(Anchor::Center, {0, 14});
     gamekit::Text(tile, page.key, TextStyles::Title.Sized(42).Centered().Colored(Palette::White));
-    gamekit::Text(tile, page.key + "Hint", TextStyles::Paragraph.Centered().Colored(Palette::White)).Height(68);
     return tile;
 }
 
@@ -62,7 +42,6 @@ void AddPage(UIShop& shop, const kit::DialogPart& dialog, const Page& page)
     tab.widget->parts.target->reach = 6;
 
     Node& node = *kit::Area(dialog.body).Named(page.alias).Stretch(16).Hidden().node;
-    node.Add<TabLight>(tab);
     page.build(node);
     shop.windowSwitcher.windows.push_back({page.alias, tab.button, node});
 
