@@ -49,8 +49,6 @@ void RagdollController::ToggleRagdoll(bool state)
     _standUpCoroutine.Stop();
     ragdollEnabled = state;
     _parent->Require<NavMeshAgentController>().SetKnockedDown(true);
-    if (const auto character = _parent->Get<NPCStateMachine>())
-        character->InterruptState();
 
     animator->SetEnabled(!state);
     _capsuleCollider->SetEnabled(!state);
