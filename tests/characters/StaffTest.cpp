@@ -116,4 +116,16 @@ TEST_F(Staff, MerchandiserStopsFillingARackThatIsLifted)
     EXPECT_EQ(UnitsOn(rack), units);
 }
 
+TEST_F(Staff, MerchandiserFollowsARackMovedWhileHeBringsTheBox)
+{
+    const auto merchandiser = Hire("NPC_Merchandiser");
+    RackGroup& rack = AddRack(0);
+    Deliver();
+    ASSERT_TRUE(RunUntilIn<PutProductsOnTheShelfState>(merchandiser, 60));
+    RunFor(0.3);
+    rack.node->SetPosition({3, 0, 9});
+    ASSERT_TRUE(RunUntil([&] { return UnitsOn(rack) > 0; }, 60));
+    EXPECT_LT(merchandiser->node->DistanceTo(*rack.node), 2);
+}
+
 }
