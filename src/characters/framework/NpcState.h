@@ -3,6 +3,7 @@
 #include "app/Namespaces.h"
 #include "app/state/IState.h"
 #include "engine/Engine.h"
+#include "engine/core/Strings.h"
 
 namespace StateMachine::NPC::States
 {
@@ -27,6 +28,8 @@ public:
 
 protected:
     virtual Task<> Run() = 0;
+    /// As the log writes it: "StateMachine.NPC.States.Staff.IdleClientState".
+    std::string FullTypeName() const { return Strings::Replace(DebugName(), "::", "."); }
 };
 
 }
