@@ -4,6 +4,7 @@
 #include "characters/customers/AddBasketProductsState.h"
 #include "characters/customers/NoProductState.h"
 #include "characters/states/GoAwayAndDestroySelfState.h"
+#include "characters/way_points/AILocationWayPoints.h"
 #include "economy/day/CounterModule.h"
 #include "economy/day/OpenCloseModule.h"
 #include "engine/navigation/NavObstacle.h"
@@ -159,4 +160,30 @@ TEST_F(Customers, AreNotHeldUpByBoxesWhereTheyWantToStand)
     ASSERT_TRUE(RunUntilIn<PayProductsState>(SendCustomer(1)));
     Sell();
     EXPECT_EQ(Money(), 1006);
+}
+
+TEST_F(Customers, BuyWhatTheyCameForWhenKnockedOverTakingIt)
+{
+    const RackGroup& rack = AddRack(3);
+    const auto customer = SendCustomer(1);
+    const BasketProducts& basket = *customer->node->GetInTree<BasketProducts>(Search::All);
+    ASSERT_TRUE(RunUntil([&] { return basket.Count() == 1; }, 30));
+    RunFor(0.5);
+    RagdollOf(customer).OnAttack(); // While she waits with the product in her hand.
+    Sell();
+    EXPECT_EQ(Money(), 1006);
+    EXPECT_EQ(rack.InteractableStashes.front()->GetCountProductInStash(), 2);
+}
+
+TEST_F(Customers, CannotBeSentAwayWhereTheStreetHasNoEnd)
+{
+    AddRack(1);
+    const auto customer = SendCustomer(1);
+    ASSERT_TRUE(RunUntilIn<PayProductsState>(customer));
+    auto& ends = AILocationWayPoints::Instance().WayPoints.at(AIPoint::WayPointType::StartEndCharacters);
+    const auto street = std::exchange(ends, {});
+    EXPECT_THROW(customer->NpcBehaviour()->SetState<GoAwayAndDestroySelfState>(), InvalidOperation);
+    ends = street;
+    RunFor(5);
+    EXPECT_TRUE(customer) << "she stays where she is";
 }

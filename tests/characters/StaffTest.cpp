@@ -64,6 +64,7 @@ TEST_P(CashierTakingOver, FinishesThePlayersSaleAndServesOn)
     EXPECT_EQ(Money(), 1018);
     SendCustomer(2);
     EXPECT_TRUE(RunUntil([] { return Money() == 1030; }, 60));
+    EXPECT_TRUE(WasLogged("TEST NPC: StateMachine.NPC.States.Staff.IdleClientState Enter"));
 }
 
 INSTANTIATE_TEST_SUITE_P(At, CashierTakingOver,
@@ -114,6 +115,31 @@ TEST_F(Staff, MerchandiserStopsFillingARackThatIsLifted)
     placeable.MovementEnable(false);
     EXPECT_TRUE(RunUntil([] { return Boxes().IsEmpty(); }, 60));
     EXPECT_EQ(UnitsOn(rack), units);
+}
+
+TEST_F(Staff, MerchandiserFollowsARackMovedWhileHeBringsTheBox)
+{
+    const auto merchandiser = Hire("NPC_Merchandiser");
+    RackGroup& rack = AddRack(0);
+    Deliver();
+    ASSERT_TRUE(RunUntilIn<PutProductsOnTheShelfState>(merchandiser, 60));
+    RunFor(0.3);
+    rack.node->SetPosition({3, 0, 9});
+    ASSERT_TRUE(RunUntil([&] { return UnitsOn(rack) > 0; }, 60));
+    EXPECT_LT(merchandiser->node->DistanceTo(*rack.node), 2);
+}
+
+TEST_F(Staff, MerchandiserWaitsForTheNextBoxAndGoesForThatOne)
+{
+    for (const auto& box : std::vector(Boxes().Items()))
+        box->Discard();
+    const auto merchandiser = Hire("NPC_Merchandiser");
+    RunFor(3);
+    const auto box = Deliver();
+    EXPECT_TRUE(std::dynamic_pointer_cast<TakeProductsBoxState>(merchandiser->GetState())) << "at once";
+    EXPECT_EQ(std::dynamic_pointer_cast<NPCMerchandiser>(merchandiser->NpcBehaviour())->TargetInteractableBox, box);
+    EXPECT_TRUE(WasLogged("TEST NPC: EXIT - StateMachine.NPC.States.Staff.FindProductsBoxState"));
+    EXPECT_TRUE(WasLogged("TEST NPC: ENTER - StateMachine.NPC.States.Staff.TakeProductsBoxState"));
 }
 
 }

@@ -142,3 +142,15 @@ TEST_F(TrashTest, CleanerTakesBagsBeforeStainsAndMovesOnWhenSomebodyIsQuicker)
     ASSERT_TRUE(RunUntil([&] { return !stain->node->IsActive(); }, 30));
     EXPECT_FALSE(Controller().GetSplatter());
 }
+
+TEST_F(TrashTest, CleanerMovesOnFromABagThatWasPutAwayWhileHeSwept)
+{
+    Boot();
+    Controller().SpawnTrash();
+    const Animator& animator = HireCleaner().CharacterAvatar().Animator();
+    const auto isSweeping = [&] { return animator.GetBool("Clean"); };
+    ASSERT_TRUE(RunUntil(isSweeping, 30));
+    Controller().GetTrash()->node->SetActive(false);
+    RunFor(Tuning().NpcStaffCleanSpeed + 0.3);
+    EXPECT_FALSE(isSweeping());
+}

@@ -13,7 +13,7 @@ namespace engine
 class Image;
 }
 
-/// An icon and a progress bar over a character's head, turned to the camera.
+/// An icon and a progress bar over a character's head.
 class NpcIndicator : public Behaviour
 {
 public:
@@ -32,7 +32,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnLateUpdate() override;
 
     Vec3 _defaultPosition{0, 1.85f, 0};
 };

@@ -52,12 +52,6 @@ void NPCStateMachine::OnStateExit()
         NextState();
 }
 
-void NPCStateMachine::InterruptState()
-{
-    if (const auto state = std::dynamic_pointer_cast<Object>(GetState()))
-        state->StopTasks();
-}
-
 void NPCStateMachine::ResetState()
 {
     if (const StatePtr state = GetState())

@@ -31,8 +31,6 @@ public:
     void RevertToPreviousState() { _stateMachine.RevertToPreviousState(); }
     void CompleteAllStates() { OnAllStatesCompleted(); }
 
-    /// Halts the work of the current state, until ResetState.
-    void InterruptState();
     /// Enters the current state again without leaving it.
     void ResetState();
 

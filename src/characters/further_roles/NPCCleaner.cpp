@@ -74,7 +74,10 @@ private:
             elapsed += Time::Delta();
             _cleaner.NpcIndicator->SetBarValue(elapsed / duration);
         }
-        target->OnEndCleanUp(); // The role hears of it, and leaves this state.
+        _cleaner.NpcIndicator->DisableBar();
+        _cleaner.Animator->SetBool(_cleanAnimation, false);
+        target->OnEndCleanUp(); // The role hears of it, and starts afresh.
+        Exit();
     }
 
     NPCCleaner& _cleaner;

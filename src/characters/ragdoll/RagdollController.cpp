@@ -4,9 +4,7 @@
 #include "characters/avatars/CharacterAvatar.h"
 #include "characters/framework/NPCStateMachine.h"
 #include "characters/motion/NavMeshAgentController.h"
-#include "characters/ragdoll/SelectableCharacter.h"
 #include "economy/quests/DailyQuestModule.h"
-#include "engine/navigation/NavBystander.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -49,13 +47,9 @@ void RagdollController::ToggleRagdoll(bool state)
     _standUpCoroutine.Stop();
     ragdollEnabled = state;
     _parent->Require<NavMeshAgentController>().SetKnockedDown(true);
-    if (const auto character = _parent->Get<NPCStateMachine>())
-        character->InterruptState();
 
     animator->SetEnabled(!state);
     _capsuleCollider->SetEnabled(!state);
-    _hipsBone->Require<NavBystander>().SetEnabled(state);
-    node->Require<SelectableCharacter>().SetEnabled(state);
     node->Require<CharacterContainer>().NpcIndicator->node->SetActive(!state);
     ToggleColliders(state);
     if (!state)

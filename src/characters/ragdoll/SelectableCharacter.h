@@ -2,8 +2,7 @@
 
 #include "floor/selection/ResponsiveSelectableObject.h"
 
-/// Makes a body selectable by its chest, wherever that has fallen. While it is disabled only a view straight at the
-/// standing body selects it, so that nobody is hit in place of the shelf beside them.
+/// Makes a body selectable by its chest, wherever that has fallen.
 class SelectableCharacter : public ResponsiveSelectableObject
 {
 public:

@@ -42,14 +42,14 @@ Task<> StandBehindCashRegisterState::Run()
 
 Task<> IdleClientState::Run()
 {
-    Log::Info("TEST NPC: {0} Enter", DebugName());
+    Log::Info("TEST NPC: {0} Enter", FullTypeName());
     co_await WaitUntil([this] { return _boxOfficeMiniGameRef.Value().SaleStage() != Stage::Empty; });
     _npcBehaviour.SetState<ServeCustomerState>();
 }
 
 void IdleClientState::Exit()
 {
-    Log::Info("TEST NPC: {0} Exit", DebugName());
+    Log::Info("TEST NPC: {0} Exit", FullTypeName());
     NpcState::Exit();
 }
 

@@ -16,21 +16,36 @@ namespace StateMachine::NPC::States::Staff
 
 void MerchandiserState::Enter()
 {
-    Log::Info("TEST NPC: ENTER - {0}", DebugName());
+    Log::Info("TEST NPC: ENTER - {0}", FullTypeName());
     NpcState::Enter();
 }
 
 void MerchandiserState::Exit()
 {
-    Log::Info("TEST NPC: EXIT - {0}", DebugName());
+    Log::Info("TEST NPC: EXIT - {0}", FullTypeName());
     NpcState::Exit();
 }
 
 Task<> FindProductsBoxState::Run()
 {
     _npcMerchandiser.Animator->SetBool("CarryOnHands", false);
-    co_await WaitWhile([this] { return _deliveryModule.ProductBoxesInScene.IsEmpty(); });
-    SetTargetProductBox(_deliveryModule.ProductBoxesInScene[0]);
+    auto& boxes = _deliveryModule.ProductBoxesInScene;
+    if (!boxes.IsEmpty())
+        GoFor(boxes[0]);
+    else
+        boxes.OnAdded.Subscribe(_subscription, [this](Ref<InteractableProductsBox> box) { GoFor(box); });
+    return {};
+}
+
+void FindProductsBoxState::Exit()
+{
+    _subscription.Clear();
+    MerchandiserState::Exit();
+}
+
+void FindProductsBoxState::GoFor(Ref<InteractableProductsBox> box)
+{
+    SetTargetProductBox(box);
     _npcMerchandiser.SetState<TakeProductsBoxState>();
 }
 

@@ -32,11 +32,15 @@ public:
     }
 
     void SetTargetProductBox(Ref<InteractableProductsBox> box) { _npcMerchandiser.TargetInteractableBox = box; }
+    void Exit() override;
 
 private:
     Task<> Run() override;
+    void GoFor(Ref<InteractableProductsBox> box);
 
     DeliveryModule& _deliveryModule;
+    /// To new boxes, while none lay about when he began to look.
+    Scope _subscription;
 };
 
 class TakeProductsBoxState : public MerchandiserState

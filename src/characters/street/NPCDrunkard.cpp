@@ -14,8 +14,21 @@ NPCDrunkard::NPCDrunkard(NPCStateMachine& npcStateMachine, engine::Animator& ani
 {
     npcStateMachine.OnAllStatesCompleted.Subscribe(this, [this] { PlayBehaviour(); });
     PlayBehaviour();
-    if (const auto ragdoll = npcStateMachine.node->GetInTree<RagdollController>())
-        ragdoll->OnStandUpCompleated.Subscribe(this, &NPCDrunkard::CalmDown);
+    Subscribe();
+}
+
+void NPCDrunkard::CalmDown()
+{
+    if (std::exchange(_calmedDown, true))
+        return;
+    _ragdollController->OnStandUpCompleated.Unsubscribe(this);
+}
+
+Task<> NPCDrunkard::Subscribe()
+{
+    while (!(_ragdollController = NpcStateMachine->node->GetInTree<RagdollController>()))
+        co_await NextFrame();
+    _ragdollController->OnStandUpCompleated.Subscribe(this, &NPCDrunkard::CalmDown);
 }
 
 StateQueue NPCDrunkard::CreateQueueStateMachine()

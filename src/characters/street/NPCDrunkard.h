@@ -3,6 +3,8 @@
 #include "app/Namespaces.h"
 #include "characters/framework/NpcBehaviour.h"
 
+class RagdollController;
+
 namespace StateMachine::NPC
 {
 
@@ -12,12 +14,15 @@ class NPCDrunkard : public NpcBehaviour
 public:
     NPCDrunkard(NPCStateMachine& npcStateMachine, engine::Animator& animator, AIPoint& startWayPoint);
 
-    void CalmDown() { _calmedDown = true; }
+    void CalmDown();
 
 private:
     StateQueue CreateQueueStateMachine() override;
+    /// Looks for the body's ragdoll once a frame until it is there, to calm down once it has stood up.
+    Task<> Subscribe();
 
     bool _calmedDown = false;
+    Ref<RagdollController> _ragdollController;
 };
 
 }

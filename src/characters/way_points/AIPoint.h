@@ -32,7 +32,7 @@ public:
 
     /// Cars take the first, and the path search prefers earlier ones.
     std::vector<Ref<AIPoint>> ConnectorPoints;
-    Color connectorColor = Colors::Yellow;
+    Color connectorColor{1, 0.92156863f, 0.015686275f, 1};
 };
 
 }

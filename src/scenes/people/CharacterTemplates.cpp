@@ -7,7 +7,6 @@
 #include "characters/motion/NavMeshAgentController.h"
 #include "characters/ragdoll/RagdollController.h"
 #include "characters/ragdoll/SelectableCharacter.h"
-#include "engine/navigation/NavBystander.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Ragdoll.h"
 #include "engine/render/AddModel.h"
@@ -71,10 +70,7 @@ void AddBody(Node& body)
 void MakeHittable(Node& body)
 {
     body.Add<RagdollController>().mainRigidbody = BuildRagdoll(body);
-    body.Require("Hips").Add<NavBystander>(0.5f).SetEnabled(false);
-    auto& selectable = body.Add<SelectableCharacter>();
-    selectable.chest = body.Require("Chest");
-    selectable.SetEnabled(false);
+    body.Add<SelectableCharacter>().chest = body.Require("Chest");
 }
 
 void RegisterAvatar(const std::string& model, AvatarType type)

@@ -230,6 +230,9 @@ void PlayStaff(Playtest& test)
     bot.thumbs.Rest();
     watch("cashier", "NPC_Cashier", {1.2f, 0, 1.9f},
           [] { return Counter().SaleStage() == BoxOfficeMiniGame::Stage::PaymentOffered; });
+    // Out of everybody's way for the rest of the day: by the door he holds up those who pass him both ways, and by the
+    // delivered boxes the merchandiser, who must come within 0.15 m of them.
+    bot.WalkTo({5, 0, 10});
 
     test.Until(
         "the day's work is done",
