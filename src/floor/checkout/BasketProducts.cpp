@@ -42,7 +42,6 @@ void BasketProducts::UpdateVisibilityBasketObject()
 
 Tween BasketProducts::DoTransform(Node& target, const Node& toTarget, float duration)
 {
-    Tweens::KillAll(target);
     Tweens::Rotate(target, toTarget.Rotation(), duration);
     return Tweens::Move(target, toTarget.Position(), duration);
 }

@@ -1,7 +1,6 @@
 #include "scenes/checkout/Counter.h"
 
 #include "characters/customers/NPCOrderQueue.h"
-#include "engine/navigation/NavObstacle.h"
 #include "engine/render/AddModel.h"
 #include "floor/checkout/BasketProducts.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
@@ -46,8 +45,6 @@ void AddCounter(Node& checkout)
     counter.BehindCashRegisterPoint = checkout.Require("CashierPoint");
     counter.checkInput = checkout.Child("TapInput").SetActive(false);
     counter.checkInput->Add<StoreInputCheck>().boxOfficeMiniGame = counter;
-    // While the player is at the register, nobody takes a short cut through the view.
-    counter.checkInput->Add<NavObstacle>(Vec3(2, 2, 1.6f), Vec3(0, 0, 1.2f));
 }
 
 Template BasketTemplate()
