@@ -51,8 +51,6 @@ Box& AddBox(Node& root, const std::string& model)
 
     auto& box = root.Add<Box>();
     box._productPresent = AddLabel(root.Require("Label"));
-    for (const char* sticker : {"StickerFront", "StickerBack"})
-        box._productPresent->stickers.push_back(goodskit::AddPicture(root.Require(sticker)));
     return box;
 }
 
