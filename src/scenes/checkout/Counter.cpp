@@ -1,6 +1,7 @@
 #include "scenes/checkout/Counter.h"
 
 #include "characters/customers/NPCOrderQueue.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/render/AddModel.h"
 #include "floor/checkout/BasketProducts.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
@@ -45,6 +46,8 @@ void AddCounter(Node& checkout)
     counter.BehindCashRegisterPoint = checkout.Require("CashierPoint");
     counter.checkInput = checkout.Child("TapInput").SetActive(false);
     counter.checkInput->Add<StoreInputCheck>().boxOfficeMiniGame = counter;
+    // While the player is at the register, nobody stands in the view and takes the taps meant for the goods.
+    counter.checkInput->Add<NavObstacle>(Vec3(2, 2, 1.6f), Vec3(0, 0, 1.2f));
 }
 
 Template BasketTemplate()
