@@ -101,6 +101,18 @@ TEST_F(Staff, MerchandiserGetsOverLostBoxesAndShelves)
     EXPECT_TRUE(RunUntilIn<FindProductsBoxState>(merchandiser, 1));
 }
 
+TEST_F(Staff, MerchandiserPicksUpABoxWithoutWaitingAtIt)
+{
+    const auto merchandiser = Hire("NPC_Merchandiser");
+    const auto box = Deliver();
+    ASSERT_TRUE(RunUntilIn<TakeProductsBoxState>(merchandiser));
+    ASSERT_TRUE(RunUntil([&] { return merchandiser->node->DistanceTo(*box->node) < 1; }, 30));
+    const double near = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return box->IsTaken; }, 30));
+    // The last metre, a look at the box and a fifth of a second before the hands close on it.
+    EXPECT_LT(Time::Now() - near, 1.5);
+}
+
 TEST_F(Staff, MerchandiserStopsFillingARackThatIsLifted)
 {
     const auto merchandiser = Hire("NPC_Merchandiser");

@@ -1,9 +1,12 @@
 #include "characters/TradeTest.h"
 #include "economy/level/LevelModule.h"
+#include "engine/render/Outline.h"
 #include "engine/widgets/Image.h"
 #include "floor/checkout/BoxOfficeUI.h"
 #include "floor/checkout/CashUI.h"
 #include "floor/checkout/CreditCardUI.h"
+#include "floor/selection/SelectionSystemController.h"
+#include "floor/visuals/SharedOutline.h"
 
 namespace
 {
@@ -70,6 +73,22 @@ TEST_F(Checkout, AsksAndCreditsOnceHoweverFastTheTaps)
     EXPECT_EQ(credited, 1);
     EXPECT_EQ(Money(), 1012);
     EXPECT_EQ(Service<LevelModule>().GetCurrentExp(), 10);
+}
+
+TEST_F(Checkout, TheCounterBeforeThePlayerAtTheRegisterIsOutlinedUntilTheFirstScan)
+{
+    Unload({1, 2});
+    const Node& counter = *Counter().node;
+    EXPECT_EQ(Service<SelectionSystemController>().CurrentSelectable->Transform().Get(), &counter);
+    EXPECT_TRUE(counter.Require<Outline>().IsEnabled());
+
+    const Ref<StoreProductObject> scanned = Counter().CurrentActiveProducts[0];
+    Scan(scanned);
+    Step();
+    EXPECT_FALSE(counter.Get<Outline>());
+    EXPECT_FALSE(counter.Get<SharedOutline>());
+    EXPECT_FALSE(scanned->node->Require<Outline>().IsEnabled());
+    EXPECT_TRUE(Counter().CurrentActiveProducts[0]->node->Require<Outline>().IsEnabled());
 }
 
 TEST_F(Checkout, TakesChangeFromExactToOneTooMuchAndKeepsItWhileThePlayerIsAway)

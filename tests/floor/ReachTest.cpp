@@ -6,7 +6,9 @@
 #include "floor/player/Player.h"
 #include "floor/player/PlayerControllerConfigurationSO.h"
 #include "floor/player/PlayerLook.h"
+#include "floor/racks/InteractablePriceUI.h"
 #include "floor/selection/SelectionSystemController.h"
+#include "ui/windows/HudManager.h"
 
 namespace
 {
@@ -45,13 +47,15 @@ protected:
         return selection ? selection->Transform() : nullptr;
     }
 
-    static void Tap(Key key)
+    static void Press(Key key, double seconds)
     {
         Input::Push(KeyEvent{key, true});
-        Step();
+        RunFor(seconds);
         Input::Push(KeyEvent{key, false});
         RunFor(0.5);
     }
+
+    static void Tap(Key key) { Press(key, 1 / 60.0); }
 };
 
 TEST_F(ReachTest, ABoxAtTheFeetIsTakenWhileLookingDownAtIt)
@@ -84,6 +88,51 @@ TEST_F(ReachTest, TheBinOutsideTakesTheViewConeFromTheTerminalBesideItUntilThePl
     EXPECT_FALSE(Selected());
     LookAt(terminal.Position());
     EXPECT_EQ(Selected().Get(), &terminal);
+}
+
+TEST_F(ReachTest, WithABoxInHandsEveryShelfIsFilledFromBeforeItAndItsTagRefuses)
+{
+    const std::pair<const char*, const char*> kinds[] = {
+        {"rackShelvingSmall", Cereal},     {"rackShelvingBig", Cereal},       {"rackDrinksSmall", Cola},
+        {"rackDrinksBig", Cola},           {"rackFridgeSmall", "product7"},   {"rackFridgeBig", "product7"},
+        {"rackProduceSmall", "product19"}, {"rackProduceBig", "product19"},   {"rackBakerySmall", "product37"},
+        {"rackBakeryBig", "product37"},    {"rackFreezerSmall", "product13"}, {"rackFreezerBig", "product13"}};
+    for (const auto& [kind, product] : kinds)
+    {
+        RackGroup& rack = RackGroup::Create(Record(kind), {.position = Vec3(4, 0, 8)});
+        for (const Ref<InteractableStash>& shelf : rack.InteractableStashes)
+        {
+            // The tag shows once the shelf holds something.
+            const Task<> filling = shelf->SetInteractableBox(AddOpenBox(product, 1));
+            ASSERT_TRUE(RunUntil([&] { return filling.IsDone(); }));
+            const auto box = AddOpenBox(product, Record(product).countOnStack);
+            Hands().CatchObject(*box);
+            RunFor(1);
+            const Node& tag = *shelf->interactablePriceUI->node;
+            const Bounds room = shelf->node->Require<Collider>().WorldBounds();
+            const Vec3 out = glm::normalize(Flat(shelf->standPoint->Position() - shelf->node->Position()));
+            const Vec3 front = room.Center() + out * room.Size().z / 2.0f;
+            for (const float away : {0.4f, 1.0f})
+            {
+                const std::string where = fmt::format("{} {}, {} m away", kind, shelf->node->name, away);
+                StandAt(Vec3(front.x, 0, front.z) + out * away);
+                LookAt(tag.Position());
+                EXPECT_EQ(Selected().Get(), &tag) << where;
+                Tap(Key::E);
+                EXPECT_FALSE(Service<HudManager>().IsIn("UIPriceSetterState")) << where;
+
+                const int before = shelf->GetCountProductInStash();
+                LookAt(front);
+                EXPECT_EQ(Selected(), shelf->node) << where;
+                Press(Key::E, 0.5);
+                EXPECT_GT(shelf->GetCountProductInStash(), before) << where;
+            }
+            Hands().DropCurrentObject();
+            box->Discard();
+        }
+        rack.node->Destroy();
+        RunFor(0.5);
+    }
 }
 
 }

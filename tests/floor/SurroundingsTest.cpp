@@ -38,7 +38,7 @@ TEST_F(SurroundingsTest, TheSignTurnsOnceASecondAndNotAfterClosingTime)
     EXPECT_EQ(sign.node->LocalScale(), Vec3(1));
 }
 
-TEST_F(SurroundingsTest, SunSkyAndLampsFollowTheClock)
+TEST_F(SurroundingsTest, SunSkyAndLampGlowFollowTheClock)
 {
     auto& cycle = Find<DayNightCycle>();
     auto& time = Service<DaysAndTimeModule>().ClampedTime;
@@ -46,11 +46,11 @@ TEST_F(SurroundingsTest, SunSkyAndLampsFollowTheClock)
     time.Set((rows[1].timeStart.Value() + rows[2].timeStart.Value()) / 2);
     EXPECT_NEAR(cycle.directionalLight->color.b, (rows[1].sunColor.b + rows[2].sunColor.b) / 2, 1e-4f);
     EXPECT_EQ(cycle.blendSkyboxMaterial->texture, rows[2].skyBoxTexture);
-    EXPECT_FALSE(cycle.dayNightEmissions[0]->emissive || Scenes::FindNode("Lantern0"));
+    EXPECT_FALSE(cycle.dayNightEmissions[0]->emissive);
 
     time.Set(1);
     EXPECT_EQ(cycle.directionalLight->color, rows.back().sunColor);
-    EXPECT_TRUE(cycle.dayNightEmissions[0]->emissive && Scenes::FindNode("Lantern0"));
+    EXPECT_TRUE(cycle.dayNightEmissions[0]->emissive);
 }
 
 TEST_F(SurroundingsTest, TheAmbienceFollowsThePlayerThroughTheDoor)

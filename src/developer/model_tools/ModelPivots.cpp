@@ -50,12 +50,9 @@ void ModelPivots::AlignModelToColliderCenter()
     const Ref<BoxCollider> box = node->Get<BoxCollider>();
     if (!box)
         return Log::Error("BoxCollider not found!");
+    // Without geometry or a physics controller the logged error is followed by the empty reference's.
     const Ref<Node> geometry = ModelGeometryRoot();
-    const auto physics = ModelPhysicsController();
-    if (!geometry || !physics)
-        return;
-
     geometry->SetPosition(geometry->Position() + node->ToWorld(box->Center()) - GetCombinedBounds().Center());
-    physics->ConfigureModelObject();
+    ModelPhysicsController()->ConfigureModelObject();
     Log::Info("Модель выровнена по центру коллайдера");
 }

@@ -7,8 +7,6 @@
 void BoxProductPresent::SetData(const StoreProductStruct& product)
 {
     logo->texture = Texture::Load(product.icon);
-    for (const Ref<Image>& sticker : stickers)
-        sticker->texture = logo->texture;
     localizationText->SetFullKey(product.FullLocalizeKey());
     SetCountText(0);
 }
@@ -24,5 +22,4 @@ void BoxProductPresent::SetData(const StoreProductStruct& product,
 void BoxProductPresent::SetCountText(int value)
 {
     countText->SetText(value > 0 ? fmt::format("X {}", value) : "");
-    countText->node->SetActive(value > 0);
 }

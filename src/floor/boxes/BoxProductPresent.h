@@ -22,6 +22,4 @@ public:
     Ref<Image> logo;
     Ref<Label> countText;
     Ref<LocalizationText> localizationText;
-    /// On the carton's sides, with the same picture as the logo.
-    std::vector<Ref<Image>> stickers;
 };

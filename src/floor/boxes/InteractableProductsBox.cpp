@@ -45,14 +45,12 @@ void InteractableProductsBox::OpenBox(bool open)
 {
     constexpr float WideOpen = 250, Flat = 179;
     _lid.Kill();
-    grid->node->SetActive(true);
     if (open)
         _lid = TurnCaps(_capAngle, WideOpen, 0.5f);
     else
         _lid = Sequence(this)
                    .Append(TurnCaps(_capAngle, Flat, 0.2f).With(Ease::Linear))
-                   .Append(TurnCaps(Flat, 0, 0.2f).With(Ease::Linear))
-                   .Call([this] { grid->node->SetActive(false); });
+                   .Append(TurnCaps(Flat, 0, 0.2f).With(Ease::Linear));
 }
 
 Tween InteractableProductsBox::TurnCaps(float from, float to, float seconds)

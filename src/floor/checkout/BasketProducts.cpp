@@ -26,9 +26,8 @@ StoreProductObject& BasketProducts::Out(Vec3 toPosition, Node& setParent)
     _value.pop_front();
     UpdateVisibilityBasketObject();
 
-    Tweens::KillAll(product.node);
     product.node->SetParent(setParent);
-    product.node->SetLocalScale(1).SetActive(true);
+    product.node->SetActive(true);
     Tweens::Move(product.node, toPosition, _tweenDuration);
     Tweens::RotateLocal(product.node, NoRotation, _tweenDuration);
     return product;
@@ -42,7 +41,6 @@ void BasketProducts::UpdateVisibilityBasketObject()
 
 Tween BasketProducts::DoTransform(Node& target, const Node& toTarget, float duration)
 {
-    Tweens::KillAll(target);
     Tweens::Rotate(target, toTarget.Rotation(), duration);
     return Tweens::Move(target, toTarget.Position(), duration);
 }

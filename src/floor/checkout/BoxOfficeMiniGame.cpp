@@ -20,9 +20,9 @@
 #include "floor/input/AdaptivePlayerControl.h"
 #include "floor/interaction/InteractableHandler.h"
 #include "floor/products/StoreProductObject.h"
-#include "floor/selection/ResponsiveSelectableObject.h"
 #include "floor/states/GameplayStateMachine.h"
 #include "floor/states/MiniGameState.h"
+#include "floor/visuals/SharedOutline.h"
 #include "ui/windows/HudManager.h"
 
 namespace MiniGames::BoxOfficeMiniGame
@@ -72,14 +72,12 @@ void BoxOfficeMiniGame::Interact()
 
 void BoxOfficeMiniGame::OnEnterRegister()
 {
-    node->Require<ResponsiveSelectableObject>().SetEnabled(false); // Or it would stay outlined.
     _hudManager->SetNewState("UIBoxOfficeState");
     _hudManager->AdaptivePlayerControl->SwitchState(AdaptiveUITypes::HideAll);
 }
 
 void BoxOfficeMiniGame::OnLeaveRegister()
 {
-    node->Require<ResponsiveSelectableObject>().SetEnabled(true);
     // The box that the player brought to the register is still in the hands, and wants its buttons: without them a
     // rack box could be neither put down nor unpacked.
     const bool holdsBox = _interactableHandlerRef->Value().IsHandBusy();
@@ -112,8 +110,6 @@ void BoxOfficeMiniGame::AddProductToSnap(StoreProductObject& product)
     product.node->Add<BoxOfficeCatchedProduct>().currentStoreProduct = product;
     product.node->GetOrAdd<Outline>().SetEnabled(true);
     product.SetTappable(true);
-    // Roomier than the product, so that a thin one is easy to tap.
-    product.node->Require<BoxCollider>().SetSize(product.GridObject()->Size() + Vec3(0.04f, 0, 0)).SetTrigger(true);
 }
 
 Task<> BoxOfficeMiniGame::CheckProduct(Ref<BoxOfficeCatchedProduct> marker)
@@ -122,6 +118,7 @@ Task<> BoxOfficeMiniGame::CheckProduct(Ref<BoxOfficeCatchedProduct> marker)
     if (std::erase(CurrentActiveProducts, product) == 0)
         co_return;
     marker->Remove();
+    TakeOutlinesOff();
     product->node->Require<Outline>().SetEnabled(false);
     CurrentStashProducts.push_back(product);
     const Vec3 target = gridProductsAfterScanning->Add(product->GridObject(), false);
@@ -132,7 +129,6 @@ Task<> BoxOfficeMiniGame::CheckProduct(Ref<BoxOfficeCatchedProduct> marker)
         .Play(AudioDataConfig::Instance().BeepProductInOfficeBox, SoundConfiguration::Effect3D);
 
     ++_scansInFlight;
-    Tweens::KillAll(product->node);
     Tweens::RotateLocal(product->node, NoRotation, ScanSeconds);
     co_await Tweens::Move(product->node, target, ScanSeconds);
     if (--_scansInFlight > 0 || !CurrentActiveProducts.empty())
@@ -142,6 +138,15 @@ Task<> BoxOfficeMiniGame::CheckProduct(Ref<BoxOfficeCatchedProduct> marker)
     if (NpcOrderQueue->HaveNpcInQueue()) // The keyboard harness sells without a customer.
         NpcOrderQueue->FirstNpcInOrder().GiveMoney();
     GiveMoney();
+}
+
+/// The counter is selected, and so outlined, while the player stands behind it.
+void BoxOfficeMiniGame::TakeOutlinesOff() const
+{
+    if (const Ref<SharedOutline> shared = node->Get<SharedOutline>())
+        shared->Remove();
+    if (const Ref<Outline> outline = node->Get<Outline>())
+        outline->Remove();
 }
 
 Decimal BoxOfficeMiniGame::GetCurrentTotalPriceForProducts() const

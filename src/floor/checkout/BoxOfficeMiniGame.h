@@ -93,6 +93,7 @@ private:
     void AddProductToSnap(StoreProductObject& product);
     void SetChangeAndOpenUI();
     void ReportQuestProgress(int credited);
+    void TakeOutlinesOff() const;
     void AddExp();
     void CheckShowAds();
     Vec3 SellersHand() const;

@@ -1,6 +1,5 @@
 #include "floor/interaction/InteractableObject.h"
 
-#include "engine/navigation/NavBystander.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "floor/selection/ResponsiveSelectableObject.h"
@@ -22,7 +21,6 @@ void InteractableObject::OnRelease()
 
 void InteractableObject::EnableCollision(bool value)
 {
-    node->Require<NavBystander>().SetEnabled(value);
     node->Require<Collider>().SetEnabled(value);
     node->Require<RigidBody>().SetKinematic(!value);
     node->Require<ResponsiveSelectableObject>().SetEnabled(value);

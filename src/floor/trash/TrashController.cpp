@@ -171,8 +171,6 @@ void TrashController::SetTutorialArrowActive() const
 
 void TrashController::SaveTrashData()
 {
-    if (!_isLoaded)
-        return;
     SaveStartRecord();
     trashData.trashSaveData.ContainerOccupied.clear();
     for (const Ref<TrashContainer>& spot : trashData.trashContainers)
@@ -192,7 +190,6 @@ void TrashController::LoadAllData()
     for (size_t i = 0; i < trashData.trashContainers.size(); ++i)
         if (trashData.trashSaveData.ContainerOccupied[i])
             SpawnTrashInContainer(*trashData.trashContainers[i]);
-    _isLoaded = true;
 }
 
 void TrashController::Write(SaveKey section, const char* key, const TrashData& data)

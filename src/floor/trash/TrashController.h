@@ -80,7 +80,6 @@ private:
     std::map<int, Ref<::Trash>> _activeStartTrash;
     ObjectPool<::Trash> _trashPool;
     ObjectPool<SplatterToClean> _splatterPool;
-    bool _isLoaded = false;
     Ref<SaveLoadService> _saveLoadService;
     GameConfig* _gameConfig = nullptr;
 };

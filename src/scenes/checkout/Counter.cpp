@@ -46,7 +46,7 @@ void AddCounter(Node& checkout)
     counter.BehindCashRegisterPoint = checkout.Require("CashierPoint");
     counter.checkInput = checkout.Child("TapInput").SetActive(false);
     counter.checkInput->Add<StoreInputCheck>().boxOfficeMiniGame = counter;
-    // While the player is at the register, nobody takes a short cut through the view.
+    // While the player is at the register, nobody stands in the view and takes the taps meant for the goods.
     counter.checkInput->Add<NavObstacle>(Vec3(2, 2, 1.6f), Vec3(0, 0, 1.2f));
 }
 

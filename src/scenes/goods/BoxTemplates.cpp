@@ -1,7 +1,6 @@
 #include "scenes/goods/BoxTemplates.h"
 
 #include "engine/injection/Binder.h"
-#include "engine/navigation/NavBystander.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/AddModel.h"
 #include "floor/GameLayers.h"
@@ -42,7 +41,6 @@ Box& AddBox(Node& root, const std::string& model)
     AddModel(root.SetLayer(GameLayers::Box), model);
     // Boxes on the floor never trip the player up.
     root.Require<Collider>().SetIgnoredLayers(LayerMask::Of({GameLayers::Player}));
-    root.Add<NavBystander>(0.35f);
     auto& body = root.Add<RigidBody>();
     body.mass = 4;
     body.drag = 0.5f;
@@ -53,8 +51,6 @@ Box& AddBox(Node& root, const std::string& model)
 
     auto& box = root.Add<Box>();
     box._productPresent = AddLabel(root.Require("Label"));
-    for (const char* sticker : {"StickerFront", "StickerBack"})
-        box._productPresent->stickers.push_back(goodskit::AddPicture(root.Require(sticker)));
     return box;
 }
 

@@ -11,7 +11,6 @@
 #include "floor/racks/RackGroup.h"
 #include "floor/racks/RackSign.h"
 #include "floor/selection/ResponsiveSelectableObject.h"
-#include "floor/visuals/ShownWhileSelected.h"
 #include "scenes/goods/GoodsKit.h"
 #include "scenes/kit/GameKit.h"
 
@@ -27,16 +26,6 @@ InteractablePriceUI& AddPriceTag(Node& node)
     return tag;
 }
 
-/// A glowing mat on the board.
-Node& AddHighlight(Node& gridAnchor)
-{
-    const Vec3 room = AnchorSize(gridAnchor);
-    Node& mat = gridAnchor.Child("Highlight").SetActive(false);
-    mat.SetLocalPosition({room.x / 2, 0.006f, room.z / 2}).SetLocalScale({room.x, 0.01f, room.z});
-    mat.Add<MeshRenderer>(Mesh::Cube(), Material::Create({.color = Color::Hex(0xFFEFA8), .unlit = true}));
-    return mat;
-}
-
 InteractableStash& AddShelf(Node& node)
 {
     // Up to the board above, so that the view finds a shelf wherever it falls on the rack.
@@ -49,7 +38,6 @@ InteractableStash& AddShelf(Node& node)
     shelf.interactablePriceUI = AddPriceTag(node.Require("PriceTag"));
     shelf.standPoint = node.Require("Stand");
     shelf.markerPoint = node.Child("Marker").SetLocalPosition({0, -0.08f, 0});
-    node.Add<ShownWhileSelected>().shown = AddHighlight(node.Require("Grid"));
     node.Add<ResponsiveSelectableObject>();
     return shelf;
 }

@@ -18,17 +18,6 @@ static void AddTimesOfDay(DayNightCycle& cycle)
     add("Dusk", 0.92f, 0x8C84C0, SkyColors::Sunset(), true);
 }
 
-static void AddLanterns(DayNightCycle& cycle, Node& store)
-{
-    cycle.dayNightEmissions = {ModelOf(store)->FindMaterial("LampGlow")};
-    for (int i = 0; const Ref<Node> lantern = store.Find(fmt::format("Lantern{}", i)); ++i)
-    {
-        lantern->Add<Light>().color = Color::Hex(0xFFD9A0);
-        for (const DayNightCycle::DayTime& time : cycle.dayTimes)
-            time.OnCurrentTime.Subscribe(lantern, [lantern, isLit = time.lightEmission] { lantern->SetActive(isLit); });
-    }
-}
-
 void AddDaylight(Node& node, Node& store)
 {
     node.Add<LitRoom>(Bounds{{-8.1f, -1, -0.05f}, {8.1f, 4, 11.1f}});
@@ -37,5 +26,5 @@ void AddDaylight(Node& node, Node& store)
     cycle.directionalLight = node.Child("Sun").SetAngles({50, 25, 0}).Add<Light>(Light::Kind::Sun);
     cycle.skyboxRotator.rotationSpeed = 0.5f;
     AddTimesOfDay(cycle);
-    AddLanterns(cycle, store);
+    cycle.dayNightEmissions = {ModelOf(store)->FindMaterial("LampGlow")};
 }
