@@ -134,6 +134,19 @@ const Case Cases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Saves, NewerSide, testing::ValuesIn(Cases), [](const auto& each) { return each.param.name; });
 
+TEST_F(Saves, AnOfflineStartTriesTheCloudForEverySectionAndThenWritesItsFile)
+{
+    Load(SignIn::Offline);
+    FileWriter::Drain();
+    const auto failures = std::ranges::count_if(Log::Recent(), [](const Log::Line& line) {
+        return line.level == Log::Level::Error && line.text == "Nobody is signed in";
+    });
+    EXPECT_EQ(failures, 2 * std::ssize(AllSaveKeys)) << "the section and the time, for each";
+    for (const SaveKey key : AllSaveKeys)
+        EXPECT_TRUE(exists(LocalSave::FileOf(key))) << NameOf(key);
+    EXPECT_EQ(Preferences::GetString("LastSaveDate"), "2027-03-01 12:00:00");
+}
+
 TEST_F(Saves, ADamagedFileIsKeptAndItsEmptySuccessorNeverReplacesTheCloud)
 {
     Seed(Damaged, Later, CloudGold, Earlier);

@@ -69,7 +69,9 @@ Task<> SaveLoadService::SaveInitializeByNewest()
         for (const SaveKey key : AllSaveKeys)
         {
             _saveCollection[key] = LoadGameDataFromLocal(key).value_or(GameDataDictionaries());
+            co_await _cloud.TrySave(key, _saveCollection[key]);
             WriteLocally(key);
+            co_await _cloud.TrySaveLastTime();
         }
         co_return;
     }
