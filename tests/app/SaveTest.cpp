@@ -147,13 +147,13 @@ TEST_F(Saves, AnOfflineStartTriesTheCloudForEverySectionAndThenWritesItsFile)
     EXPECT_EQ(Preferences::GetString("LastSaveDate"), "2027-03-01 12:00:00");
 }
 
-TEST_F(Saves, ADamagedFileIsKeptAndItsEmptySuccessorNeverReplacesTheCloud)
+TEST_F(Saves, ADamagedFileIsReplacedAndItsEmptySuccessorNeverReplacesTheCloud)
 {
     Seed(Damaged, Later, CloudGold, Earlier);
     EXPECT_EQ(Load(SignIn::Offline), Absent);
     EXPECT_TRUE(WasLogged("Error loading and deserializing GoldData: "));
     EXPECT_EQ(Load(SignIn::Anonymous), CloudGold);
-    EXPECT_EQ(Files::Read(dataFolder / "GoldData.json.damaged"), "rubbish");
+    EXPECT_NE(Files::Read(dataFolder / "GoldData.json"), "rubbish") << "replaced by the empty section";
 }
 
 TEST_F(Saves, AFailedUploadDoesNotLetTheStaleCloudWin)

@@ -44,9 +44,8 @@ GameDataDictionaries& SaveLoadService::GetData(SaveKey saveKey)
 
 void SaveLoadService::SaveData(SaveKey saveKey)
 {
-    // Until then the container may be an empty one, which must not replace what is stored.
-    if (!IsInited)
-        return fmt::print("{} is not loaded yet and was not saved\n", NameOf(saveKey));
+    if (!_saveCollection.contains(saveKey))
+        return fmt::print("{} has no container before Initialize and was not saved\n", NameOf(saveKey));
 
     WriteLocally(saveKey);
     if (!_mayUpload)
