@@ -73,6 +73,16 @@ TEST_F(Languages, PlaceholdersAreFilledAsTheirFormatsAsk)
         EXPECT_THROW(Localization::GetLangDataWithFormat(key, 5), fmt::format_error) << key;
 }
 
+TEST_F(Languages, AFloatKeepsItsOwnFormAndANegativeAmountItsBrackets)
+{
+    UseText(R"({"Plain":"{0}","G":"{0:G}","C":"{0:C}"})");
+    EXPECT_EQ(Localization::GetLangDataWithFormat("Plain", 0.1f), "0.1");
+    EXPECT_EQ(Localization::GetLangDataWithFormat("G", 0.1f), "0.1");
+    EXPECT_EQ(Localization::GetLangDataWithFormat("Plain", 0.1), "0.1");
+    EXPECT_EQ(Localization::GetLangDataWithFormat("C", -1.5), "(\u00A41.50)");
+    EXPECT_EQ(Localization::GetLangDataWithFormat("C", 1.5), "\u00A41.50");
+}
+
 TEST_F(Languages, ALanguageThatTheRemoteTextsLackKeepsItsOwn)
 {
     SetLanguage("Arabic");

@@ -134,13 +134,26 @@ const Case Cases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Saves, NewerSide, testing::ValuesIn(Cases), [](const auto& each) { return each.param.name; });
 
-TEST_F(Saves, ADamagedFileIsKeptAndItsEmptySuccessorNeverReplacesTheCloud)
+TEST_F(Saves, AnOfflineStartTriesTheCloudForEverySectionAndThenWritesItsFile)
+{
+    Load(SignIn::Offline);
+    FileWriter::Drain();
+    const auto failures = std::ranges::count_if(Log::Recent(), [](const Log::Line& line) {
+        return line.level == Log::Level::Error && line.text == "Nobody is signed in";
+    });
+    EXPECT_EQ(failures, 2 * std::ssize(AllSaveKeys)) << "the section and the time, for each";
+    for (const SaveKey key : AllSaveKeys)
+        EXPECT_TRUE(exists(LocalSave::FileOf(key))) << NameOf(key);
+    EXPECT_EQ(Preferences::GetString("LastSaveDate"), "2027-03-01 12:00:00");
+}
+
+TEST_F(Saves, ADamagedFileIsReplacedAndItsEmptySuccessorNeverReplacesTheCloud)
 {
     Seed(Damaged, Later, CloudGold, Earlier);
     EXPECT_EQ(Load(SignIn::Offline), Absent);
     EXPECT_TRUE(WasLogged("Error loading and deserializing GoldData: "));
     EXPECT_EQ(Load(SignIn::Anonymous), CloudGold);
-    EXPECT_EQ(Files::Read(dataFolder / "GoldData.json.damaged"), "rubbish");
+    EXPECT_NE(Files::Read(dataFolder / "GoldData.json"), "rubbish") << "replaced by the empty section";
 }
 
 TEST_F(Saves, AFailedUploadDoesNotLetTheStaleCloudWin)

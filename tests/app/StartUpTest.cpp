@@ -32,13 +32,23 @@ TEST_F(StartUp, WaitsAtTheSignInAndThenLoadsTheStoreGroup)
     EXPECT_FALSE(Scenes::FindNode("LoadingScreen"));
 }
 
-TEST_F(StartUp, OfflinePlayDoesNotNeedTheOnlineServices)
+/// However long they take, and whether they come up or not.
+TEST_F(StartUp, TheStartWaitsForTheOnlineServicesToAnswer)
 {
-    OnDevice().backend.delay = [](Call) { return 1e9; };
-    BootServices();
-    EXPECT_EQ(Scenes::Active().Name(), "Empty");
-    EXPECT_FALSE(Scenes::Find("Store"));
-    EXPECT_FALSE(Scenes::FindNode("LoadingScreen"));
+    for (const bool comesUp : {true, false})
+    {
+        OnDevice().backend.delay = [](Call call) { return call == Call::Initialize ? 20 : 0; };
+        OnDevice().backend.fails = [=](Call call, std::string_view) { return call == Call::Initialize && !comesUp; };
+        Launch();
+        Find<AuthInitializer>().OfflineAuth();
+        RunFor(15);
+        EXPECT_FALSE(Service<SaveLoadService>().IsInited);
+        EXPECT_FALSE(WasLogged("Auth initialized"));
+
+        EXPECT_TRUE(RunUntil([] { return Service<SaveLoadService>().IsInited; }, 10)) << comesUp;
+        EXPECT_EQ(online::IsInitialized(), comesUp);
+        Restart();
+    }
 }
 
 TEST_F(StartUp, ARefusedSignInAndAnExpiredSessionShowThePopUp)
@@ -50,6 +60,14 @@ TEST_F(StartUp, ARefusedSignInAndAnExpiredSessionShowThePopUp)
     Step(3);
     EXPECT_TRUE(auth.errorPopUp->IsActiveInHierarchy());
     EXPECT_FALSE(auth.IsInited);
+
+    Restart();
+    Launch();
+    Find<AuthInitializer>().AppleAuth(); // This device has no such provider.
+    Step(3);
+    EXPECT_TRUE(Find<AuthInitializer>().errorPopUp->IsActiveInHierarchy());
+    EXPECT_EQ(UncaughtCount(), 1) << "the refused attempt's task fails";
+    expectedUncaught = 1;
 
     Restart();
     BootServices(SignIn::Anonymous);

@@ -60,6 +60,15 @@ TEST_F(Toolbox, MaterialsComeBackAfterAPreview)
     EXPECT_EQ(GetMaterialsColor(renderers), (std::vector{Colors::Red, Colors::Green}));
 }
 
+TEST_F(Toolbox, SameMaterialsAreToldByTheirFirstWord)
+{
+    const auto named = [](std::string name) { return Material::Create({.name = std::move(name)}); };
+    EXPECT_TRUE(Materials::IsSame(*named("Wood (Instance)"), *named("Wood")));
+    EXPECT_FALSE(Materials::IsSame(*named("Wood"), *named("Steel")));
+    EXPECT_TRUE(WasLogged("Wood \t Wood /t isSame = True"));
+    EXPECT_TRUE(WasLogged("Wood \t Steel /t isSame = False"));
+}
+
 TEST_F(Toolbox, AFadeRunsDuringAPause)
 {
     auto& group = NewNode("Group").Add<CanvasGroup>();

@@ -35,17 +35,17 @@ Task<> AuthInitializer::Initialize()
 
 void AuthInitializer::AnonAuth()
 {
-    AuthenticateByButton(std::make_shared<AnonimousAuth>());
+    CallSpecialAuth(std::make_shared<AnonimousAuth>());
 }
 
 void AuthInitializer::GoogleAuth()
 {
-    AuthenticateByButton(std::make_shared<::GoogleAuth>());
+    CallSpecialAuth(std::make_shared<::GoogleAuth>());
 }
 
 void AuthInitializer::AppleAuth()
 {
-    AuthenticateByButton(std::make_shared<::AppleAuth>());
+    CallSpecialAuth(std::make_shared<::AppleAuth>());
 }
 
 void AuthInitializer::OfflineAuth()
@@ -72,18 +72,6 @@ Task<> AuthInitializer::AutoAuthenticate()
     hiddenGroup->SetActive(false);
     co_await CallSpecialAuth(std::make_shared<AutoGooglePlayAuth>());
     hiddenGroup->SetActive(true);
-}
-
-Task<> AuthInitializer::AuthenticateByButton(std::shared_ptr<IAuth> authMethod)
-{
-    try
-    {
-        co_await CallSpecialAuth(authMethod);
-    }
-    catch (const online::RequestFailed&)
-    {
-        // OnSignFailed has shown and logged it; nobody waits for a button's attempt.
-    }
 }
 
 Task<> AuthInitializer::CallSpecialAuth(std::shared_ptr<IAuth> authMethod)

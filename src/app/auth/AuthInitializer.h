@@ -34,7 +34,8 @@ public:
 
 private:
     Task<> AutoAuthenticate();
-    Task<> AuthenticateByButton(std::shared_ptr<IAuth> authMethod);
+    /// An error of the attempt fails this task. Nobody waits for a button's attempt, so its error reaches the log
+    /// there as well.
     Task<> CallSpecialAuth(std::shared_ptr<IAuth> authMethod);
     void OnSignIn();
     void OnSignFailed(const online::RequestFailed& err);

@@ -5,7 +5,7 @@
 bool Materials::IsSame(const Material& a, const Material& b)
 {
     const std::string first = StringExtensions::GetFirstWord(a.name), second = StringExtensions::GetFirstWord(b.name);
-    Log::Info("{0} \t {1} /t isSame = {2}", first, second, first == second);
+    Log::Info("{0} \t {1} /t isSame = {2}", first, second, first == second ? "True" : "False");
     return first == second;
 }
 

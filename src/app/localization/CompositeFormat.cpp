@@ -10,6 +10,21 @@ namespace CompositeFormat
 namespace
 {
 
+double NumberOf(const Argument& argument)
+{
+    if (const auto* whole = std::get_if<long long>(&argument))
+        return double(*whole);
+    if (const auto* single = std::get_if<float>(&argument))
+        return double(*single);
+    return std::get<double>(argument);
+}
+
+/// The shortest text that reads back as the same number, in the number's own precision.
+std::string RoundTrip(const Argument& argument)
+{
+    return std::visit([](const auto& number) { return fmt::format("{}", number); }, argument);
+}
+
 [[noreturn]] void Refuse(std::string_view why)
 {
     throw fmt::format_error(std::string(why));
@@ -96,7 +111,7 @@ std::optional<std::string> Standard(const Argument& argument, std::string_view f
     const int precision =
         hasPrecision ? std::min(std::stoi(std::string(format.substr(0, 10).substr(1))), MaxPrecision) : -1;
     const bool isWhole = std::holds_alternative<long long>(argument);
-    const double value = isWhole ? double(std::get<long long>(argument)) : std::get<double>(argument);
+    const double value = NumberOf(argument);
     const auto places = [&](int byDefault) { return hasPrecision ? precision : byDefault; };
 
     switch (std::toupper(static_cast<unsigned char>(letter)))
@@ -116,15 +131,17 @@ std::optional<std::string> Standard(const Argument& argument, std::string_view f
         return Signed(value < 0, Grouped(std::abs(value), places(2)));
     case 'P':
         return Signed(value < 0, Grouped(std::abs(value) * 100, places(2)) + " %");
-    case 'C':
-        return Signed(value < 0, "\u00A4" + Grouped(std::abs(value), places(2)));
+    case 'C': {
+        // The invariant culture writes a negative amount in brackets: (¤1.50).
+        const std::string amount = "\u00A4" + Grouped(std::abs(value), places(2));
+        return Signed(value < 0, amount) == amount ? amount : "(" + amount + ")";
+    }
     case 'E':
         return Exponential(value, places(6), letter);
     case 'G':
     case 'R':
-        if (isWhole)
-            return fmt::format("{}", std::get<long long>(argument));
-        return hasPrecision && precision > 0 ? fmt::format("{:.{}g}", value, precision) : fmt::format("{}", value);
+        return hasPrecision && precision > 0 && !isWhole ? fmt::format("{:.{}g}", value, precision)
+                                                         : RoundTrip(argument);
     default:
         Refuse(fmt::format("unknown format \"{}\"", format));
     }
@@ -134,8 +151,7 @@ std::optional<std::string> Standard(const Argument& argument, std::string_view f
 /// counts. Whatever else it holds is written as it stands, before or after the number.
 std::string Custom(const Argument& argument, std::string_view format)
 {
-    const double value = std::holds_alternative<long long>(argument) ? double(std::get<long long>(argument))
-                                                                     : std::get<double>(argument);
+    const double value = NumberOf(argument);
     std::string prefix, suffix;
     int wholeZeros = 0, fractionZeros = 0, fractionDigits = 0;
     bool hasPlaceholder = false, hasWholeZero = false, isGrouped = false, inFraction = false, isPercent = false;
@@ -195,8 +211,7 @@ std::string FormatArgument(const Argument& argument, std::string_view format)
     if (const auto* text = std::get_if<std::string>(&argument))
         return *text;
     if (format.empty())
-        return std::holds_alternative<long long>(argument) ? fmt::format("{}", std::get<long long>(argument))
-                                                           : fmt::format("{}", std::get<double>(argument));
+        return RoundTrip(argument);
     if (auto standard = Standard(argument, format))
         return *standard;
     return Custom(argument, format);

@@ -13,7 +13,8 @@
 namespace CompositeFormat
 {
 
-using Argument = std::variant<long long, double, std::string>;
+/// A float is kept as one, so that it is written in its own shortest form (0.1f as "0.1").
+using Argument = std::variant<long long, double, float, std::string>;
 
 /// No placeholder pads its value wider than this, however wide the text asks for.
 inline constexpr int MaxWidth = 256;
@@ -35,9 +36,14 @@ Argument ToArgument(T value)
     return static_cast<long long>(value);
 }
 
-inline Argument ToArgument(std::floating_point auto value)
+inline Argument ToArgument(float value)
 {
-    return static_cast<double>(value);
+    return value;
+}
+
+inline Argument ToArgument(double value)
+{
+    return value;
 }
 
 inline Argument ToArgument(engine::Decimal value)

@@ -46,6 +46,39 @@ Task<> CloudSave::Upload()
     return _upload;
 }
 
+void CloudSave::LogTimeSaved(const std::string& writeLock)
+{
+    Log::Info("Successfully saved LastSaveDate:{} with updated write lock {}", Calendar::Format(Calendar::UtcNow()),
+              writeLock);
+}
+
+Task<> CloudSave::TrySave(SaveKey key, GameDataDictionaries data)
+{
+    try
+    {
+        co_await online::CloudSave().Save(NameOf(key), Json::From(data));
+        Log::Info("File saved!");
+    }
+    catch (const online::RequestFailed& error)
+    {
+        Log::Error("{}", error.what());
+    }
+}
+
+Task<> CloudSave::TrySaveLastTime()
+{
+    try
+    {
+        const std::string writeLock =
+            co_await online::CloudSave().Save(LAST_SAVE_DATE_KEY, Calendar::Format(Calendar::UtcNow(), SaveTimeFormat));
+        LogTimeSaved(writeLock);
+    }
+    catch (const online::RequestFailed& error)
+    {
+        Log::Error("{}", error.what());
+    }
+}
+
 Task<> CloudSave::UploadWaiting()
 {
     try
@@ -78,8 +111,7 @@ Task<> CloudSave::SaveLastTimeToCloud()
     _latestTime = std::max(_latestTime, time);
     const std::string writeLock =
         co_await online::CloudSave().Save(LAST_SAVE_DATE_KEY, Calendar::Format(time, SaveTimeFormat));
-    Log::Info("Successfully saved LastSaveDate:{} with updated write lock {}", Calendar::Format(Calendar::UtcNow()),
-              writeLock);
+    LogTimeSaved(writeLock);
     if (_waiting.empty())
         OnCaughtUp(time);
 }

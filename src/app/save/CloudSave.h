@@ -27,6 +27,11 @@ public:
     /// Sends what is queued, then the time. What fails stays queued.
     Task<> Upload();
 
+    /// One try at sending a section, or the time, its failure logged; nothing stays queued, and the time sent
+    /// does not count as the cloud's. A start with nobody signed in saves every section so, and both tries fail.
+    Task<> TrySave(SaveKey key, GameDataDictionaries data);
+    Task<> TrySaveLastTime();
+
     /// The latest last-save time that the cloud is known to hold or has been sent.
     DateTime LatestTime() const { return _latestTime; }
 
@@ -37,6 +42,7 @@ private:
     Task<> UploadWaiting();
     Task<> SaveGameDataToCloud(SaveKey key);
     Task<> SaveLastTimeToCloud();
+    static void LogTimeSaved(const std::string& writeLock);
 
     std::map<SaveKey, Json> _waiting;
     Task<> _upload;

@@ -46,7 +46,6 @@ std::optional<GameDataDictionaries> LoadGameDataFromLocal(SaveKey key)
     {
         Log::Error("Error loading and deserializing {0}: {1}", NameOf(key), error.what());
         MarkUnverified(key, Calendar::Earliest);
-        FileWriter::SetAside(file);
         return std::nullopt;
     }
 }

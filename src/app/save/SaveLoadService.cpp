@@ -44,9 +44,8 @@ GameDataDictionaries& SaveLoadService::GetData(SaveKey saveKey)
 
 void SaveLoadService::SaveData(SaveKey saveKey)
 {
-    // Until then the container may be an empty one, which must not replace what is stored.
-    if (!IsInited)
-        return fmt::print("{} is not loaded yet and was not saved\n", NameOf(saveKey));
+    if (!_saveCollection.contains(saveKey))
+        return fmt::print("{} has no container before Initialize and was not saved\n", NameOf(saveKey));
 
     WriteLocally(saveKey);
     if (!_mayUpload)
@@ -69,7 +68,9 @@ Task<> SaveLoadService::SaveInitializeByNewest()
         for (const SaveKey key : AllSaveKeys)
         {
             _saveCollection[key] = LoadGameDataFromLocal(key).value_or(GameDataDictionaries());
+            co_await _cloud.TrySave(key, _saveCollection[key]);
             WriteLocally(key);
+            co_await _cloud.TrySaveLastTime();
         }
         co_return;
     }

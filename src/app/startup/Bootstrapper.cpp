@@ -9,9 +9,6 @@
 namespace Architecture
 {
 
-/// Seconds after which the start goes on without the online services, so that offline play never depends on them.
-static constexpr double OnlinePatience = 3;
-
 void Bootstrapper::Init(std::string firstScene)
 {
     *_isNotBootstrapperScene = firstScene != BootstrapperSceneName;
@@ -37,9 +34,9 @@ Routine Bootstrapper::Start()
 
 Routine Bootstrapper::InitOnlineServices()
 {
+    // A failed initialisation has ended too: the services that need the layer see that it is not up.
     const Task<> request = isProductionBuild ? online::Initialize() : online::Initialize(env_name);
-    const double giveUpAt = Time::RealNow() + OnlinePatience;
-    co_await WaitUntil([&] { return request.IsDone() || Time::RealNow() >= giveUpAt; });
+    co_await WaitUntil([&] { return request.IsDone(); });
 }
 
 Routine Bootstrapper::InitServices()

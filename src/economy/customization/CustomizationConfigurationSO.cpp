@@ -3,12 +3,12 @@
 #include "economy/customization/CustomizationModule.h"
 #include "economy/licenses/LicenseModule.h"
 #include "engine/core/DataAsset.h"
-#include "engine/render/Model.h"
 #include "ui/customization/CustomizationItemTemplate.h"
 
 void CustomizationMaterial::Initialize(CustomizationModule& module)
 {
     _customizationModule = module;
+    _targetModel = Model::Load("models/store.glb");
     module.LicenseModule.OnBuy.Subscribe(module, [this](const std::string& id) { SetCustomizationItem(id); });
     CustomizationItemTemplate::OnItemIdAndCustomizationIdSelected->Subscribe(
         module,
@@ -50,7 +50,7 @@ std::optional<LicenseItem> CustomizationMaterial::GetCustomizationItem(const std
 
 void CustomizationMaterial::SetMaterialTexture(TexturePtr texture) const
 {
-    if (const MaterialPtr material = Model::Load("models/store.glb")->FindMaterial(targetMaterial))
+    if (const MaterialPtr material = _targetModel->FindMaterial(targetMaterial))
         material->texture = std::move(texture);
 }
 

@@ -3,6 +3,7 @@
 #include "app/values/StringArraySO.h"
 #include "economy/licenses/LicenseItem.h"
 #include "engine/Engine.h"
+#include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 
 class CustomizationModule;
@@ -27,6 +28,10 @@ struct CustomizationMaterial
     JSON_FIELDS(customizationId, materialItemIds, targetMaterial)
 
     Ref<CustomizationModule> _customizationModule;
+    /// The store's model, which holds `targetMaterial`. Held for the whole run as the asset holds its material: the
+    /// unused assets released after every unload would otherwise include it, and the store would be drawn from a
+    /// fresh copy that never got the skin.
+    ModelPtr _targetModel;
 };
 
 /// The store's name.

@@ -29,13 +29,12 @@ T* Find(std::string_view path)
     return &loaded->emplace(path, Json::Load<T>(file)).first->second;
 }
 
-/// Like Find, but a missing asset is logged and raises an InvalidOperation with the message `whenMissing`.
+/// Like Find, but a missing asset raises an InvalidOperation with the message `whenMissing`.
 template <class T>
 T& Get(std::string_view path, const char* whenMissing = "_instance")
 {
     if (T* asset = Find<T>(path))
         return *asset;
-    Log::Error("{}: no such asset", FileOf(path).string());
     throw InvalidOperation(whenMissing);
 }
 

@@ -31,7 +31,8 @@ public:
     int ToInt() const;
     float ToFloat() const;
     /// Each '0' after the point of `format` is a digit, each '#' a digit unless it is a trailing zero.
-    /// The same formats work in fmt: "{:0.##}", "{:0.00}$".
+    /// The same formats work in fmt: "{:0.##}", "{:0.00}$". The separator is the current culture's, which in this
+    /// engine is always the invariant one (it reads the device's language, never its regional settings): '.'.
     std::string ToString(std::string_view format = "0.############") const;
 
     friend Decimal operator+(Decimal a, Decimal b);

@@ -52,7 +52,6 @@ void SplatterToClean::OnEndCleanUp()
     std::erase(TrashController::Instance().SplatterToCleansSpawned, Ref(this));
     CallLater("DelayedRevertGameState", 1, [this] { DelayedRevertGameState(); });
     Tweens::ShakeScale(goodJob->SetActive(true), 0.5f, {});
-    _dailyQuestModule->NotifyQuestProgress(QuestType::Cleaning, 1);
     OnCleaned();
 }
 

@@ -88,7 +88,6 @@ void Trash::OnEndCleanUp()
     _particles->Stop();
     OnCleaned();
     AudioController::CreateSoundBuilder().Play(AudioDataConfig::Instance().cleanSound);
-    _dailyQuestModule->NotifyQuestProgress(QuestType::Cleaning, 1);
     node->SetActive(false);
 }
 

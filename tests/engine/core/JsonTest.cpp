@@ -55,7 +55,9 @@ TEST(Json, ErrorsNameTheFileAndTheField)
     EXPECT_THAT([] { Json::Parse(R"({"boxes":[{},{"weight":"x"}]})").As<Shelf>(); },
                 ThrowsMessage<DataError>("boxes: 1: weight: expected a number"));
     EXPECT_THAT([] { Json::Load("/nowhere/a.json"); }, ThrowsMessage<DataError>(HasSubstr("/nowhere/a.json")));
+    const size_t logged = Log::Recent().size();
     EXPECT_THAT([] { DataAsset::Get<Box>("No/Such"); }, ThrowsMessage<InvalidOperation>("_instance"));
+    EXPECT_EQ(Log::Recent().size(), logged) << "a missing asset only raises";
 }
 
 TEST(Json, HostileTextsAreDataErrors)

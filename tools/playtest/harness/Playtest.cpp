@@ -90,7 +90,7 @@ void Playtest::Quit()
     int uncaught = 0;
     _application->OnMustPersist.Subscribe(*_application, [&uncaught] { uncaught = UncaughtCount(); });
     _application.reset();
-    _uncaught += uncaught;
+    _uncaught += std::max(0, uncaught - std::exchange(_allowedUncaught, 0));
 }
 
 void Playtest::Restart()
@@ -124,7 +124,7 @@ void Playtest::StepOnce()
     _simMs.push_back(MillisecondsSince(start));
     ++_frames;
 
-    Expect(UncaughtCount() == 0, "no uncaught exception");
+    Expect(UncaughtCount() <= _allowedUncaught, "no uncaught exception");
     RunFrameChecks();
     if (_frames % FramesBetweenTextChecks == 0)
         CheckTexts();

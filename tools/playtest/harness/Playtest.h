@@ -74,8 +74,11 @@ public:
     double Seconds() const { return static_cast<double>(_frames) * FrameSeconds; }
     /// The most in any one frame.
     DrawStats MostDrawn() const { return _mostDrawn; }
-    /// The exceptions of the runs that have ended.
+    /// The exceptions of the runs that have ended, less those allowed.
     int Uncaught() const { return _uncaught; }
+    /// Allows one more uncaught exception in this run, for an action whose task is meant to fail where nobody
+    /// waits for it (a refused sign-in button).
+    void AllowUncaught() { ++_allowedUncaught; }
     Json Summary(bool ok) const;
     /// Writes a line for each frame drawn since the timings were reset: its time, what it drew and what else it did.
     void WriteDrawnFrames(const std::filesystem::path& path) const;
@@ -109,6 +112,7 @@ private:
     int _shots = 0;
     std::int64_t _frames = 0;
     int _uncaught = 0;
+    int _allowedUncaught = 0;
     std::uint64_t _stateHash = 0;
     std::vector<float> _simMs;
     std::vector<DrawnFrame> _drawnFrames;

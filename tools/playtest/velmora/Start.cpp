@@ -43,6 +43,7 @@ static void PlayStartOnline(Playtest& test)
     test.Expect(!online::Authentication().IsSignedIn(), "Google signs nobody in");
     test.Expect(!Scenes::FindNode("SignInError"), "no pop-up for a refusal of the game services");
 
+    test.AllowUncaught(); // The refused attempt's task fails.
     TapNamed(test, "Start/Apple");
     test.Until("the error pop-up", [] { return bool(Scenes::FindNode("SignInError")); });
     test.Expect(!online::Authentication().IsSignedIn(), "Apple signs nobody in");

@@ -22,6 +22,7 @@ const std::string Cereal = "product25";
 void TourEntrance(Playtest& test)
 {
     Inspect(test, "sign-in");
+    test.AllowUncaught(); // The refused attempt's task fails.
     TapNamed(test, "Start/Apple");
     test.Until("the error pop-up", [] { return bool(Scenes::FindNode("SignInError")); });
     test.Wait(0.4);
