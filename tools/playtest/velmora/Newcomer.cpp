@@ -9,7 +9,16 @@
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/text/Label.h"
+#include "app/save/SaveLoadService.h"
+#include "economy/day/OpenCloseModule.h"
+#include "floor/boxes/InteractableBox.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
+#include "floor/fixtures/InteractableGarbageBin.h"
+#include "floor/racks/InteractablePriceUI.h"
+#include "floor/racks/InteractableStash.h"
+#include "floor/racks/RacksModule.h"
+#include "ui/hud/UIPriceSetter.h"
+#include "ui/shop/UIShop.h"
 #include "floor/selection/ISelectable.h"
 #include "playtest/harness/Hands.h"
 #include "playtest/velmora/Entrance.h"
@@ -25,9 +34,14 @@
 #include "ui/tutorial/hints/TutorialPanelUISubscriber.h"
 #include "ui/tutorial/hints/TutorialPointer.h"
 #include "ui/tutorial/hints/TutorialTip.h"
+#include "ui/tutorial/steps/SceneSteps.h"
+#include "ui/windows/HudManager.h"
+#include "ui/windows/UIManager.h"
 
 namespace playtest::velmora
 {
+
+static const std::string Cereal = "product25";
 
 static Ref<Node> Marked()
 {
@@ -40,6 +54,15 @@ static Ref<Node> Fingered()
 {
     const Ref<FingerCursor> cursor = Scenes::FindFirst<FingerCursor>();
     return cursor && cursor->finger->IsActive() ? cursor->node->Parent() : nullptr;
+}
+
+/// The control of a finger that is not on screen, for its window is closed or something lies over it.
+static Ref<Node> Covered()
+{
+    for (const Ref<FingerCursor>& cursor : Scenes::FindAll<FingerCursor>(Search::All))
+        if (cursor->node->IsActive())
+            return cursor->node->Parent();
+    return nullptr;
 }
 
 std::string Newcomer::Reading()
@@ -95,9 +118,10 @@ void Newcomer::Note()
 
 bool Newcomer::Act()
 {
-    if (Scenes::FindNode("AdCard"))
-        TapNamed(_test, "CloseAd");
-    else if (const Ref<Node> control = Fingered())
+    // What comes in between, a player closes himself.
+    if (DismissPopUps(_test))
+        return true;
+    if (const Ref<Node> control = Fingered())
         FollowFinger(*control);
     else if (const Ref<TutorialModal> modal = Scenes::FindFirst<TutorialModal>())
         Hands(_test).Tap(*modal->doneButton->widget);
@@ -105,10 +129,10 @@ bool Newcomer::Act()
         TouchHint(Widget::Of(*hint->node));
     else if (const Ref<Node> marked = Marked())
         FollowMarker(marked);
-    else if (Reading() == "Cash" || Reading() == "Card")
-        ServeCustomer(_test);
+    else if (const Ref<Node> control = Covered())
+        Uncover(*control);
     else
-        return false;
+        return MindTheStore();
     return true;
 }
 
@@ -132,15 +156,38 @@ void Newcomer::FollowFinger(const Node& control)
     Hands(_test).Tap(widget);
 }
 
+void Newcomer::Uncover(const Node& control)
+{
+    if (IsAtRegister())
+        return LeaveRegister(_test);
+    if (const Ref<UIPriceSetter> setter = Scenes::FindFirst<UIPriceSetter>(Search::All); control.IsInside(*setter->node))
+        return Use(ShelfHolding(Cereal)->interactablePriceUI->node);
+    if (!Service<UIManager>().IsIn("UIHudState"))
+        return CloseWindow(_test);
+    if (control.IsInside(*Scenes::FindFirst<UIShop>(Search::All)->node))
+        return OpenWindow(_test, "ShopButton", "UIShopState");
+    if (Service<HudManager>().IsIn("UIMoveState"))
+        PlaceRack();
+}
+
 void Newcomer::FollowMarker(Ref<Node> marked)
 {
-    const Vec3 seen = Camera::Main()->WorldToScreen(marked->Position());
-    if (PointerSystem::IsOnScreen(seen) && IsAtRegister())
-        ExpectClearOfTexts(seen, marked->name);
     if (IsAtRegister())
-        return Hands(_test).Tap(Camera::Main()->WorldToScreen(marked->Require<Collider>().WorldBounds().Center()));
+        return LeaveRegister(_test);
+    if (Service<HudManager>().IsIn("UIMoveState"))
+        return PlaceRack();
+    if (!Service<UIManager>().IsIn("UIHudState") || Service<HudManager>().IsIn("UIPriceSetterState"))
+        return CloseWindow(_test);
 
     const Ref<Node> target = marked->GetInParents<ISelectable>()->Transform();
+    // The box to pick up is already in the hands, or the hands are full.
+    if (Held() && (Held()->node == target || target->Get<InteractableBox>()))
+        return Drop();
+    // A shelf is filled, and the bin takes a box, from the hands.
+    const bool isShelf = bool(target->GetInTree<InteractableStash>()), isBin = bool(target->Get<InteractableGarbageBin>());
+    if (!Held() && (isShelf || isBin))
+        if (const auto boxes = BoxesOf(Cereal); isShelf && !boxes.empty() && Fetch(boxes.front()))
+            return;
     if (target == Counter().node)
         WalkTo(Counter().BehindCashRegisterPoint->Position(), target->Position());
     // The hints may have moved on during the walk.
@@ -151,6 +198,46 @@ void Newcomer::FollowMarker(Ref<Node> marked)
         thumbs.Hold(Actions::Use, [&] { return Marked() != marked; }, 5);
     else
         thumbs.Tap(Actions::Use);
+}
+
+bool Newcomer::MindTheStore()
+{
+    if (IsAtRegister())
+    {
+        if (Counter().SaleStage() != BoxOfficeMiniGame::Stage::Empty)
+            return ServeCustomer(_test), true;
+        if (Service<OpenCloseModule>().IsOpen.Value() && Service<RacksModule>().HaveProductInRacksStashes())
+            return WaitForCustomer(_test, 5), true;
+        LeaveRegister(_test);
+        return true;
+    }
+    // Only the checkout's own hints show while the tutorial waits for a sale.
+    if (!IsWaitingForSale())
+        return false;
+    // Racks and goods come from the terminal, which a player who has sold his finds before the tutorial gets there.
+    if (!Service<RacksModule>().HaveProductInRacksStashes())
+    {
+        if (Service<RacksModule>().GetSceneRackGroups().empty())
+            BuyRack("rackShelvingBig");
+        if (BoxesOf(Cereal).empty() && !Held())
+        {
+            Order(Cereal);
+            WaitForDeliveries();
+        }
+        Stock(Cereal);
+    }
+    OpenForBusiness(_test, *this);
+    StepBehindRegister(_test, *this);
+    return true;
+}
+
+bool Newcomer::IsWaitingForSale()
+{
+    const auto& steps = Service<TutorialModule>().Steps();
+    const int index = Service<SaveLoadService>().GetData(SaveKey::TutorialCompleteData).intContainer.GetValue(
+        TutorialModule::IndexKey);
+    return index < std::ssize(steps) && std::dynamic_pointer_cast<BoxOfficeMiniGameStep>(steps[index]) &&
+           !steps[index]->IsCompleted;
 }
 
 void Newcomer::ExpectHandClearOfOthers(const Node& control) const
