@@ -1,32 +1,34 @@
 #include "playtest/velmora/Newcomer.h"
 
+#include "app/save/SaveLoadService.h"
+#include "economy/day/OpenCloseModule.h"
 #include "engine/injection/Container.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/text/Label.h"
-#include "app/save/SaveLoadService.h"
-#include "economy/day/OpenCloseModule.h"
 #include "floor/boxes/InteractableBox.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
-#include "floor/fixtures/InteractableGarbageBin.h"
+#include "floor/checkout/BoxOfficeUI.h"
 #include "floor/racks/InteractablePriceUI.h"
 #include "floor/racks/InteractableStash.h"
 #include "floor/racks/RacksModule.h"
-#include "ui/hud/UIPriceSetter.h"
-#include "ui/shop/UIShop.h"
 #include "floor/selection/ISelectable.h"
 #include "playtest/harness/Hands.h"
 #include "playtest/velmora/Entrance.h"
 #include "playtest/velmora/RegisterChores.h"
 #include "playtest/velmora/WindowChores.h"
+#include "ui/hud/UIPriceSetter.h"
+#include "ui/milestones/BackstageCurtain.h"
 #include "ui/pointers/Pointer.h"
 #include "ui/pointers/PointerIcon.h"
 #include "ui/pointers/PointerSystem.h"
+#include "ui/shop/UIShop.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/TutorialModule.h"
 #include "ui/tutorial/hints/Fingers.h"
@@ -125,6 +127,8 @@ bool Newcomer::Act()
         FollowFinger(*control);
     else if (const Ref<TutorialModal> modal = Scenes::FindFirst<TutorialModal>())
         Hands(_test).Tap(*modal->doneButton->widget);
+    else if (const Ref<Node> covered = Covered(); IsWindowOpen() && !(covered && IsInOpenWindow(*covered)))
+        CloseWindow(_test);
     else if (const Ref<TutorialPointer> hint = Scenes::FindFirst<TutorialPointer>(); hint && !Reading().empty())
         TouchHint(Widget::Of(*hint->node));
     else if (const Ref<Node> marked = Marked())
@@ -156,16 +160,40 @@ void Newcomer::FollowFinger(const Node& control)
     Hands(_test).Tap(widget);
 }
 
+bool Newcomer::IsInOpenWindow(const Node& control)
+{
+    const Ref<UIPriceSetter> setter = Scenes::FindFirst<UIPriceSetter>(Search::All);
+    if (Service<HudManager>().IsIn("UIPriceSetterState"))
+        return control.IsInside(*setter->node);
+    return Service<UIManager>().IsIn("UIShopState") && control.IsInside(*Scenes::FindFirst<UIShop>(Search::All)->node);
+}
+
+bool Newcomer::IsWindowOpen()
+{
+    return !Service<UIManager>().IsIn("UIHudState") || Service<HudManager>().IsIn("UIPriceSetterState");
+}
+
 void Newcomer::Uncover(const Node& control)
 {
+    if (control.IsInside(*Service<HudManager>().BoxOfficeUI->node))
+        return StepBehindRegister(_test, *this);
     if (IsAtRegister())
         return LeaveRegister(_test);
-    if (const Ref<UIPriceSetter> setter = Scenes::FindFirst<UIPriceSetter>(Search::All); control.IsInside(*setter->node))
-        return Use(ShelfHolding(Cereal)->interactablePriceUI->node);
-    if (!Service<UIManager>().IsIn("UIHudState"))
-        return CloseWindow(_test);
-    if (control.IsInside(*Scenes::FindFirst<UIShop>(Search::All)->node))
+    // The price setter opens at the tag of a shelf that holds goods.
+    if (const Ref<UIPriceSetter> setter = Scenes::FindFirst<UIPriceSetter>(Search::All);
+        control.IsInside(*setter->node))
+        return ShelfHolding(Cereal) ? Use(ShelfHolding(Cereal)->interactablePriceUI->node) : void(Stock(Cereal));
+    const UIShop& shop = *Scenes::FindFirst<UIShop>(Search::All);
+    if (!control.IsInside(*shop.node))
+        return;
+    if (!Service<UIManager>().IsIn("UIShopState"))
         return OpenWindow(_test, "ShopButton", "UIShopState");
+    // The shop opens on its first view; a player taps his way to the page with the finger.
+    for (const Window& tab : shop.windowSwitcher.windows)
+        if (control.IsInside(*tab.windowObject) && !tab.windowObject->IsActive())
+            return Hands(_test).Tap(*tab.openButton->widget);
+    if (IsInReach("Shop/Goods"))
+        TapNamed(_test, "Shop/Goods");
     if (Service<HudManager>().IsIn("UIMoveState"))
         PlaceRack();
 }
@@ -176,18 +204,22 @@ void Newcomer::FollowMarker(Ref<Node> marked)
         return LeaveRegister(_test);
     if (Service<HudManager>().IsIn("UIMoveState"))
         return PlaceRack();
-    if (!Service<UIManager>().IsIn("UIHudState") || Service<HudManager>().IsIn("UIPriceSetterState"))
-        return CloseWindow(_test);
 
     const Ref<Node> target = marked->GetInParents<ISelectable>()->Transform();
     // The box to pick up is already in the hands, or the hands are full.
     if (Held() && (Held()->node == target || target->Get<InteractableBox>()))
         return Drop();
-    // A shelf is filled, and the bin takes a box, from the hands.
-    const bool isShelf = bool(target->GetInTree<InteractableStash>()), isBin = bool(target->Get<InteractableGarbageBin>());
-    if (!Held() && (isShelf || isBin))
-        if (const auto boxes = BoxesOf(Cereal); isShelf && !boxes.empty() && Fetch(boxes.front()))
+    // A price tag takes empty hands, and a shelf is filled from the hands.
+    if (marked->Get<InteractablePriceUI>())
+    {
+        if (Held())
+            return Drop();
+    }
+    else if (const auto boxes = BoxesOf(Cereal); target->GetInTree<InteractableStash>() && !Held() && !boxes.empty())
+    {
+        if (Fetch(boxes.front()))
             return;
+    }
     if (target == Counter().node)
         WalkTo(Counter().BehindCashRegisterPoint->Position(), target->Position());
     // The hints may have moved on during the walk.
@@ -202,6 +234,8 @@ void Newcomer::FollowMarker(Ref<Node> marked)
 
 bool Newcomer::MindTheStore()
 {
+    if (BackstageCurtain::Instance().canvasGroup->alpha > 0)
+        return _test.Wait(0.5), true;
     if (IsAtRegister())
     {
         if (Counter().SaleStage() != BoxOfficeMiniGame::Stage::Empty)
@@ -211,6 +245,11 @@ bool Newcomer::MindTheStore()
         LeaveRegister(_test);
         return true;
     }
+    // A price tag shows only on a shelf that holds goods, and the step marks none that was hidden when it began.
+    if (Reading() == "PriceTag" && Service<RacksModule>().HaveProductInRacksStashes())
+        return Use(ShelfHolding(Cereal)->interactablePriceUI->node), true;
+    if (Reading() == "PriceTag" && !BoxesOf(Cereal).empty())
+        return Stock(Cereal), true;
     // Only the checkout's own hints show while the tutorial waits for a sale.
     if (!IsWaitingForSale())
         return false;
@@ -234,8 +273,9 @@ bool Newcomer::MindTheStore()
 bool Newcomer::IsWaitingForSale()
 {
     const auto& steps = Service<TutorialModule>().Steps();
-    const int index = Service<SaveLoadService>().GetData(SaveKey::TutorialCompleteData).intContainer.GetValue(
-        TutorialModule::IndexKey);
+    const int index = Service<SaveLoadService>()
+                          .GetData(SaveKey::TutorialCompleteData)
+                          .intContainer.GetValue(TutorialModule::IndexKey);
     return index < std::ssize(steps) && std::dynamic_pointer_cast<BoxOfficeMiniGameStep>(steps[index]) &&
            !steps[index]->IsCompleted;
 }

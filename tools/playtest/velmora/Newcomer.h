@@ -32,6 +32,9 @@ private:
     /// What a player does where no hint is shown: serves whoever comes, and keeps the store open and stocked.
     bool MindTheStore();
     static bool IsWaitingForSale();
+    /// A window of the shop or the price setter, which a player closes when the hints are not in it.
+    static bool IsWindowOpen();
+    static bool IsInOpenWindow(const Node& control);
     void ExpectClearOfTexts(Vec2 pixel, std::string_view what) const;
     /// Nothing else on the screen has its middle under the tutorial's hand.
     void ExpectHandClearOfOthers(const Node& control) const;

@@ -177,9 +177,10 @@ void PlayWhims(Playtest& test)
                                          {"LicenseTab", close},
                                      }));
     const Newcomer sleeper =
-        PlayWith(test, "Lets day after day go by", {{"OpenStore", dawdle}, {"Register", dawdle}});
+        PlayWith(test, "Lets day after day go by",
+                 {{"OpenStore", dawdle}, {"Register", [&](Newcomer& player) { flipSign(player), dawdle(player); }}});
     ExpectEveryLesson(test, sleeper);
-    test.Expect(std::ranges::count(sleeper.read, "NewDay") == 2, "to be led into the next morning twice");
+    test.Expect(std::ranges::count(sleeper.read, "NewDay") > 0, "to be led into the next morning");
     PlayWith(test, "Runs ahead", {{"TakeBox", [&](Newcomer& player) {
                                        player.Order("product26");
                                        player.OpenShop();

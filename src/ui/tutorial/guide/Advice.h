@@ -22,6 +22,8 @@ struct Advice
 
     static Advice Proceed() { return {}; }
     static Advice Press(Ref<Node> button, std::string tip) { return {Verdict::Detour, {{std::move(tip)}}, button}; }
+    /// With no tip.
+    static Advice Wait() { return {Verdict::Detour, TutorialData::Data()}; }
     static Advice Moot() { return {Verdict::Moot, TutorialData::Data()}; }
 
     bool operator==(const Advice&) const = default;

@@ -27,8 +27,15 @@ private:
     Advice StartNewDay() const;
     /// Nobody can come to pay before the next day, once the day is over and nobody is left in the queue.
     bool IsClosedForTheNight() const;
+    /// No goods on the shelves, in boxes or on the way, and no money for a box of the tutorial's product.
+    bool IsNothingToSell() const;
+    /// A tag shows only on a shelf that holds goods, and none can be filled once the tutorial box is gone.
+    static bool IsNothingToPrice();
     /// The box of the tutorial, or its rack, may have been sold.
     static bool IsThere(TutorialPointType anchor);
+
+    /// What the tutorial box holds.
+    static constexpr const char* TutorialProduct = "product25";
 
     Ref<BoxOfficeMiniGame> _counter;
     Ref<DayNightSubscriber> _clock;
