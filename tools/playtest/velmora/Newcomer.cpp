@@ -182,7 +182,9 @@ void Newcomer::Uncover(const Node& control)
     // The price setter opens at the tag of a shelf that holds goods.
     if (const Ref<UIPriceSetter> setter = Scenes::FindFirst<UIPriceSetter>(Search::All);
         control.IsInside(*setter->node))
-        return ShelfHolding(Cereal) ? Use(ShelfHolding(Cereal)->interactablePriceUI->node) : void(Stock(Cereal));
+        return Held()                 ? Drop()
+               : ShelfHolding(Cereal) ? Use(ShelfHolding(Cereal)->interactablePriceUI->node)
+                                      : void(Stock(Cereal));
     const UIShop& shop = *Scenes::FindFirst<UIShop>(Search::All);
     if (!control.IsInside(*shop.node))
         return;
@@ -245,11 +247,8 @@ bool Newcomer::MindTheStore()
         LeaveRegister(_test);
         return true;
     }
-    // A price tag shows only on a shelf that holds goods, and the step marks none that was hidden when it began.
-    if (Reading() == "PriceTag" && Service<RacksModule>().HaveProductInRacksStashes())
-        return Use(ShelfHolding(Cereal)->interactablePriceUI->node), true;
-    if (Reading() == "PriceTag" && !BoxesOf(Cereal).empty())
-        return Stock(Cereal), true;
+    if (Reading() == "PriceTag")
+        return PriceUnmarkedTag();
     // Only the checkout's own hints show while the tutorial waits for a sale.
     if (!IsWaitingForSale())
         return false;
@@ -267,6 +266,24 @@ bool Newcomer::MindTheStore()
     }
     OpenForBusiness(_test, *this);
     StepBehindRegister(_test, *this);
+    return true;
+}
+
+// A tag shows only on a shelf that holds goods, and the step marks none that was hidden when it began. A player who
+// has read the tip looks for one on the tutorial's rack, and fills a shelf of it if need be.
+bool Newcomer::PriceUnmarkedTag()
+{
+    const Ref<TutorialPointConnector> anchor =
+        TutorialManager::Instance().GetTutorialPointer(TutorialPointType::PriceSetter);
+    if (!anchor)
+        return false;
+    for (const Ref<InteractablePriceUI>& tag : anchor->node->GetAllInTree<InteractablePriceUI>())
+        if (tag->node->IsActiveInHierarchy())
+            return Held() ? Drop() : Use(tag->node), true;
+    const auto boxes = BoxesOf(Cereal);
+    if (!Held() && (boxes.empty() || !Fetch(boxes.front())))
+        return false;
+    Shelve(anchor->node->GetInTree<InteractableStash>(Search::All));
     return true;
 }
 

@@ -32,6 +32,7 @@ private:
     /// What a player does where no hint is shown: serves whoever comes, and keeps the store open and stocked.
     bool MindTheStore();
     static bool IsWaitingForSale();
+    bool PriceUnmarkedTag();
     /// A window of the shop or the price setter, which a player closes when the hints are not in it.
     static bool IsWindowOpen();
     static bool IsInOpenWindow(const Node& control);
