@@ -69,6 +69,14 @@ TEST_F(Tutorial, ReportsItsStartAndItsEndButNotAnEarlierEnd)
     EXPECT_EQ(EventsSent("tutorial_completed"), 0);
 }
 
+TEST_F(Tutorial, ReadsANegativeSavedIndexAsTheFirstStep)
+{
+    BootAt(-1);
+    EXPECT_EQ(EventsSent("tutorial_started"), 1);
+    Step(2);
+    EXPECT_TRUE(Find<TutorialModal>().node->IsActive());
+}
+
 TEST_F(Tutorial, HasTheSameStepsWhenNoLicenceIsOnOffer)
 {
     BootAt(0);

@@ -50,19 +50,19 @@ const Window& TabOf(const Node& shop, std::string_view alias)
 
 void AddOrderSteps(TutorialSteps& steps, const Node& shop, const TutorialData& entry)
 {
-    Add<PressUIButtonStep>(steps, Goal::OrderTab, TabOf(shop, "Shop").openButton, entry);
-    Add<PressUIButtonStep>(steps, Goal::AddToCart, Under<UIShopProductTemplate>(shop).GetCollectToListButton(), entry);
-    Add<PressUIButtonStep>(steps, Goal::Pay, Under<BuyListViewer>(shop).GetBuyButton(), entry);
-    Add<PressUIButtonStep>(steps, Goal::CloseShop, Under<ButtonRevertGameplayState>(shop).node->Get<Button>(), entry);
+    Add<PressUIButtonStep>(steps, Goal::None, TabOf(shop, "Shop").openButton, entry);
+    Add<PressUIButtonStep>(steps, Goal::None, Under<UIShopProductTemplate>(shop).GetCollectToListButton(), entry);
+    Add<PressUIButtonStep>(steps, Goal::None, Under<BuyListViewer>(shop).GetBuyButton(), entry);
+    Add<PressUIButtonStep>(steps, Goal::None, Under<ButtonRevertGameplayState>(shop).node->Get<Button>(), entry);
 }
 
 void AddLicenseSteps(TutorialSteps& steps, const Node& shop, const TutorialData& entry)
 {
     const Window& tab = TabOf(shop, "Licenses");
-    Add<PressUIButtonStep>(steps, Goal::LicenseTab, tab.openButton, entry);
+    Add<PressUIButtonStep>(steps, Goal::None, tab.openButton, entry);
     for (const Ref<UILicenseItemTemplate>& row : tab.windowObject->GetAllInTree<UILicenseItemTemplate>(Search::All))
         if (row->GetBuyButton()->interactable)
-            return Add<PressUIButtonStep>(steps, Goal::BuyLicense, row->GetBuyButton(), entry);
+            return Add<PressUIButtonStep>(steps, Goal::None, row->GetBuyButton(), entry);
     // The saved index must mean the same step at every start, whatever is on offer then.
     Add<EmptyStep>(steps, Goal::None);
 }
@@ -75,7 +75,7 @@ Task<> TutorialModule::AddSteps(TutorialSteps* list, TutorialData entry)
     TutorialSteps& steps = *list;
     const TutorialManager& manager = TutorialManager::Instance();
     if (!entry.modal.IsEmpty())
-        Add<ShowModalStep>(steps, Goal::Read, manager.tutorialModal, entry);
+        Add<ShowModalStep>(steps, Goal::None, manager.tutorialModal, entry);
     if (entry.tutorialPointType == None)
         co_return;
 
@@ -95,10 +95,10 @@ Task<> TutorialModule::AddSteps(TutorialSteps* list, TutorialData entry)
         interact(Goal::TakeBox);
         break;
     case Garbage:
-        interact(Goal::BinBox);
+        interact(Goal::None);
         break;
     case DeliveryShop:
-        interact(Goal::OpenShop);
+        interact(Goal::None);
         break;
     case InteractStash:
         Add<InteractableListStep>(steps, Goal::Shelve, anchor, entry, _selectionSystem, "InteractableStash", nullptr,
@@ -112,13 +112,13 @@ Task<> TutorialModule::AddSteps(TutorialSteps* list, TutorialData entry)
         Add<PressUIButtonStep>(steps, Goal::ConfirmPrice, object.Require<UIPriceSetter>().confirmButton, entry);
         break;
     case OpenClose:
-        Add<BlockOpenBrolickStep>(steps, Goal::UnblockSign, false, _openCloseModule);
+        Add<BlockOpenBrolickStep>(steps, Goal::None, false, _openCloseModule);
         interact(Goal::OpenStore);
         break;
     case BoxOffice:
-        interact(Goal::GoToRegister);
+        interact(Goal::None);
         Add<BoxOfficeMiniGameStep>(steps, Goal::Serve, object.Require<BoxOfficeMiniGame>());
-        Add<PressUIButtonStep>(steps, Goal::LeaveRegister, _hudManager->BoxOfficeUI->buttonExit, entry);
+        Add<PressUIButtonStep>(steps, Goal::None, _hudManager->BoxOfficeUI->buttonExit, entry);
         break;
     case DeliveryShopUI:
         AddOrderSteps(steps, object, entry);
@@ -131,7 +131,7 @@ Task<> TutorialModule::AddSteps(TutorialSteps* list, TutorialData entry)
         AddLicenseSteps(steps, object, entry);
         break;
     case CameraBlend:
-        Add<ObjectAutoDisableStep>(steps, Goal::Watch, object, entry, 7.0f);
+        Add<ObjectAutoDisableStep>(steps, Goal::None, object, entry, 7.0f);
         break;
     }
 }
@@ -141,9 +141,8 @@ Task<> TutorialModule::AddTouchSteps(TutorialSteps* steps, Ref<Node> hint, Tutor
     const Ref pointer = hint->Add<TutorialPointer>();
     co_await NextFrame();
     Log::Info("Tutorial pointer added{}", hint->name);
-    const bool walks = entry.tutorialPointType == TutorialPointType::LeftJoystick;
     Add<BlockOpenBrolickStep>(*steps, Goal::None, true, _openCloseModule);
-    Add<PointerWithDelayStep>(*steps, walks ? Goal::Walk : Goal::Look, pointer, entry);
+    Add<PointerWithDelayStep>(*steps, Goal::None, pointer, entry);
     hint->SetActive(false);
 }
 

@@ -27,6 +27,15 @@ private:
     void TouchHint(const Widget& hint);
     void FollowFinger(const Node& control);
     void FollowMarker(Ref<Node> marked);
+    /// Brings the control of a finger back on screen.
+    void Uncover(const Node& control);
+    /// What a player does where no hint is shown: serves whoever comes, and keeps the store open and stocked.
+    bool MindTheStore();
+    static bool IsWaitingForSale();
+    bool PriceUnmarkedTag();
+    /// A window of the shop or the price setter, which a player closes when the hints are not in it.
+    static bool IsWindowOpen();
+    static bool IsInOpenWindow(const Node& control);
     void ExpectClearOfTexts(Vec2 pixel, std::string_view what) const;
     /// Nothing else on the screen has its middle under the tutorial's hand.
     void ExpectHandClearOfOthers(const Node& control) const;

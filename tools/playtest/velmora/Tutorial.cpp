@@ -47,7 +47,7 @@ void ExpectEveryLesson(Playtest& test, const Newcomer& player)
 {
     for (const char* text :
          {"Welcome", "Walk", "Look", "TakeBox", "Shelve", "Bin", "PriceTag", "MoveSlider", "OpenStore", "Register",
-          "Scan", "TakePayment", "Terminal", "AddToCart", "Pay", "BuyLicense", "StoreView", "Farewell"})
+          "Terminal", "OrderTab", "TerminalAgain", "LicenseTab", "StoreView", "Farewell"})
         test.Expect(std::ranges::count(player.read, text) > 0, "the lesson {}", text);
     test.Expect(Service<LevelModule>().GetBrolickLevel() > 1 || SavedInt(SaveKey::BrolickData, "_currentExp") > 0,
                 "a sale was made");
@@ -145,7 +145,6 @@ void PlayWhims(Playtest& test)
     const auto rack = [] { return Service<RacksModule>().GetSceneRackGroups().at(0); };
     const auto drop = [](Newcomer& player) { player.Drop(); };
     const auto close = [&](Newcomer&) { CloseWindow(test); };
-    const auto leave = [&](Newcomer&) { LeaveRegister(test); };
     const auto flipSign = [](Newcomer& player) { player.FlipSign(); };
     const auto dawdle = [&](Newcomer&) {
         test.Until("the evening", [] { return Service<DaysAndTimeModule>().DayFinished.Value(); }, 200);
@@ -172,21 +171,16 @@ void PlayWhims(Playtest& test)
                                          {"Bin", drop},
                                          {"PriceTag", [&](Newcomer& player) { player.Lift(rack()); }},
                                          {"MoveSlider", close},
-                                         {"ConfirmPrice", close},
                                          {"Register", flipSign},
-                                         {"Scan", leave},
-                                         {"TakePayment", leave},
                                          {"OrderTab", close},
-                                         {"AddToCart", [&](Newcomer&) { TapNamed(test, "Shop/Racks"); }},
-                                         {"Pay", [&](Newcomer&) { AddToCart(test, "rackShelvingBig", 8); }},
-                                         {"Pay", close},
                                          {"SkipDelivery", [](Newcomer& player) { player.WaitForDeliveries(); }},
-                                         {"BuyLicense", close},
+                                         {"LicenseTab", close},
                                      }));
-    ExpectEveryLesson(
-        test,
+    const Newcomer sleeper =
         PlayWith(test, "Lets day after day go by",
-                 {{"Shelve", dawdle}, {"EndDay", [](Newcomer&) {}}, {"OpenStore", dawdle}, {"Register", dawdle}}));
+                 {{"OpenStore", dawdle}, {"Register", [&](Newcomer& player) { flipSign(player), dawdle(player); }}});
+    ExpectEveryLesson(test, sleeper);
+    test.Expect(std::ranges::count(sleeper.read, "NewDay") > 0, "to be led into the next morning");
     PlayWith(test, "Runs ahead", {{"TakeBox", [&](Newcomer& player) {
                                        player.Order("product26");
                                        player.OpenShop();
@@ -195,17 +189,10 @@ void PlayWhims(Playtest& test)
                                        player.Stock(Cereal);
                                        player.SetPrice(Cereal, 8);
                                    }}});
-    const auto serveNext = [&](Newcomer&) {
-        ServeCustomer(test);
-        test.Expect(WaitForCustomer(test, 120), "another customer");
-        test.Expect(test.TryUntil([] { return Newcomer::Reading() != "FirstSale"; }, 1), "the tip to follow the sale");
-    };
-    const Newcomer stayer = PlayWith(test, "Serves the next customer before leaving", {{"Cash|Card", serveNext}});
-    test.Expect(std::ranges::count(stayer.read, "LeaveRegister") > 0, "to be told to leave after the second sale");
     PlayWith(test, "Watches an ad", {{"SkipDelivery", [&](Newcomer&) { TapNamed(test, "SkipByAd"); }}});
     test.Expect(Service<LevelModule>().GetBrolickLevel() == 2, "a level-up came in between");
     PlayWith(test, "Sells the box", {{"TakeBox", sellBox}});
-    PlayWith(test, "Sells the empty rack", {{"OpenBox", sellRack}});
+    PlayWith(test, "Sells the empty rack", {{"Shelve", sellRack}});
     PlayWith(test, "Sells the full rack", {{"OpenStore", sellRack}});
     PlayWith(test, "Has spent everything", {}, 0);
     PlayWith(test, "Has neither goods nor money", {{"TakeBox", sellBox}}, 0);

@@ -12,31 +12,24 @@ struct Advice
 {
     enum class Verdict
     {
-        /// The step can be done now.
+        /// The step can be done now, with its own hints.
         Proceed,
         /// Something else comes first, and the step's hints give way.
         Detour,
-        /// It has been done already, or no longer can be.
+        /// It no longer can be done.
         Moot
     };
 
-    /// Without a tip or a marker, the step's own are shown.
     static Advice Proceed() { return {}; }
-    static Advice Proceed(std::string tip, Ref<Node> marker = {})
-    {
-        return {Verdict::Proceed, {{std::move(tip)}}, marker};
-    }
-    static Advice GoTo(Ref<Node> marker, std::string tip) { return {Verdict::Detour, {{std::move(tip)}}, marker}; }
-    static Advice Press(Ref<Node> button, std::string tip) { return {Verdict::Detour, {{std::move(tip)}}, {}, button}; }
-    static Advice Wait(std::string tip = {}) { return {Verdict::Detour, {{std::move(tip)}}}; }
+    static Advice Press(Ref<Node> button, std::string tip) { return {Verdict::Detour, {{std::move(tip)}}, button}; }
+    /// With no tip.
+    static Advice Wait() { return {Verdict::Detour, TutorialData::Data()}; }
     static Advice Moot() { return {Verdict::Moot, TutorialData::Data()}; }
 
     bool operator==(const Advice&) const = default;
 
     Verdict verdict = Verdict::Proceed;
     std::optional<TutorialData::Data> tip;
-    /// An object of the store.
-    Ref<Node> marker{};
     Ref<Node> button{};
 };
 

@@ -1,166 +1,105 @@
 #include "ui/tutorial/guide/Adviser.h"
 
-#include "characters/customers/NPCClientsController.h"
+#include "characters/customers/NPCOrderQueue.h"
+#include "economy/currency/GoldModule.h"
 #include "economy/day/DaysAndTimeModule.h"
+#include "economy/day/OpenCloseModule.h"
+#include "economy/products/StoreProductConfigs.h"
 #include "engine/injection/Container.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/controls/Button.h"
+#include "floor/boxes/InteractableProductsBox.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
 #include "floor/checkout/BoxOfficeUI.h"
-#include "floor/placement/MoveObjectUI.h"
-#include "floor/player/PlayerLook.h"
+#include "floor/delivery/DeliveryModule.h"
+#include "floor/racks/RacksModule.h"
 #include "floor/states/GameplayStateMachine.h"
 #include "floor/states/MiniGameState.h"
 #include "ui/hud/DayNightSubscriber.h"
-#include "ui/hud/UIPriceSetter.h"
-#include "ui/licenses/UILicenseItemTemplate.h"
 #include "ui/milestones/BackstageCurtain.h"
-#include "ui/milestones/NewLevelWindow.h"
-#include "ui/shop/BuyListViewer.h"
-#include "ui/shop/UIShop.h"
-#include "ui/shop/UIShopProductTemplate.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "ui/windows/HudManager.h"
 #include "ui/windows/UIManager.h"
-#include "ui/windows/WindowAnimation.h"
 
 namespace UI::Tutorial
 {
 
-template <class T>
-static Ref<T> Find()
-{
-    return Scenes::FindFirst<T>(Search::All);
-}
-
 Adviser::Adviser()
-    : _counter(Find<BoxOfficeMiniGame>()),
-      _customers(Find<NPCClientsController>()),
-      _shop(Find<UIShop>()),
-      _firstCard(Find<UIShopProductTemplate>()),
-      _cart(Find<BuyListViewer>()),
-      _licenses(_shop->GetWindowByAlies("Licenses")->windowObject->GetAllInTree<UILicenseItemTemplate>(Search::All)),
-      _clock(Find<DayNightSubscriber>()),
-      _levelUp(Find<NewLevelWindow>()),
-      _movePanel(Find<MoveObjectUI>())
+    : _counter(Scenes::FindFirst<BoxOfficeMiniGame>(Search::All)),
+      _clock(Scenes::FindFirst<DayNightSubscriber>(Search::All))
 {
-    _counter->EndMiniGame.Subscribe(this, [this] { ++_sales; });
-    Service<HudManager>().PriceSetter->confirmButton->OnClick.Subscribe(this, [this] { _hasSetPrice = true; });
-}
-
-void Adviser::MarkPose()
-{
-    _markedPosition = PlayerLook::Instance().playerBody->Position();
-    _markedAngles = PlayerLook::Instance().TargetAngles();
 }
 
 Advice Adviser::Advise(TutorialGoal goal) const
 {
-    const Advice advice = AdviseOn(goal);
-    return advice.verdict == Advice::Verdict::Moot ? advice : ClosePopUp().value_or(advice);
-}
-
-Advice Adviser::AdviseOn(TutorialGoal goal) const
-{
-    constexpr float FewSteps = 2, GoodTurn = 30;
-    const PlayerLook& player = PlayerLook::Instance();
-
     using enum TutorialGoal;
+    using Anchor = TutorialPointType;
+    const auto unless = [](bool isGone) { return isGone ? Advice::Moot() : Advice::Proceed(); };
     switch (goal)
     {
-    case None:
-        return Advice::Proceed();
-    case Read:
-    case Watch:
-        return OnFloor();
-    // The keys, and a drag that misses the hint, count as well.
-    case Walk:
-        return glm::length(Flat(player.playerBody->Position() - _markedPosition)) > FewSteps ? Advice::Moot()
-                                                                                             : OnFloor();
-    case Look:
-        return glm::distance(player.TargetAngles(), _markedAngles) > GoodTurn ? Advice::Moot() : OnFloor();
     case TakeBox:
-        return this->TakeBox();
+        return unless(!IsThere(Anchor::InteractBox));
     case Shelve:
-        return this->Shelve();
-    case BinBox:
-        return this->BinBox();
+        return unless(!IsThere(Anchor::InteractStash));
     case OpenPriceTag:
-        return this->OpenPriceTag();
+        return unless(!IsThere(Anchor::PriceSetter) || IsNothingToPrice());
+    // The price setter opens only at a tag.
     case MoveSlider:
-        return SetPrice("MoveSlider");
     case ConfirmPrice:
-        return SetPrice("ConfirmPrice");
-    case UnblockSign:
-        return Service<DaysAndTimeModule>().DayFinished.Value() ? StartNewDay() : Advice::Proceed();
+        return unless((!IsThere(Anchor::PriceSetter) || IsNothingToPrice()) &&
+                      !Service<HudManager>().IsIn("UIPriceSetterState"));
     case OpenStore:
-        return this->OpenStore();
-    case GoToRegister:
-        return this->GoToRegister();
+        return Service<OpenCloseModule>().IsBlocked ? StartNewDay() : Advice::Proceed();
     case Serve:
-        return this->Serve();
-    case LeaveRegister:
-        return this->LeaveRegister();
-    case OpenShop:
-        return IsInShop() ? Advice::Moot() : OnFloor();
-    case OrderTab:
-    case AddToCart:
-    case Pay:
-        return Order(goal);
-    case CloseShop:
-        return IsInShop() ? Advice::Proceed("CloseWindow") : Advice::Moot();
+        if (IsNothingToSell())
+            return Advice::Moot();
+        return IsClosedForTheNight() ? StartNewDay() : Advice::Proceed();
+    // Its button shows only while an order is on its way.
     case SkipDelivery:
-        return this->SkipDelivery();
-    case LicenseTab:
-    case BuyLicense:
-        return this->BuyLicense(goal);
+        return unless(!Service<DeliveryModule>().DeliveryInProgress.Value());
+    default:
+        return Advice::Proceed();
     }
-    return Advice::Proceed();
 }
 
-Adviser::Obstacle Adviser::ClosePopUp() const
+Advice Adviser::StartNewDay() const
 {
-    // An ad or the pause screen stops the time.
-    if (Time::Scale() == 0 || BackstageCurtain::Instance().canvasGroup->alpha > 0)
+    if (!Service<DaysAndTimeModule>().DayFinished.Value())
+        return Advice::Proceed();
+    // The curtain falls over the screen between the days.
+    if (BackstageCurtain::Instance().canvasGroup->alpha > 0)
         return Advice::Wait();
-    if (_levelUp->activeWindow->IsActive())
-        return Advice::Press(_levelUp->closeButtons.front()->node, {});
-    return std::nullopt;
-}
-
-Adviser::Obstacle Adviser::ReturnToFloor() const
-{
-    // From the top down: the shop opens over a rack that is being moved.
-    if (!Service<UIManager>().IsIn("UIHudState") || IsSettingPrice())
-    {
-        const Ref<WindowAnimation> window = Scenes::FindFirst<WindowAnimation>();
-        const Ref<Node> close = window ? window->node->Find("Close") : nullptr;
-        return close ? Advice::Press(close, "CloseWindow") : Advice::Wait();
-    }
+    if (Service<UIManager>().IsIn("UIEndDayResultState"))
+        return Advice::Press(Scenes::FindNode("DayEnd/Next"), "NewDay");
     if (IsAtRegister())
         return Advice::Press(Service<HudManager>().BoxOfficeUI->buttonExit->node, "LeaveRegister");
-    if (IsMoving())
-        return Advice::Press(_movePanel->_placeButton->node, "PutDown");
-    return std::nullopt;
+    return Advice::Press(_clock->endDayButton->node, "EndDay");
 }
 
-Advice Adviser::OnFloor(const Advice& advice) const
+bool Adviser::IsClosedForTheNight() const
 {
-    return advice.verdict == Advice::Verdict::Moot ? advice : ReturnToFloor().value_or(advice);
+    return Service<DaysAndTimeModule>().DayFinished.Value() && !_counter->NpcOrderQueue->HaveNpcInQueue();
 }
 
-Advice Adviser::AsDetour(Advice advice)
+bool Adviser::IsNothingToSell() const
 {
-    if (advice.verdict == Advice::Verdict::Proceed)
-        advice.verdict = Advice::Verdict::Detour;
-    return advice;
+    const StoreProductStruct& goods = StoreProductConfigs::GetStoreProduct(TutorialProduct);
+    const auto hasGoods = [](const Ref<InteractableProductsBox>& box) { return !box->IsEmpty(); };
+    return IsNothingToPrice() && !_counter->NpcOrderQueue->HaveNpcInQueue() &&
+           std::ranges::none_of(Service<DeliveryModule>().ProductBoxesInScene, hasGoods) &&
+           !Service<DeliveryModule>().DeliveryInProgress.Value() &&
+           Service<GoldModule>().GetSoftCurrency().Value() < goods.basicPrice();
 }
 
-Ref<Node> Adviser::AnchorOf(TutorialPointType type)
+bool Adviser::IsNothingToPrice()
 {
-    const Ref<TutorialPointConnector> anchor = TutorialManager::Instance().GetTutorialPointer(type);
-    return anchor ? anchor->node : nullptr;
+    return !IsThere(TutorialPointType::InteractBox) && !Service<RacksModule>().HaveProductInRacksStashes();
+}
+
+bool Adviser::IsThere(TutorialPointType anchor)
+{
+    return bool(TutorialManager::Instance().GetTutorialPointer(anchor));
 }
 
 bool Adviser::IsAtRegister()
@@ -176,11 +115,6 @@ bool Adviser::IsMoving()
 bool Adviser::IsInShop()
 {
     return Service<UIManager>().IsIn("UIShopState");
-}
-
-bool Adviser::IsSettingPrice()
-{
-    return Service<HudManager>().IsIn("UIPriceSetterState");
 }
 
 bool Adviser::IsEndDayShown() const

@@ -2,11 +2,11 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "engine/widgets/Widget.h"
 #include "ui/pointers/Pointer.h"
 #include "ui/pointers/PointerSystem.h"
 #include "ui/tutorial/hints/Fingers.h"
-#include "ui/tutorial/hints/TipLineVisualizer.h"
 #include "ui/tutorial/hints/TutorialTip.h"
 
 namespace UI::Tutorial
@@ -25,20 +25,13 @@ static float MarkerHeight(Vec3 point)
 
 void TutorialGuide::OnCreate()
 {
-    Pointer::OnPointerEnabled->Subscribe(this, [this](const Ref<Pointer>& pointer) {
-        const bool isOwn = pointer->node == _shown.marker && !_marker;
-        if (!isOwn)
-            _stepMarker = pointer;
-    });
+    Pointer::OnPointerEnabled->Subscribe(this, [this](const Ref<Pointer>& pointer) { _stepMarker = pointer; });
 }
 
 Task<bool> TutorialGuide::LeadUpTo(Ref<ITutorialStep> step)
 {
-    if (step->goal == TutorialGoal::None)
-        co_return true;
     if (!_adviser)
         _adviser.emplace();
-    _adviser->MarkPose();
 
     Advice advice;
     while (!step->IsCompleted && (advice = _adviser->Advise(step->goal)).verdict == Verdict::Detour)
@@ -78,22 +71,13 @@ void TutorialGuide::Show(const Advice& advice)
     const Advice before = std::exchange(_shown, advice);
     tip->SetAdvice(advice.tip);
     if (advice != before)
-        ShowStepHints(advice.verdict == Verdict::Proceed && !advice.marker);
-
-    if (advice.marker != before.marker)
-    {
-        if (const Ref<Pointer> old = std::exchange(_marker, nullptr))
-            old->Remove();
-        if (advice.marker)
-            _marker = advice.marker->Add<Pointer>();
-    }
+        ShowStepHints(advice.verdict != Verdict::Detour);
     if (advice.button != before.button)
     {
         if (_finger)
             _finger->Destroy();
         _finger = advice.button ? &Instantiate(Templates::Find("FingerCursor"), {.parent = advice.button}) : nullptr;
     }
-    DrawWay();
     KeepTipClear();
 }
 
@@ -113,22 +97,17 @@ void TutorialGuide::ShowStepHints(bool isShown)
             _hiddenFingers.push_back(finger->node->SetActive(false));
 }
 
-Ref<Node> TutorialGuide::MarkedObject() const
+std::optional<float> TutorialGuide::PointedHeight() const
 {
-    if (_marker)
-        return _marker->node;
-    return _stepMarker && _stepMarker->IsRunning() ? _stepMarker->node : nullptr;
+    if (_stepMarker && _stepMarker->IsRunning())
+        return MarkerHeight(_stepMarker->node->Position());
+    for (const Ref<FingerCursor>& cursor : Scenes::FindAll<FingerCursor>())
+        if (cursor->finger->IsActiveInHierarchy())
+            return Widget::Of(*cursor->node->Parent()).ScreenRect().Center().y / Screen::Size().y;
+    return std::nullopt;
 }
 
-// Every frame, for boxes roll and racks are moved.
-void TutorialGuide::DrawWay() const
-{
-    if (const Ref<Node> object = MarkedObject(); object && !Adviser::IsAtRegister())
-        TipLineVisualizer::Instance().SetNewTargetPosition(object->Position());
-    else
-        TipLineVisualizer::Instance().DisableTargetNavigation();
-}
-
+/// Out of the way of what the hints point at, and of the checkout's panels.
 void TutorialGuide::KeepTipClear()
 {
     constexpr float Bottom = 18, UnderClock = 86, UnderEndDay = 170;
@@ -137,10 +116,10 @@ void TutorialGuide::KeepTipClear()
 
     if (Adviser::IsAtRegister() || (Adviser::IsMoving() && !Adviser::IsInShop()))
         _isTipOnTop = true;
-    else if (const Ref<Node> object = MarkedObject(); !object)
-        _isTipOnTop = false;
+    else if (const std::optional<float> height = PointedHeight())
+        _isTipOnTop = *height < (_isTipOnTop ? High : Low);
     else
-        _isTipOnTop = MarkerHeight(object->Position()) < (_isTipOnTop ? High : Low);
+        _isTipOnTop = false;
 
     const float top = _adviser->IsEndDayShown() ? UnderEndDay : UnderClock;
     Widget::Of(*tip->node).Place(_isTipOnTop ? Anchor::Top : Anchor::Bottom, {0, _isTipOnTop ? top : Bottom});

@@ -6,12 +6,13 @@
 namespace UI::Tutorial
 {
 
-/// Keeps the tutorial from stranding the player. While a step cannot be done it shows the way back to it, in place
-/// of the step's hints; a step that is moot it lets pass.
+/// Keeps the tutorial from stranding the player. A step that can no longer be done it lets pass; while the night
+/// keeps one from being done, it shows the way to the next day in place of the step's hints.
 class TutorialGuide : public Behaviour
 {
 public:
-    /// Ends when the step can be entered, or with false when it is moot. The guide then stays with it until Rest.
+    /// Ends when the step can be entered, or with false when it cannot be done. The guide then stays with it until
+    /// Rest.
     Task<bool> LeadUpTo(Ref<ITutorialStep> step);
     void Rest();
 
@@ -22,15 +23,13 @@ private:
     Task<> Accompany(Ref<ITutorialStep> step);
     void Show(const Advice& advice);
     void ShowStepHints(bool isShown);
-    /// The one that is shown, be it the step's or the guide's.
-    Ref<Node> MarkedObject() const;
-    void DrawWay() const;
+    /// How far up the screen the step's marker or a finger points, from 0 to 1.
+    std::optional<float> PointedHeight() const;
     void KeepTipClear();
 
     std::optional<Adviser> _adviser;
     Task<> _company;
     Advice _shown;
-    Ref<Pointer> _marker;
     Ref<Node> _finger;
     Ref<Pointer> _stepMarker;
     std::vector<Ref<Node>> _hiddenFingers;

@@ -134,21 +134,34 @@ void TutorialCursorTween::OnEnable()
 
 Routine TutorialCursorTween::Activate()
 {
+    constexpr float Still = 1e-10f;
     co_await NextFrame();
     if (target)
     {
         const auto place = [this] { return Vec2(target->node->Position()); };
-        for (std::optional<Vec2> last; std::exchange(last, place()) != place();)
+        for (Vec2 last = place();; last = place())
+        {
             co_await NextFrame();
+            if (const Vec2 moved = place() - last; glm::dot(moved, moved) < Still)
+                break;
+        }
         node->SetPosition(target->node->Position());
     }
-    _startPosition = node->LocalPosition();
+    if (glm::dot(_startPosition, _startPosition) < Still)
+        _startPosition = Widget::Of(*node).AnchoredPosition();
     StartTween();
 }
 
 void TutorialCursorTween::StartTween()
 {
-    _tween = ToAndFro(Tweens::MoveLocal(node, _startPosition + Axis::Up * Bob, 0.5f).With(Ease::Linear));
+    const Vec3 local = node->LocalPosition();
+    _tween = ToAndFro(Tweens::MoveLocal(node, {local.x, _startPosition.y + Bob, local.z}, 0.5f).With(Ease::Linear));
+}
+
+void TutorialCursorTween::OnDisable()
+{
+    _startPosition = Vec2(0);
+    _tween.Kill();
 }
 
 }

@@ -39,9 +39,9 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override { _tween.Kill(); }
+    void OnDisable() override;
 
-    Vec3 _startPosition{0};
+    Vec2 _startPosition{0};
     Tween _tween;
 };
 

@@ -7,33 +7,18 @@
 namespace UI::Tutorial::Steps
 {
 
-/// What a step asks of the player, for the TutorialGuide to tell whether the game allows it.
+/// What a step asks of the player, where the TutorialGuide has to tell whether the game still allows it.
 enum class TutorialGoal
 {
     None,
-    Read,
-    Walk,
-    Look,
     TakeBox,
     Shelve,
-    BinBox,
     OpenPriceTag,
     MoveSlider,
     ConfirmPrice,
-    UnblockSign,
     OpenStore,
-    GoToRegister,
     Serve,
-    LeaveRegister,
-    OpenShop,
-    OrderTab,
-    AddToCart,
-    Pay,
-    CloseShop,
-    SkipDelivery,
-    LicenseTab,
-    BuyLicense,
-    Watch
+    SkipDelivery
 };
 
 /// One small task, and the hints shown meanwhile. It is entered at most once, and never moves the run on by itself.
