@@ -1,5 +1,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scenes.h"
 #include "second_game/TownTest.h"
 #include "second_game/people/CivilianController.h"
 #include "second_game/people/NPCManager.h"
@@ -84,5 +87,41 @@ TEST_F(CustomerTest, ThoseWhoStandRoundThePlayerMakeWay)
     RunFor(2);
     EXPECT_GT(Hero().node->Position().x, start.x + 1);
 }
+
+class WalkingRoundTest : public CustomerTest, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(WalkingRoundTest, ACustomerWalksRoundWhatIsPlacedInTheWay)
+{
+    // Across the shop, with the piece in the middle of the way.
+    const Vec3 from{-0.8f, 0, -11.6f}, middle{1.1f, 0, -11.6f}, to{3, 0, -11.6f};
+    SavePlaced(GetParam(), middle);
+    Enter();
+    const Node& piece = Thing("Shop").Require(GetParam());
+    Node& goal = Scenes::Active().Root().Child("Goal").SetPosition(to);
+    CivilianController& customer = *Customers()[0];
+    customer.agent->Warp(from);
+    customer.GoToHome(goal);
+
+    int framesInside = 0;
+    for (int frame = 0; frame < 60 * 8 && customer.node->IsActive(); ++frame)
+    {
+        RunFor(1.0 / 60);
+        for (const Ref<Collider>& hit :
+             Physics::OverlapSphere(customer.node->Position() + Vec3(0, 0.3f, 0), 0.05f,
+                                    LayerMask::Of({Layers::Default}), Physics::Triggers::Ignore))
+            framesInside += hit->node->IsInside(piece);
+    }
+    EXPECT_EQ(framesInside, 0);
+    EXPECT_FALSE(customer.node->IsActive()) << "it reached the far side";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, WalkingRoundTest, testing::Values("Wooden Shelf", "Cash Register", "Armchair"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 }

@@ -202,7 +202,7 @@ TEST_F(RegisterTest, AShopperFindsOutAtTheShelfThatItsProductWasTaken)
     shopper.currentStatus = Status::isShopping;
     shopper.hasPath = true;
     shopper.agent->isStopped = false;
-    shopper.agent->SetDestination(Shelf().node->ToWorld({0, 0, 0.6f}));
+    shopper.agent->SetDestination(Shelf().node->Position());
 
     // Somebody else takes it while the shopper is on the way.
     Shelf().RemoveItem(product->putPoint->ID);
@@ -293,5 +293,41 @@ TEST_P(RegisterViewTest, ItsKeysNotesAndScreenAreInViewBigEnoughForAThumbAndClea
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RegisterViewTest, CheckedScreens(), ScreenName);
+
+class ShelfKindTest : public RegisterTest, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(ShelfKindTest, ShoppersReachEveryKindOfShelfAndEmptyIt)
+{
+    SavePlaced(GetParam(), {-1.2f, 0, -13.5f});
+    SavePlaced("Cash Register", {3, 0, -11.4f});
+    SavePlaced("Milk Box", {10, 0, -8});
+    Enter();
+    Box().Interact();
+    const ArrayableArea& shelf = Thing("Shop").Require(GetParam()).Require<ArrayableArea>();
+    const Node& level = *shelf.PlacablePoints.back()->node->Parent();
+    Stand(level.ToWorld({0, 0, 1}), level.ToWorld({0, 0.1f, -0.2f}));
+    Inventory().Click_Button_Locate();
+    RunFor(0.2);
+    Inventory().Click_Button_Locate();
+    RunFor(0.3);
+    ASSERT_EQ(std::ranges::count_if(shelf.PlacablePoints, [](const auto& slot) { return slot->IsTaken(); }), 2);
+
+    Stand({-4, 0, -9}, {0, 1, 0});
+    Game().isShopOpen = true;
+    Game().NPCShoppingPercentageRate = 100;
+    const auto isEmpty = [&] {
+        return std::ranges::none_of(shelf.PlacablePoints, [](const auto& slot) { return slot->IsTaken(); });
+    };
+    EXPECT_TRUE(RunUntil(isEmpty, 240));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shelves, ShelfKindTest, testing::Values("Wooden Shelf", "Display Stand", "Tall Shelf"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 }

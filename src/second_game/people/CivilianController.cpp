@@ -136,12 +136,19 @@ void CivilianController::Decide()
         return;
     }
 
-    if (HasArrived())
+    if (DistanceLeft() <= agent->stoppingDistance)
         Arrive();
     else if (IsPathBad() && (isQueueing || isShopping))
         GoAfterShopping();
     else
         agent->isStopped = false;
+}
+
+float CivilianController::DistanceLeft() const
+{
+    if (currentStatus == Status::isShopping)
+        return node->DistanceTo(*ShelfOfChoice()->MainContainer) - 0.5f;
+    return target ? node->DistanceTo(*target) : 0;
 }
 
 void CivilianController::DropDirt()
@@ -208,10 +215,7 @@ void CivilianController::GoToTarget(bool isEscaping)
     if (currentStatus != Status::isShopping)
         return SetOff(target->Position(), 1.1f, 1.2f);
 
-    // A step in front of the slot, or the nearest way would often end behind the shelf.
-    const PlacablePoint& slot = *ShelfOfChoice();
-    const Node& shelf = *slot.MainContainer;
-    SetOff(shelf.ToWorld({shelf.ToLocal(slot.node->Position()).x, 0, 0.6f}), 1.1f, 1.2f);
+    SetOff(ShelfOfChoice()->MainContainer->Position(), 1.1f, 1.2f);
 }
 
 void CivilianController::SetOff(Vec3 destination, float minSpeed, float maxSpeed)

@@ -56,6 +56,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void Decide();
+    /// How far it still has to go: to within half a metre of the shelf it shops at, or to its target.
+    float DistanceLeft() const;
     void Arrive();
     void DropDirt();
     /// Somebody close by who is nearer to where this one is going.

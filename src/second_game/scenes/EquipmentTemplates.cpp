@@ -1,7 +1,6 @@
 #include "second_game/scenes/EquipmentTemplates.h"
 
 #include "engine/animation/ClipPlayer.h"
-#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/AddModel.h"
@@ -133,7 +132,6 @@ void BuildOrderBox(Node& node, const ProductDefinition& product)
 {
     MakeItem(node, ItemType::OrderBox, node.name, InteractionType::Carry);
     node.Add<RigidBody>().angularDrag = 4;
-    node.Add<NavObstacle>();
 
     OrderBox& box = node.Add<OrderBox>();
     box.sellableObjectPrefab = product;

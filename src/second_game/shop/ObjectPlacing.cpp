@@ -96,6 +96,7 @@ void ObjectPlacing::Settle()
     node->SetLayer(Layers::Default);
     for (const Ref<Collider>& collider : node->GetAll<Collider>())
         collider->SetTrigger(false);
+    // The walking mesh is made before anything is placed: without the hole, people would walk through the furniture.
     if (_kind == EquipmentType::Decoration)
         node->Add<NavObstacle>();
     node->Require<TriggerSensor>().Remove();

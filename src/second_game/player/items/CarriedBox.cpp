@@ -1,6 +1,5 @@
 #include "second_game/player/items/CarriedBox.h"
 
-#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Physics.h"
 #include "second_game/game/GameLayers.h"
 #include "second_game/player/CameraScript.h"
@@ -48,7 +47,6 @@ void CarriedBox::SetHeld(bool held)
     node->SetLayerOfTree(held ? GameLayers::InHand : Layers::Default);
     rigidbody->SetKinematic(held).useGravity = !held;
     collider->SetEnabled(!held);
-    node->Require<NavObstacle>().SetEnabled(!held);
 }
 
 }
