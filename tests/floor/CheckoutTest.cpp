@@ -129,6 +129,31 @@ TEST_F(Checkout, TakesChangeFromExactToOneTooMuchAndKeepsItWhileThePlayerIsAway)
     EXPECT_EQ(Counter().cashPoint->ChildCount(), 0);
 }
 
+TEST_F(Checkout, ASaleCreditedWhileTheNotesFlyBackLeavesNoNoteAndThePanelTakingNotes)
+{
+    Unload({12.34});
+    ScanAll();
+    // The customer hands over the exact amount, so that OK succeeds with nothing listed.
+    std::uint64_t seed = 0;
+    while (RandomStream(seed).Below(0, 100) != 0)
+        ++seed;
+    Random::Stream() = RandomStream(seed);
+    Counter().SetMoneyFromClient(PaymentType::Cash);
+    ASSERT_EQ(Counter().GetCurrentCurrentCashForProducts(), Counter().GetCurrentTotalPriceForProducts());
+    CashUI& cash = Find<CashUI>();
+    Step();
+    for (int note = 0; note < 3; ++note)
+        cash.AddCash(1);
+    RunFor(0.5);
+    cash.ClearCash();
+    Step(3);
+    cash.ConfirmBuy();
+    ASSERT_TRUE(WasLogged("Success"));
+    RunFor(1);
+    EXPECT_FALSE(Counter().isClearCashAnimationInProgress);
+    EXPECT_EQ(Counter().cashPoint->ChildCount(), 0);
+}
+
 TEST_F(Checkout, TakesOnlyTheExactCardAmount)
 {
     Unload({12.3});

@@ -6,6 +6,7 @@
 #include "engine/scene/Screen.h"
 #include "floor/camera/CameraFollow.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
+#include "floor/input/AdaptivePlayerControl.h"
 #include "floor/player/PlayerLook.h"
 #include "floor/player/PlayerMove.h"
 #include "floor/selection/ResponsiveSelectableObject.h"
@@ -15,6 +16,7 @@
 #include "floor/weapon/AttackAnimator.h"
 #include "floor/weapon/IAttackable.h"
 #include "floor/weapon/WeaponController.h"
+#include "ui/windows/HudManager.h"
 
 #include <numeric>
 
@@ -244,6 +246,51 @@ TEST_F(PlayerTest, AMiniGameTakesTheCameraAndTheLegsUntilItIsLeft)
     rest.SetPosition({1, 1, 1});
     Step(2);
     EXPECT_NEAR_VEC(View().Position(), restPosition, 0.001f);
+}
+
+TEST_F(PlayerTest, ASprintKeyLetGoAtTheRegisterHasEndedTheSprintOnLeaving)
+{
+    auto& modes = Service<GameplayStateMachine>();
+    auto& counter = Find<BoxOfficeMiniGame>();
+    Input::Push(KeyEvent{Key::LeftShift, true});
+    Step();
+    EXPECT_TRUE(PlayerMove::Instance().Running);
+    counter.Interact();
+    Step();
+    Input::Push(KeyEvent{Key::LeftShift, false});
+    Step();
+    modes.RevertToPreviousState();
+    counter.ExitCashRegister();
+    Step();
+    ASSERT_TRUE(modes.IsIn<PlayerControlState>());
+    EXPECT_FALSE(PlayerMove::Instance().Running);
+}
+
+TEST_F(PlayerTest, ABodyHeldStillInMidJumpComesToRestWhereItLands)
+{
+    Input::Push(KeyEvent{Key::W, true});
+    RunFor(0.5);
+    Hold(Key::Space, FrameSeconds);
+    Input::Push(KeyEvent{Key::W, false});
+    Find<BoxOfficeMiniGame>().Interact();
+    RunFor(1);
+    const Vec3 landed = Body().Position();
+    RunFor(2);
+    EXPECT_LT(glm::distance(Flat(Body().Position()), Flat(landed)), 0.05f);
+}
+
+TEST_F(PlayerTest, ThePlayerStandsStillWhileTheControlsAreHidden)
+{
+    Input::Push(KeyEvent{Key::W, true});
+    RunFor(0.3);
+    // As the price tag does, which leaves the legs on.
+    Service<HudManager>().AdaptivePlayerControl->SwitchState(AdaptiveUITypes::HideAll);
+    RunFor(1);
+    Input::Push(KeyEvent{Key::W, false});
+    RunFor(0.5);
+    const Vec3 stopped = Body().Position();
+    RunFor(1);
+    EXPECT_LT(glm::distance(Body().Position(), stopped), 0.05f);
 }
 
 struct Dummy : Behaviour, IAttackable

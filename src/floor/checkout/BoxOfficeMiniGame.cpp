@@ -256,7 +256,7 @@ void BoxOfficeMiniGame::ClearLastCashObject()
 Task<> BoxOfficeMiniGame::ClearCashObjects(bool isForce)
 {
     isClearCashAnimationInProgress = true;
-    // A sale may be credited while an earlier call waits here; that one then finds its money gone.
+    // A sale credited while an earlier call waits here has taken the money at once; that call then finds it gone.
     for (const Ref<Node>& money : std::vector(_cashObjects))
     {
         if (money && !isForce)

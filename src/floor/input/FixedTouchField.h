@@ -21,7 +21,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override { Release(); }
     void OnPointerDown(const PointerEvent& event);
     void FollowFinger();
     /// Reads the followed position: the first reading only records it.

@@ -26,12 +26,6 @@ void PlayerMove::OnEnable()
     Running = actions.SprintAction.IsPressed();
 }
 
-void PlayerMove::OnDisable()
-{
-    // The body has no friction: frozen in mid-jump, it would glide away without its drag.
-    _rigidbody->drag = _config.GroundDrag;
-}
-
 bool PlayerMove::Grounded() const
 {
     return Physics::Raycast({node->Position(), Axis::Down}, _config.PlayerHeight * 0.5f + 0.2f).has_value();

@@ -41,7 +41,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate() override;
     void OnPhysicsStep() override;
 

@@ -44,7 +44,7 @@ Task<> SelectionSystemController::RunEachFrame()
     {
         const Ref<ISelectable> closest = FindClosest();
         if (closest != CurrentSelectable)
-            Guarded(this, [&] { Announce(CurrentSelectable, closest); });
+            Announce(CurrentSelectable, closest);
         CurrentSelectable = closest;
         co_await NextFrame();
     }

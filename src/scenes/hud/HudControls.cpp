@@ -14,12 +14,6 @@ Ref<Node> Pressing(InputAction& action, const kit::ButtonPart& part, std::string
     return part.Named(std::move(name)).At(Anchor::BottomRight, spot).node;
 }
 
-void AddCrosshair(kit::Slot controls)
-{
-    const ImageStyle dot{.radius = ImageStyle::Round, .border = 2, .borderColor = Palette::Ink.WithAlpha(0.55f)};
-    kit::Shape(controls, Palette::White, dot).Named("Crosshair").At(Anchor::Center).Size(12, 12);
-}
-
 void AddActionButtons(const kit::GroupPart& controls, AdaptivePlayerControl& adaptive)
 {
     using namespace ThumbSpot;
@@ -65,7 +59,6 @@ kit::GroupPart AddControls(kit::Slot hud)
     auto& input = controls.node->Add<PlayerControlInput>();
     input.RightFixedTouchField = kit::TouchArea(controls).Named("LookArea").Stretch().node->Add<FixedTouchField>();
     input.LeftJoystick = kit::Stick(controls).At(Anchor::BottomLeft, {56, 48}).joystick;
-    AddCrosshair(controls);
 
     auto& adaptive = controls.node->Add<AdaptivePlayerControl>();
     adaptive.movementGroup = fade;
