@@ -7,7 +7,6 @@
 #include "engine/widgets/controls/Joystick.h"
 #include "floor/input/PlayerControlInput.h"
 #include "floor/player/Player.h"
-#include "floor/player/PlayerLook.h"
 
 namespace
 {
