@@ -8,6 +8,8 @@
 #include "engine/EngineTest.h"
 #include "engine/injection/Container.h"
 #include "engine/scene/Scenes.h"
+#include "floor/player/Player.h"
+#include "floor/player/PlayerLook.h"
 #include "scenes/Game.h"
 #include "ui/tutorial/TutorialModule.h"
 
@@ -65,6 +67,16 @@ protected:
     }
 
     static GameDataDictionaries& Saved(SaveKey key) { return Service<SaveLoadService>().GetData(key); }
+
+    /// Stands the player at a point of the floor, turned towards another, and lets the view settle.
+    static void StandPlayer(Vec3 from, Vec3 towards)
+    {
+        Node& body = *Find<Player>().node;
+        body.SetPosition({from.x, body.Position().y, from.z});
+        const Task<> turning = PlayerLook::Instance().SetLookDirection(Vec3(towards.x, body.Position().y, towards.z));
+        RunUntil([&] { return turning.IsDone(); }, 1);
+        RunFor(0.3);
+    }
 
     /// The first behaviour of that type in any scene, active or not.
     template <class T>

@@ -7,7 +7,6 @@
 #include "engine/widgets/controls/Joystick.h"
 #include "floor/input/PlayerControlInput.h"
 #include "floor/player/Player.h"
-#include "floor/player/PlayerLook.h"
 
 namespace
 {
@@ -19,15 +18,6 @@ protected:
 
     static Node& Body() { return *Find<Player>().node; }
     static const Camera& View() { return *Camera::Main(); }
-
-    /// Stands the player at a point of the floor, turned towards another.
-    static void Face(Vec3 from, Vec3 towards)
-    {
-        Body().SetPosition({from.x, Body().Position().y, from.z});
-        const Task<> turning = PlayerLook::Instance().SetLookDirection(Vec3(towards.x, Body().Position().y, towards.z));
-        RunUntil([&] { return turning.IsDone(); }, 1);
-        RunFor(0.3);
-    }
 
     /// Where a thumb holds the joystick, leaning it that way, at full tilt when the lean is 1 long.
     static Vec2 Thumb(Vec2 lean = {})
@@ -71,7 +61,7 @@ TEST_P(EyeTest, NoWalkIntoTheShopFrontBringsASurfaceInsideTheNearPlane)
     };
     for (const Walk& walk : walks)
     {
-        Face(walk.from, walk.towards);
+        StandPlayer(walk.from, walk.towards);
         for (Key key : walk.keys)
             Input::Push(KeyEvent{key, true});
         drawn::Nearest nearest;
@@ -111,7 +101,7 @@ TEST_P(EyeTest, WalkingWithTheJoystickAloneTurnsNothing)
     };
     for (const Walk& walk : walks)
     {
-        Face(walk.from, walk.towards);
+        StandPlayer(walk.from, walk.towards);
         const float yaw = Body().Angles().y, aim = EulerAngles(LookRotation(View().node->Forward())).y;
         Input::Push(TouchEvent{TouchPhase::Down, 0, Thumb()});
         Step();

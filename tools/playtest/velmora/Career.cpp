@@ -130,16 +130,24 @@ private:
                 return void(_bot.BuyRack(rack.id));
     }
 
+    /// First sets up and shelves what lies about, as boxes left by an earlier day; then orders for what the shelves
+    /// lack.
     void Restock()
     {
         constexpr int MostBoxesOfAKind = 3;
+        for (const std::string& rackId : Shopkeeper::LyingAbout(StoreProductStruct::ProductType::RackGroup))
+        {
+            _bot.Unpack(rackId);
+            _bot.PlaceRack();
+        }
+        Shelve();
         const auto offered = OnOffer(StoreProductStruct::ProductType::Default);
         if (EmptyShelves(offered.front().StorageType) == 0)
             BuyRackFor(offered.front());
 
-        std::vector<std::string> ordered;
         std::map<StorageType, int> claimed;
-        int missing = WantedUnits - Books::UnitsInStore();
+        int missing = WantedUnits - Books::UnitsOnShelves();
+        bool ordered = false;
         _bot.OpenShop();
         Decimal left = Books::Money();
         for (const StoreProductStruct& goods : offered)
@@ -150,23 +158,24 @@ private:
             if (boxes <= 0)
                 continue;
             AddToCart(_test, goods.id, boxes);
-            ordered.insert(ordered.begin(), goods.id); // The last to come lies on top.
+            ordered = true;
             claimed[goods.StorageType] += boxes;
             missing -= boxes * goods.countOnStack;
             left -= goods.basicPrice() * boxes;
         }
-        if (!ordered.empty())
+        if (ordered)
             PayForCart(_test);
         CloseWindow(_test);
-        Shelve(ordered);
+        Shelve();
     }
 
-    void Shelve(const std::vector<std::string>& ordered)
+    /// Every box of goods that has come or lies about, as far as the shelves have room.
+    void Shelve()
     {
         if (Owns("NPC_Merchandiser"))
             return;
         _bot.WaitForDeliveries();
-        for (const std::string& id : ordered)
+        for (const std::string& id : Shopkeeper::LyingAbout(StoreProductStruct::ProductType::Default))
         {
             _bot.Stock(id);
             if (_bot.ShelfHolding(id) && _priced.insert(id).second)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Namespaces.h"
+#include "economy/products/StoreProductStruct.h"
 #include "engine/core/Decimal.h"
 #include "playtest/velmora/HallPlan.h"
 #include "playtest/velmora/Walker.h"
@@ -25,6 +26,8 @@ public:
     // Boxes
     /// The boxes of that product or rack that lie about and are not empty, the highest first.
     static std::vector<Ref<InteractableBox>> BoxesOf(std::string_view productId);
+    /// The goods or racks whose boxes lie about with something in them, from the highest box down.
+    static std::vector<std::string> LyingAbout(StoreProductStruct::ProductType type);
     static Ref<InteractableBox> Held();
     /// First moves aside what lies on top of it. False when somebody else takes it meanwhile.
     bool Fetch(Ref<InteractableBox> box);

@@ -44,6 +44,16 @@ std::vector<Ref<InteractableBox>> Shopkeeper::BoxesOf(std::string_view productId
     return boxes;
 }
 
+std::vector<std::string> Shopkeeper::LyingAbout(StoreProductStruct::ProductType type)
+{
+    std::vector<std::string> ids;
+    for (const Ref<InteractableBox>& box : LooseBoxes())
+        if (box->Product().productType == type && box->Count() > 0 &&
+            std::ranges::find(ids, box->Product().id) == ids.end())
+            ids.push_back(box->Product().id);
+    return ids;
+}
+
 Ref<InteractableBox> Shopkeeper::Held()
 {
     return Service<InteractableHandlerRef>().Value().currentObject.As<InteractableBox>();
