@@ -4,10 +4,14 @@
 #include "app/refs/InteractableHandlerRef.h"
 #include "economy/currency/GoldModule.h"
 #include "economy/products/StoreProductConfigs.h"
+#include "engine/render/Camera.h"
 #include "floor/delivery/DeliveryModule.h"
 #include "floor/interaction/InteractableHandler.h"
 #include "floor/placement/ObjectPlaceable.h"
 #include "floor/placement/ObjectPlacerController.h"
+#include "floor/player/Player.h"
+#include "floor/player/PlayerControllerConfigurationSO.h"
+#include "floor/player/PlayerLook.h"
 #include "floor/racks/InteractableStash.h"
 #include "floor/racks/RackGroup.h"
 #include "floor/racks/RacksModule.h"
@@ -46,6 +50,28 @@ protected:
     {
         const auto text = Saved(SaveKey::PlacementObjectData).stringContainer.GetValue(Record::SaveName);
         return Json::Parse(text.value_or("[]")).template As<std::vector<Record>>();
+    }
+
+    static Node& Body() { return *Find<Player>().node; }
+    static Vec3 Eye() { return Camera::Main()->node->Position(); }
+
+    static void StandAt(Vec3 feet)
+    {
+        Body().SetPosition({feet.x, Body().Position().y, feet.z});
+        RunFor(0.2);
+    }
+
+    /// Turns the view there by look input, and waits for it to settle.
+    static void LookAt(Vec3 point)
+    {
+        const Vec3 way = point - Eye();
+        const Vec2 wanted(glm::degrees(std::atan2(-way.y, glm::length(Flat(way)))),
+                          glm::degrees(std::atan2(way.x, way.z)));
+        const Vec2 now = PlayerLook::Instance().TargetAngles();
+        const float degreesPerPixel = PlayerControllerConfigurationSO::Instance().CameraLook.MouseSensitivity;
+        PlayerLook::Instance().CameraRotation(Vec2(std::remainder(wanted.y - now.y, 360.0f), now.x - wanted.x) /
+                                              degreesPerPixel);
+        RunFor(1);
     }
 
     void Reboot()

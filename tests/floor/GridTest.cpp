@@ -1,6 +1,7 @@
 #include "floor/grid/Grid.h"
 
 #include "engine/EngineTest.h"
+#include "engine/core/VectorText.h"
 
 namespace
 {
@@ -48,5 +49,32 @@ TEST_F(GridTest, SpreadsTheLeftoverAndHasNoCellLargerThanItself)
     grid.SetCellSize({0.3f, 0.6f, 0.1f});
     EXPECT_TRUE(WasLogged("Rebuilding failed! Cell count: 3x0x3"));
     EXPECT_EQ(grid.GetFreeCellCount(), 0);
+}
+TEST_F(GridTest, CountsWholeCellsOnEveryAxis)
+{
+    const struct
+    {
+        Vec3 volume, cell;
+        int cells;
+    } cases[] = {{Vec3(1), Vec3(0.2f), 125},
+                 {{1, 0.5f, 0.3f}, {0.25f, 0.5f, 0.1f}, 12},
+                 {{0.3f, 1, 1}, Vec3(0.1f), 300},
+                 {{0.99f, 1, 1}, Vec3(0.2f), 100}};
+    for (const auto& [volume, cell, cells] : cases)
+        EXPECT_EQ(MakeGrid(volume, cell).GetFreeCellCount(), cells) << fmt::format("{} by {}", volume, cell);
+}
+
+TEST_F(GridTest, AFailedRebuildLeavesNoCellToTake)
+{
+    Grid& grid = MakeGrid({2, 1, 3}, Vec3(1));
+    const Vec3 first = Put(grid).node->Position();
+    grid.SetCellSize({1, 2, 1});
+    EXPECT_TRUE(WasLogged("Invalid cell size: (1.00, 2.00, 1.00)"));
+    EXPECT_EQ(grid.GetFreeCellCount(), 0);
+    EXPECT_EQ(grid.GetEmptyCellPosition(), first);
+    EXPECT_TRUE(WasLogged("Grid is full"));
+
+    grid.SetCellSize(Vec3(1));
+    EXPECT_EQ(grid.GetFreeCellCount(), 5) << "the object added before is still there";
 }
 }

@@ -31,7 +31,8 @@ TEST_F(PlacementTest, ARackNeedsFloorWhereNothingSolidStandsAndNotTheDoorway)
 {
     AddRack({4, 0, 8});
     Node& rack = *AddRack({-4, 0, 8}).node;
-    Move(rack);
+    // Moving anything shows every room; this one is then put where each case wants it.
+    Move(*AddOpenBox(Cereal)->node);
     const struct
     {
         const char* where;
@@ -50,8 +51,17 @@ TEST_F(PlacementTest, ARackNeedsFloorWhereNothingSolidStandsAndNotTheDoorway)
                  {"beside the door", {-2.3f, 0, 0.4f}, 180, true}};
     const auto& zone = *rack.Require<ObjectPlaceable>()._triggerZone;
     for (const auto& [where, position, yaw, isFree] : spots)
-        EXPECT_EQ(zone.IsFreeAt(position, Euler(0, yaw, 0)), isFree) << where;
+    {
+        rack.SetPose(position, Euler(0, yaw, 0));
+        Step(2);
+        EXPECT_EQ(zone.CanPlacement, isFree) << where;
+    }
+}
 
+TEST_F(PlacementTest, LookingAtNoFloorRulesTheSpotOutAndThePlaceActionDoesNothing)
+{
+    Move(*AddRack({-4, 0, 8}).node);
+    Step(2);
     Placer().OnMoveOrPlace();
     EXPECT_TRUE(Placer().CurrentPlaceableObject) << "the player looks at no floor";
     EXPECT_FALSE(Find<MoveObjectUI>()._placeButton->interactable);
@@ -69,8 +79,10 @@ TEST_F(PlacementTest, TwoRacksJustInsideTheDoorWouldShutTheCustomersOut)
     RackGroup& small = AddRack({1.35f, 0, 0.35f});
     RunFor(1);
     EXPECT_FALSE(pathIsOpen());
+    Move(*AddOpenBox(Cereal)->node);
+    Step(2);
     for (RackGroup* rack : {&big, &small})
-        EXPECT_FALSE(rack->node->Require<ObjectPlaceable>()._triggerZone->IsFreeAt(rack->node->Position(), {}));
+        EXPECT_FALSE(rack->node->Require<ObjectPlaceable>()._triggerZone->CanPlacement);
 }
 
 TEST_F(PlacementTest, QuittingInMidMoveKeepsTheOldSpot)
@@ -154,6 +166,23 @@ TEST_F(PlacementTest, ARackOpenedOnTheWayToTheRegisterWaitsUntilThePlayerLeavesI
     EXPECT_FALSE(move.IsActive());
     Find<MoveObjectUI>().SellObject();
     EXPECT_TRUE(move.IsActive());
+}
+
+TEST_F(PlacementTest, ATurnAndAPlaceInOneFrameDoNotPutARackInsideAnother)
+{
+    AddRack({4, 0, 8}).node->SetAngles({0, 180, 0});
+    Node& rack = *AddRack({-4, 0, 8}).node;
+    Move(rack);
+    StandAt({4, 0, 11});
+    LookAt({4, 0, 8.65f});
+    Step(2);
+    ASSERT_TRUE(Placer().CurrentPlaceableObject->CanPlaced()) << "back to back";
+
+    Find<MoveObjectUI>().RotateRight();
+    Find<MoveObjectUI>().PlaceObject();
+    Step(2);
+    ASSERT_TRUE(Placer().CurrentPlaceableObject);
+    EXPECT_FALSE(Placer().CurrentPlaceableObject->CanPlaced()) << "turned, it stands in the other rack";
 }
 
 }

@@ -19,28 +19,6 @@ class ReachTest : public FloorTest
 protected:
     ReachTest() { Boot(); }
 
-    static Node& Body() { return *Find<Player>().node; }
-    static Vec3 Eye() { return Camera::Main()->node->Position(); }
-
-    static void StandAt(Vec3 feet)
-    {
-        Body().SetPosition({feet.x, Body().Position().y, feet.z});
-        RunFor(0.2);
-    }
-
-    /// Turns the view there by look input, and waits for it to settle.
-    static void LookAt(Vec3 point)
-    {
-        const Vec3 way = point - Eye();
-        const Vec2 wanted(glm::degrees(std::atan2(-way.y, glm::length(Flat(way)))),
-                          glm::degrees(std::atan2(way.x, way.z)));
-        const Vec2 now = PlayerLook::Instance().TargetAngles();
-        const float degreesPerPixel = PlayerControllerConfigurationSO::Instance().CameraLook.MouseSensitivity;
-        PlayerLook::Instance().CameraRotation(Vec2(std::remainder(wanted.y - now.y, 360.0f), now.x - wanted.x) /
-                                              degreesPerPixel);
-        RunFor(1);
-    }
-
     static Ref<Node> Selected()
     {
         const Ref<ISelectable> selection = Service<SelectionSystemController>().CurrentSelectable;

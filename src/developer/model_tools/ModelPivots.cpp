@@ -1,10 +1,11 @@
 #include "developer/model_tools/ModelPivots.h"
 
+#include "engine/core/VectorText.h"
 #include "engine/render/MeshRenderer.h"
 
 static Vec3 Logged(std::string_view what, Vec3 point)
 {
-    Log::Info("{}({:.2f}, {:.2f}, {:.2f})", what, point.x, point.y, point.z);
+    Log::Info("{}{}", what, point);
     return point;
 }
 

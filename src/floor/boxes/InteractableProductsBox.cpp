@@ -1,5 +1,6 @@
 #include "floor/boxes/InteractableProductsBox.h"
 
+#include "engine/core/VectorText.h"
 #include "engine/tween/Tweens.h"
 #include "floor/grid/Grid.h"
 #include "floor/products/StoreProductSpawner.h"
@@ -24,7 +25,7 @@ void InteractableProductsBox::Fill(const StoreProductSpawner& spawner)
         {
             const Vec3 size = product->GridObject()->Size();
             grid->SetCellSize(size);
-            Log::Info("Set cell size - {0}", fmt::format("({:.2f}, {:.2f}, {:.2f})", size.x, size.y, size.z));
+            Log::Info("Set cell size - {0}", size);
         }
         Log::Info("Add product to interactable box");
         ProductObjects.Add(product);

@@ -1,16 +1,20 @@
 #include "floor/grid/Grid.h"
 
+#include "engine/core/VectorText.h"
+
 namespace Systems::ObjectGridSystem
 {
 
 Vec3i Grid::CellsIn(Vec3 volume, Vec3 cell)
 {
+    // An integer holds no infinite or negative quotient.
     if (glm::any(glm::lessThanEqual(cell, Vec3(0))))
         return Vec3i(0);
-    // An exact fit must not lose a cell to rounding.
-    return glm::max(Vec3i(glm::floor(volume / cell + 1e-5f)), 0);
+    return glm::max(Vec3i(glm::floor(volume / cell)), 0);
 }
 
+// A shelf may be given products in the frame it is made, before it starts; a rebuild then would forget the cells of
+// those still on their way to them.
 void Grid::OnCreate()
 {
     if (_occupiedCells.empty())
@@ -27,7 +31,7 @@ void Grid::SetCellSize(Vec3 size)
 {
     cellSize = size;
     if (!RebuildGridStructure())
-        Log::Error("Invalid cell size: {0}", fmt::format("({:.2f}, {:.2f}, {:.2f})", size.x, size.y, size.z));
+        Log::Error("Invalid cell size: {0}", size);
 }
 
 bool Grid::RebuildGridStructure()

@@ -1,14 +1,13 @@
 #include "floor/placement/ObjectPlaceable.h"
 
-#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "floor/GameLayers.h"
 #include "floor/boxes/InteractableProductsBox.h"
 #include "floor/boxes/InteractableRackBox.h"
 #include "floor/placement/ObjectPlacerController.h"
 #include "floor/placement/ObjectTriggerZone.h"
 #include "floor/racks/RackGroup.h"
-#include "floor/selection/ResponsiveSelectableObject.h"
 
 namespace Systems::PlaceableObjectSystem
 {
@@ -40,40 +39,30 @@ void ObjectPlaceable::MovementEnable(bool enable)
     if (enable)
         RefreshRecord();
     _isMoving = enable;
-    DrawOnTop(enable);
     if (enable)
-    {
         _placementPreview->SetTransparentMaterial();
-        return SuspendPresence();
-    }
-    _placementPreview->SetOriginMaterials();
-    if (_box)
-        _box->OnRelease();
-    for (const Ref<Behaviour>& part : std::exchange(_suspended, {}))
-        if (part)
-            part->SetEnabled(true);
-    if (std::exchange(_isFreshlyUnpacked, false))
+    DrawOnTop(enable);
+    if (!enable)
+        _placementPreview->SetOriginMaterials();
+    for (const Ref<Collider>& collider : _colliders)
+        if (collider)
+            collider->SetTrigger(enable);
+    if (_rigidbody)
+        _rigidbody->SetKinematic(enable || _defaultKinematicState);
+    if (enable && _triggerZone)
+        _triggerZone->ObjectPlaceable = this;
+    if (!enable && std::exchange(_isFreshlyUnpacked, false))
         _boxLoaderData.reset();
-}
-
-void ObjectPlaceable::SuspendPresence()
-{
-    if (_box)
-        return _box->OnTake();
-    for (const Ref<Behaviour>& part : node->GetAllInTree<Behaviour>())
-    {
-        const bool isFelt = part.As<Collider>() || part.As<NavObstacle>() || part.As<ResponsiveSelectableObject>();
-        if (!isFelt || !part->IsEnabled())
-            continue;
-        part->SetEnabled(false);
-        _suspended.push_back(part);
-    }
 }
 
 void ObjectPlaceable::OnStart()
 {
     RecordLayers(*node);
     RefreshRecord();
+    _colliders = node->GetAllInTree<Collider>();
+    std::erase_if(_colliders, [](const Ref<Collider>& collider) { return !collider->IsEnabled(); });
+    _rigidbody = node->Get<RigidBody>();
+    _defaultKinematicState = _rigidbody && _rigidbody->IsKinematic();
 }
 
 void ObjectPlaceable::RecordLayers(Node& part)
@@ -95,17 +84,13 @@ void ObjectPlaceable::DrawOnTop(bool isOnTop)
 
 void ObjectPlaceable::ForceDisableCanPlaced(bool disable)
 {
-    if (_triggerZone)
-    {
+    if (_triggerZone && _triggerZone->GetCurrentForceDisableState() != disable)
         _triggerZone->ForceDisableCanPlacement(disable);
-        _triggerZone->Check();
-    }
-    _placementPreview->ApplyFeedbackToPreview(CanPlaced());
 }
 
 bool ObjectPlaceable::CanPlaced() const
 {
-    return !_triggerZone || _triggerZone->CanPlacement;
+    return !_triggerZone || (_triggerZone->CanPlacement && _triggerZone->IsTurnSeen());
 }
 
 Decimal ObjectPlaceable::GetRackPrice() const

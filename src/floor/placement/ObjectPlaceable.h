@@ -7,6 +7,12 @@
 
 class InteractableBox;
 
+namespace engine
+{
+class Collider;
+class RigidBody;
+}
+
 namespace Systems::PlaceableObjectSystem
 {
 
@@ -16,11 +22,11 @@ class ObjectPlaceable : public Behaviour
 public:
     void Construct(ObjectPlacerController& objectPlacerController);
 
-    /// Turns it into a ghost that nothing bumps into, and back.
+    /// Turns it into a ghost that everything passes through, and back.
     void MovementEnable(bool enable);
     /// Shows it over the rest of the world, so that it never sinks into a wall.
     void DrawOnTop(bool isOnTop);
-    /// For a ghost, wherever it is now. `disable` rules the spot out whatever is there.
+    /// `disable` rules the spot out whatever is there.
     void ForceDisableCanPlaced(bool disable);
     bool CanPlaced() const;
     /// It is neither being moved, nor a rack that has yet to be put down for the first time.
@@ -35,6 +41,7 @@ public:
     void RefreshRecord();
     const std::optional<BoxLoaderData>& BoxRecord() const { return _boxLoaderData; }
     const std::optional<RackLoaderData>& RackRecord() const { return _rackLoaderData; }
+    PlaceableObjectSystem::PlacementPreview& PlacementPreview() { return *_placementPreview; }
 
     Material previewMaterialPrefab;
     /// May be empty: it can then be put down anywhere.
@@ -48,13 +55,14 @@ private:
     void OnStatePlacement(bool active);
     void SetBoxLoaderData();
     void SetRackLoaderData();
-    void SuspendPresence();
 
-    std::optional<PlacementPreview> _placementPreview;
+    std::optional<PlaceableObjectSystem::PlacementPreview> _placementPreview;
     /// Each part's own layer, as it was when the object started.
     std::vector<std::pair<Ref<Node>, Layer>> layersMap;
-    /// What SuspendPresence has switched off.
-    std::vector<Ref<Behaviour>> _suspended;
+    /// Those that were on when it started.
+    std::vector<Ref<Collider>> _colliders;
+    Ref<RigidBody> _rigidbody;
+    bool _defaultKinematicState = false;
     bool _isMoving = false;
     bool _isFreshlyUnpacked = false;
     std::optional<BoxLoaderData> _boxLoaderData;

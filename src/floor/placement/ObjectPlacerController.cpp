@@ -12,6 +12,7 @@
 #include "floor/interaction/InteractionSystemController.h"
 #include "floor/placement/MoveObjectUI.h"
 #include "floor/placement/ObjectPlaceable.h"
+#include "floor/placement/ObjectTriggerZone.h"
 #include "ui/windows/HudManager.h"
 
 namespace Systems::PlaceableObjectSystem
@@ -35,7 +36,6 @@ void ObjectPlacerController::OnMoveOrPlace()
 {
     if (CurrentPlaceableObject)
     {
-        MoveToView(); // It may have been turned since its spot was last checked.
         if (!CurrentPlaceableObject->CanPlaced())
             return;
         SetObjectForPlacement(nullptr);
@@ -70,8 +70,11 @@ bool ObjectPlacerController::CanStartMoving() const
 
 void ObjectPlacerController::RotateObject(float degrees)
 {
-    if (CurrentPlaceableObject)
-        CurrentPlaceableObject->node->Rotate({0, degrees, 0});
+    if (!CurrentPlaceableObject)
+        return;
+    CurrentPlaceableObject->node->Rotate({0, degrees, 0});
+    if (const Ref<ObjectTriggerZone>& zone = CurrentPlaceableObject->_triggerZone)
+        zone->Turned();
 }
 
 Task<> ObjectPlacerController::FollowView()

@@ -2,10 +2,10 @@
 
 #include "app/Namespaces.h"
 #include "engine/Engine.h"
-#include "engine/core/Geometry.h"
 
 namespace engine
 {
+class Collider;
 class MeshRenderer;
 }
 
@@ -18,24 +18,32 @@ class NoRackZone : public Behaviour
 };
 
 /// The room that a placeable object claims: the trigger on its node, shown on the floor while anything is moved.
-/// Nothing solid may stand in that room, and no rack in a NoRackZone.
+/// Whatever solid comes into that room, or a NoRackZone into a rack's, rules the spot out until it leaves.
 class ObjectTriggerZone : public Behaviour
 {
 public:
-    /// Looks at what is in the way where the object is now, and tints the footprint. The footprints share their
-    /// material, so all of them take the tint.
-    void Check();
-    void ForceDisableCanPlacement(bool disable) { _forceDisableCanPlacement = disable; }
+    /// While set, the spot is ruled out whatever is there.
+    void ForceDisableCanPlacement(bool disable);
     bool GetCurrentForceDisableState() const { return _forceDisableCanPlacement; }
-    /// Whether the object could stand with that pose.
-    bool IsFreeAt(Vec3 position, Quat rotation) const;
+    /// Until the next physics step the room tells of where the object stood before the turn.
+    void Turned() { _isTurnSeen = false; }
+    bool IsTurnSeen() const { return _isTurnSeen; }
 
     bool CanPlacement = true;
     bool isRack = false;
     Ref<MeshRenderer> placementGrid;
+    /// The object whose move last showed this room.
+    Ref<PlaceableObjectSystem::ObjectPlaceable> ObjectPlaceable;
 
 private:
+    void OnCreate() override;
+    void OnPhysicsStep() override { _isTurnSeen = true; }
+    void Touched(const Collider& other, bool isInside);
+    bool Counts(const Collider& other) const;
+    void Show(bool canPlacement);
+
     bool _forceDisableCanPlacement = false;
+    bool _isTurnSeen = true;
 };
 
 }

@@ -1,5 +1,8 @@
 #include "engine/injection/Container.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "floor/GameLayers.h"
 #include "floor/boxes/InteractableBox.h"
 #include "floor/placement/ObjectPlaceable.h"
 #include "floor/placement/ObjectPlacerController.h"
@@ -18,10 +21,23 @@ Ref<ObjectPlaceable> Moved()
     return Service<ObjectPlacerController>().CurrentPlaceableObject;
 }
 
+/// Whether the moved rack would find nothing in its way there: nothing solid, and no zone kept clear of racks.
+bool LooksFree(const RackSpot& spot)
+{
+    const Node& zone = *Moved()->_triggerZone->node;
+    const BoxCollider& room = zone.Require<BoxCollider>();
+    const Quat rotation = Euler(0, spot.yaw, 0);
+    const auto inTheRoom = Physics::OverlapBox(spot.position + rotation * room.Center(), room.Size(), rotation,
+                                               LayerMask::AllBut({GameLayers::Floor}));
+    return std::ranges::none_of(inTheRoom, [&](const Ref<Collider>& other) {
+        return !other->node->IsInside(*zone.Parent()) && (!other->IsTrigger() || other->node->Get<NoRackZone>());
+    });
+}
+
 std::optional<RackSpot> FreeSpot()
 {
     for (const RackSpot& spot : HallPlan())
-        if (Moved()->_triggerZone->IsFreeAt(spot.position, Euler(0, spot.yaw, 0)))
+        if (LooksFree(spot))
             return spot;
     return std::nullopt;
 }
