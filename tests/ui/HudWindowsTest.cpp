@@ -349,3 +349,17 @@ TEST_F(HudWindowsTest, TheLevelLabelSpeaksTheLanguageChosenMeanwhile)
     ReachLevel(2);
     EXPECT_EQ(display.valueText->Text(), "Nivel 2");
 }
+
+/// The shelves save a new price only while one of them holds the product, and customers may have emptied them by then.
+TEST_F(HudWindowsTest, APriceConfirmedWhileNoShelfHoldsItIsKept)
+{
+    const StoreProductStruct cereal = StoreProductConfigs::StoreProducts().front();
+    OpenPriceSetter(cereal);
+    Click("+1");
+    Click("Price/Confirm");
+    RunFor(0.5);
+    Restart();
+    Boot();
+    Step(2);
+    EXPECT_EQ(Service<StoreProductConfigs>().PriceProperty().At(cereal.id), cereal.basicPrice() + 1);
+}
