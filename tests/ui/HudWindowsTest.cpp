@@ -9,6 +9,7 @@
 #include "ui/HudTest.h"
 #include "ui/hud/DayNightSubscriber.h"
 #include "ui/hud/DeliveryUISubscriber.h"
+#include "ui/hud/LevelUISubscriber.h"
 #include "ui/hud/UIPriceSetter.h"
 #include "ui/milestones/BackstageCurtain.h"
 #include "ui/milestones/NewLevelWindow.h"
@@ -335,4 +336,30 @@ TEST_F(HudWindowsTest, TheSettingsAreLaidOutAlikeInEveryLanguage)
         ASSERT_NE(LocalizationSystem::CurrentLanguageFileName(), "English.json");
         expectAsInEnglish(layout(), fmt::format("{0} from the start", code));
     }
+}
+
+/// The level is a formatted text, which no key of the label's own brings into a newly chosen language.
+TEST_F(HudWindowsTest, TheLevelLabelSpeaksTheLanguageChosenMeanwhile)
+{
+    const auto& display = FindWhere<UI::UISubscribers::LevelUISubscriber>(
+        [](const auto& each) { return !dynamic_cast<const UI::UISubscribers::ProgressLevelUISubscriber*>(&each); });
+    EXPECT_EQ(display.valueText->Text(), "Level 1");
+    LocalizationSystem::SetLanguage("Spanish.json");
+    EXPECT_EQ(display.valueText->Text(), "Nivel 1");
+    ReachLevel(2);
+    EXPECT_EQ(display.valueText->Text(), "Nivel 2");
+}
+
+/// The shelves save a new price only while one of them holds the product, and customers may have emptied them by then.
+TEST_F(HudWindowsTest, APriceConfirmedWhileNoShelfHoldsItIsKept)
+{
+    const StoreProductStruct cereal = StoreProductConfigs::StoreProducts().front();
+    OpenPriceSetter(cereal);
+    Click("+1");
+    Click("Price/Confirm");
+    RunFor(0.5);
+    Restart();
+    Boot();
+    Step(2);
+    EXPECT_EQ(Service<StoreProductConfigs>().PriceProperty().At(cereal.id), cereal.basicPrice() + 1);
 }

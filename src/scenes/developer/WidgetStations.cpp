@@ -44,7 +44,6 @@ void AddToggleLooks(const kit::Box& window)
     auto row = Exhibit(window, "BasicToggleTween");
     auto& stretch = kit::Switch(row).node->Add<BasicToggleTween>();
     stretch.targetObject = swatch(row).widget;
-    stretch.preservePivotPosition = false;
 
     row = Exhibit(window, "UITabTween");
     const Ref<Toggle> tabToggle = kit::Switch(row).toggle;
@@ -71,7 +70,7 @@ void AddWidgetEffects(const kit::Box& window)
     auto row = Exhibit(window, "MoveToTargetOnEnable");
     const auto slide = kit::SecondaryButton(row, "Slide in").Width(170);
     const auto star = kit::Picture(kit::Area(row).Size(64, 64), "pictures/icons/star.png", 64);
-    star.node->Add<MoveToTargetOnEnable>().startOffset = {230, 0, 0};
+    star.node->Add<MoveToTargetOnEnable>();
     slide.OnClick(star.node, [star] { star.node->SetActive(false).SetActive(true); });
 
     row = Exhibit(window, "LoadingBarMinigame");
@@ -98,9 +97,12 @@ void AddWidgetEffects(const kit::Box& window)
 
     row = Exhibit(window, "LineBreakerByCharacters");
     const auto write = kit::SecondaryButton(row, "Write").Width(170);
-    const auto text = kit::Text(row, "Short", TextStyles::Paragraph.Sized(18)).Grow();
-    text.node->Add<LineBreakerByCharacters>().maxCharsPerLine = 16;
-    write.OnClick(text.node, [text] { text.label->SetText("No line has more than sixteen letters"); });
+    // Under the row, where a line of fifty letters has room.
+    const auto text = kit::Text(window, "Short", TextStyles::Paragraph.Sized(18));
+    text.node->Add<LineBreakerByCharacters>();
+    write.OnClick(text.node, [text] {
+        text.label->SetText("A line holds at most fifty letters, so this long sentence goes on to the next line");
+    });
 }
 
 void AddLevelTrack(const kit::Box& window)

@@ -38,7 +38,7 @@ public:
     void CheckUnlock();
     /// Whether it is owned, or the licence that it builds on is.
     bool CheckUnlockItem() const;
-    virtual void ChangeButtonState(ButtonState state);
+    void ChangeButtonState(ButtonState state);
     void ClickBuy();
 
     /// On the button, in place of the price, once it is owned.

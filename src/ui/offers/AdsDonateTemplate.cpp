@@ -33,10 +33,7 @@ void AdsDonateTemplate::SetData(const AdsDonateItem& item, AdsSystem& adsSystem,
 
 void AdsDonateTemplate::Select()
 {
-    _adsSystemRef->ShowRewardedAds([card = Ref(this)] {
-        if (card)
-            card->GrantRewards();
-    });
+    _adsSystemRef->ShowRewardedAds([card = Ref(this)] { card->GrantRewards(); });
 }
 
 void AdsDonateTemplate::GrantRewards()

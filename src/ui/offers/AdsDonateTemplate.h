@@ -23,7 +23,7 @@ public:
     void Select();
 
     Ref<Label> priceText;
-    /// Each of these three sits in a chip with its icon, which is hidden when that reward is 0.
+    /// Each of these three is hidden, with whatever it holds, when that reward is 0.
     Ref<Label> hardCurrencyText;
     Ref<Label> softCurrencyText;
     Ref<Label> expCurrency;

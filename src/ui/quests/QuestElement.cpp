@@ -40,7 +40,6 @@ void QuestElement::UpdateVisuals()
     titleText->SetText(quest.GetLocalizedTitle());
     progressText->SetText(fmt::format("{0}/{1}", quest.CurrentProgress, quest.RequiredProgress));
     rewardText->SetText(fmt::format("{0}", quest.MoneyReward));
-    Tweens::KillAll(progressFillImage);
     Tweens::SlideTo(progressFillImage, float(quest.CurrentProgress) / float(quest.RequiredProgress), 0.5f);
     claimButton->interactable = quest.IsCompleted && !quest.IsClaimed;
     completionIcon->SetActive(quest.IsClaimed);

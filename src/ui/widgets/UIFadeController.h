@@ -18,7 +18,7 @@ public:
     Ref<CanvasGroup> canvasGroup;
 
 private:
-    Task<> Fade(bool in);
+    Routine Fade(bool in);
 
     Task<> _fadeCoroutine;
 };

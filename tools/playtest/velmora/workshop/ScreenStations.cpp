@@ -71,14 +71,17 @@ void TryWidgetEffects(Tour& tour)
     tour.Work("Widget effects");
     test.Wait(1.1);
     const Node& star = *TapRow(test, "MoveToTargetOnEnable").GetInTree<MoveToTargetOnEnable>()->node;
-    test.Expect(star.LocalPosition().x > 100, "the star starts from the side");
+    test.Expect(star.LocalPosition().y < -5, "the star starts from below");
     const auto bar = TapRow(test, "LoadingBarMinigame").GetInTree<LoadingBarMinigame>();
     const auto glow = TapRow(test, "OutlineShadow").GetInTree<OutlineShadow>();
-    const Node& text = *TapRow(test, "LineBreakerByCharacters").GetInTree<LineBreakerByCharacters>()->node;
+    const Node& text =
+        *TapRow(test, "LineBreakerByCharacters").Parent()->GetInTree<LineBreakerByCharacters>(Search::All)->node;
     test.Wait(0.8);
-    test.Expect(std::abs(star.LocalPosition().x) < 1, "the star has slid into place");
+    test.Expect(std::abs(star.LocalPosition().y) < 1, "the star has slid into place");
     test.Expect(glow->outlineImage->color.a < 0.9f, "the glow pulses");
-    test.Expect(text.Require<Label>().Text() == "No line has more\nthan sixteen\nletters", "the text is broken");
+    test.Expect(text.Require<Label>().Text() ==
+                    "A line holds at most fifty letters, so this long\nsentence goes on to the next line",
+                "the text is broken");
     test.Expect(bar->node->Require<Image>().FillAmount() < 0.8f, "the bar drains");
     tour.Shot();
     test.Until("the empty bar goes", [&] { return !bar; }, 3);
