@@ -114,6 +114,8 @@ TEST_F(Customers, PayOnceWhenTheQueueIsKnockedOver)
     RagdollOf(second).OnAttack();
     Sell(); // The queue moves while both are lying.
     EXPECT_EQ(Money(), 1024);
+    // The walks of the two lying customers fail, "Agent is disabled"; each walks on once she has stood up.
+    expectedUncaught = 2;
     Sell();
     EXPECT_EQ(Money(), 1042);
     EXPECT_EQ(lists, 2);
@@ -171,6 +173,8 @@ TEST_F(Customers, BuyWhatTheyCameForWhenKnockedOverTakingIt)
     RunFor(0.5);
     RagdollOf(customer).OnAttack(); // While she waits with the product in her hand.
     Sell();
+    // Her walk to the queue, set out while she lies, fails ("Agent is disabled"); the stand-up sends her again.
+    expectedUncaught = 1;
     EXPECT_EQ(Money(), 1006);
     EXPECT_EQ(rack.InteractableStashes.front()->GetCountProductInStash(), 2);
 }

@@ -46,7 +46,7 @@ void RagdollController::ToggleRagdoll(bool state)
     // A fall ends a stand-up under way, but a body already lying goes on counting its time on the ground.
     _standUpCoroutine.Stop();
     ragdollEnabled = state;
-    _parent->Require<NavMeshAgentController>().SetKnockedDown(true);
+    _parent->Require<NavMeshAgentController>().DisableAgent();
 
     animator->SetEnabled(!state);
     _capsuleCollider->SetEnabled(!state);
@@ -104,7 +104,7 @@ Routine RagdollController::StandUp()
     animator->SetTrigger("StandUpFromGround");
     co_await Seconds(SecondsStandingUp);
 
-    _parent->Require<NavMeshAgentController>().SetKnockedDown(false);
+    _parent->Require<NavMeshAgentController>().EnableAgent();
     if (const auto character = _parent->Get<NPCStateMachine>())
         character->ResetState();
     OnStandUpCompleated();
