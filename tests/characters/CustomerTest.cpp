@@ -114,8 +114,9 @@ TEST_F(Customers, PayOnceWhenTheQueueIsKnockedOver)
     RagdollOf(second).OnAttack();
     Sell(); // The queue moves while both are lying.
     EXPECT_EQ(Money(), 1024);
-    // The walks of the two lying customers fail, "Agent is disabled"; each walks on once she has stood up.
-    expectedUncaught = 2;
+    // Moving up switches the agent on; the walk of the first, set out while she lies, fails ("Agent is disabled"),
+    // and she walks on once she has stood up.
+    expectedUncaught = 1;
     Sell();
     EXPECT_EQ(Money(), 1042);
     EXPECT_EQ(lists, 2);
@@ -173,8 +174,6 @@ TEST_F(Customers, BuyWhatTheyCameForWhenKnockedOverTakingIt)
     RunFor(0.5);
     RagdollOf(customer).OnAttack(); // While she waits with the product in her hand.
     Sell();
-    // Her walk to the queue, set out while she lies, fails ("Agent is disabled"); the stand-up sends her again.
-    expectedUncaught = 1;
     EXPECT_EQ(Money(), 1006);
     EXPECT_EQ(rack.InteractableStashes.front()->GetCountProductInStash(), 2);
 }
