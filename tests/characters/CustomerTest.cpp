@@ -11,6 +11,7 @@
 #include "floor/delivery/DeliveryModule.h"
 #include "floor/placement/ObjectPlaceable.h"
 #include "floor/player/Player.h"
+#include "floor/racks/InteractableStash.h"
 
 using Customers = TradeTest;
 
@@ -189,4 +190,25 @@ TEST_F(Customers, CannotBeSentAwayWhereTheStreetHasNoEnd)
     ends = street;
     RunFor(5);
     EXPECT_TRUE(customer) << "she stays where she is";
+}
+
+TEST_F(Customers, TakeFromTheFrontOfAShelfHoweverItsRackIsTurned)
+{
+    for (const float yaw : {0.f, 90.f, 180.f, 270.f})
+    {
+        RackGroup& rack = AddRack(3);
+        rack.node->SetRotation(Euler(0, yaw, 0));
+        Step(2);
+        const auto customer = SendCustomer(1);
+        const BasketProducts& basket = *customer->node->GetInTree<BasketProducts>(Search::All);
+        ASSERT_TRUE(RunUntil([&] { return basket.Count() == 1; }, 40));
+        const InteractableStash& shelf = *rack.InteractableStashes.front();
+        const Vec3 front = Normalized(Flat(shelf.standPoint->Position() - shelf.node->Position()));
+        const Vec3 taker = Normalized(Flat(customer->node->Position() - shelf.node->Position()));
+        EXPECT_GT(glm::dot(front, taker), 0.9f) << "she reached in from the side or the back, rack turned " << yaw;
+        Sell();
+        ASSERT_TRUE(RunUntil([&] { return !customer; }, 40));
+        rack.node->Destroy();
+        Step(2);
+    }
 }
