@@ -1,12 +1,14 @@
 #include "app/refs/PlayerRef.h"
 #include "characters/TradeTest.h"
 #include "characters/avatars/CharacterAvatar.h"
+#include "characters/avatars/NpcIndicator.h"
 #include "characters/customers/AddBasketProductsState.h"
 #include "characters/customers/NoProductState.h"
 #include "characters/states/GoAwayAndDestroySelfState.h"
 #include "characters/way_points/AILocationWayPoints.h"
 #include "economy/day/CounterModule.h"
 #include "economy/day/OpenCloseModule.h"
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavObstacle.h"
 #include "floor/delivery/DeliveryModule.h"
 #include "floor/placement/ObjectPlaceable.h"
@@ -210,5 +212,23 @@ TEST_F(Customers, TakeFromTheFrontOfAShelfHoweverItsRackIsTurned)
         ASSERT_TRUE(RunUntil([&] { return !customer; }, 40));
         rack.node->Destroy();
         Step(2);
+    }
+}
+
+TEST_F(Customers, ShowTheirIconOnlyOverTheirBody)
+{
+    const auto sad = SendCustomer(1);
+    ASSERT_TRUE(RunUntilIn<NoProductState>(sad));
+    RunFor(15);
+    const NpcIndicator& indicator = *sad->CharacterAvatar().CharacterContainer().NpcIndicator;
+    const Node& hips = sad->CharacterAvatar().Animator().Bone("Hips");
+    ASSERT_TRUE(indicator.indicator->IsActiveInHierarchy());
+    RagdollOf(sad).OnAttack();
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        Step(1);
+        if (indicator.indicator->IsActiveInHierarchy())
+            EXPECT_LT(glm::distance(Flat(indicator.node->Position()), Flat(hips.Position())), 0.5f)
+                << "frame " << frame;
     }
 }

@@ -85,11 +85,9 @@ void RagdollController::SetIsBeingCarried(bool isBeingCarried)
 Routine RagdollController::TryToStand()
 {
     constexpr float GroundReach = 4;
-    // The navigation mesh may run a little under the floor.
-    constexpr float Clearance = 0.2f;
     for (float elapsed = 0; elapsed < SecondsLying; co_await NextPhysicsStep())
     {
-        const Ray down{_parent->Position() + Axis::Up * Clearance, Axis::Down};
+        const Ray down{_parent->Position(), Axis::Down};
         elapsed = Physics::Raycast(down, GroundReach) ? elapsed + Time::PhysicsStep() : 0;
     }
     ToggleRagdoll(false);
@@ -110,11 +108,9 @@ Routine RagdollController::StandUp()
     OnStandUpCompleated();
 }
 
-// Only to where it could have walked, so that a body thrown over a wall is not lost.
 void RagdollController::MoveParentUnderHips(float yaw)
 {
     const Vec3 hips = _hipsBone->Position();
-    if (NavPath path; NavMesh::CalculatePath(_parent->Position(), Flat(hips), path))
-        _parent->Require<NavAgent>().Warp(path.corners.back());
-    _parent->SetRotation(Euler(0, yaw, 0));
+    _parent->SetPosition(hips).SetRotation(Euler(0, yaw, 0));
+    _parent->Require<NavAgent>().Warp(hips);
 }
