@@ -1,16 +1,19 @@
 #include "app/refs/PlayerRef.h"
 #include "characters/TradeTest.h"
 #include "characters/avatars/CharacterAvatar.h"
+#include "characters/avatars/NpcIndicator.h"
 #include "characters/customers/AddBasketProductsState.h"
 #include "characters/customers/NoProductState.h"
 #include "characters/states/GoAwayAndDestroySelfState.h"
 #include "characters/way_points/AILocationWayPoints.h"
 #include "economy/day/CounterModule.h"
 #include "economy/day/OpenCloseModule.h"
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavObstacle.h"
 #include "floor/delivery/DeliveryModule.h"
 #include "floor/placement/ObjectPlaceable.h"
 #include "floor/player/Player.h"
+#include "floor/racks/InteractableStash.h"
 
 using Customers = TradeTest;
 
@@ -114,6 +117,9 @@ TEST_F(Customers, PayOnceWhenTheQueueIsKnockedOver)
     RagdollOf(second).OnAttack();
     Sell(); // The queue moves while both are lying.
     EXPECT_EQ(Money(), 1024);
+    // Moving up switches the agent on; the walk of the first, set out while she lies, fails ("Agent is disabled"),
+    // and she walks on once she has stood up.
+    expectedUncaught = 1;
     Sell();
     EXPECT_EQ(Money(), 1042);
     EXPECT_EQ(lists, 2);
@@ -186,4 +192,43 @@ TEST_F(Customers, CannotBeSentAwayWhereTheStreetHasNoEnd)
     ends = street;
     RunFor(5);
     EXPECT_TRUE(customer) << "she stays where she is";
+}
+
+TEST_F(Customers, TakeFromTheFrontOfAShelfHoweverItsRackIsTurned)
+{
+    for (const float yaw : {0.f, 90.f, 180.f, 270.f})
+    {
+        RackGroup& rack = AddRack(3);
+        rack.node->SetRotation(Euler(0, yaw, 0));
+        Step(2);
+        const auto customer = SendCustomer(1);
+        const BasketProducts& basket = *customer->node->GetInTree<BasketProducts>(Search::All);
+        ASSERT_TRUE(RunUntil([&] { return basket.Count() == 1; }, 40));
+        const InteractableStash& shelf = *rack.InteractableStashes.front();
+        const Vec3 front = Normalized(Flat(shelf.standPoint->Position() - shelf.node->Position()));
+        const Vec3 taker = Normalized(Flat(customer->node->Position() - shelf.node->Position()));
+        EXPECT_GT(glm::dot(front, taker), 0.9f) << "she reached in from the side or the back, rack turned " << yaw;
+        Sell();
+        ASSERT_TRUE(RunUntil([&] { return !customer; }, 40));
+        rack.node->Destroy();
+        Step(2);
+    }
+}
+
+TEST_F(Customers, ShowTheirIconOnlyOverTheirBody)
+{
+    const auto sad = SendCustomer(1);
+    ASSERT_TRUE(RunUntilIn<NoProductState>(sad));
+    RunFor(15);
+    const NpcIndicator& indicator = *sad->CharacterAvatar().CharacterContainer().NpcIndicator;
+    const Node& hips = sad->CharacterAvatar().Animator().Bone("Hips");
+    ASSERT_TRUE(indicator.indicator->IsActiveInHierarchy());
+    RagdollOf(sad).OnAttack();
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        Step(1);
+        if (indicator.indicator->IsActiveInHierarchy())
+            EXPECT_LT(glm::distance(Flat(indicator.node->Position()), Flat(hips.Position())), 0.5f)
+                << "frame " << frame;
+    }
 }

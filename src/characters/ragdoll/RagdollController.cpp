@@ -46,7 +46,7 @@ void RagdollController::ToggleRagdoll(bool state)
     // A fall ends a stand-up under way, but a body already lying goes on counting its time on the ground.
     _standUpCoroutine.Stop();
     ragdollEnabled = state;
-    _parent->Require<NavMeshAgentController>().SetKnockedDown(true);
+    _parent->Require<NavMeshAgentController>().DisableAgent();
 
     animator->SetEnabled(!state);
     _capsuleCollider->SetEnabled(!state);
@@ -85,11 +85,9 @@ void RagdollController::SetIsBeingCarried(bool isBeingCarried)
 Routine RagdollController::TryToStand()
 {
     constexpr float GroundReach = 4;
-    // The navigation mesh may run a little under the floor.
-    constexpr float Clearance = 0.2f;
     for (float elapsed = 0; elapsed < SecondsLying; co_await NextPhysicsStep())
     {
-        const Ray down{_parent->Position() + Axis::Up * Clearance, Axis::Down};
+        const Ray down{_parent->Position(), Axis::Down};
         elapsed = Physics::Raycast(down, GroundReach) ? elapsed + Time::PhysicsStep() : 0;
     }
     ToggleRagdoll(false);
@@ -104,17 +102,15 @@ Routine RagdollController::StandUp()
     animator->SetTrigger("StandUpFromGround");
     co_await Seconds(SecondsStandingUp);
 
-    _parent->Require<NavMeshAgentController>().SetKnockedDown(false);
+    _parent->Require<NavMeshAgentController>().EnableAgent();
     if (const auto character = _parent->Get<NPCStateMachine>())
         character->ResetState();
     OnStandUpCompleated();
 }
 
-// Only to where it could have walked, so that a body thrown over a wall is not lost.
 void RagdollController::MoveParentUnderHips(float yaw)
 {
     const Vec3 hips = _hipsBone->Position();
-    if (NavPath path; NavMesh::CalculatePath(_parent->Position(), Flat(hips), path))
-        _parent->Require<NavAgent>().Warp(path.corners.back());
-    _parent->SetRotation(Euler(0, yaw, 0));
+    _parent->SetPosition(hips).SetRotation(Euler(0, yaw, 0));
+    _parent->Require<NavAgent>().Warp(hips);
 }
