@@ -4,6 +4,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 
 /// How near the drawn world comes to a camera's eye, against how near it may: what lies closer than the corners of
@@ -46,7 +48,14 @@ struct Nearest
     float distance = std::numeric_limits<float>::infinity();
     Vec3 point{0};
     std::string node;
+    /// Where the eye was.
+    Vec3 eye{0};
 };
+
+inline std::string Describe(Vec3 point)
+{
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z);
+}
 
 inline Nearest NearestSurface(const Camera& camera, float within = 1)
 {
@@ -70,7 +79,7 @@ inline Nearest NearestSurface(const Camera& camera, float within = 1)
                                                  vertices[indices[i + 1]].position, vertices[indices[i + 2]].position);
             const Vec3 world = Vec3(toWorld * Vec4(point, 1));
             if (const float distance = glm::distance(world, eye); distance < nearest.distance)
-                nearest = {distance, world, renderer->node->name};
+                nearest = {distance, world, renderer->node->name, eye};
         }
     }
     return nearest;
