@@ -38,6 +38,7 @@ class Building:
         self.node, self.width, self.depth, self.openings = parent.child(name, place=place), width, depth, openings
         self.outside, self.place, self.inside, self.walls = outside, place, Mesh(), Mesh()
         self.half = width / 2 - WALL
+        self.shell = self.node.child(f"{name}Shell")
         facade, trim, paper, dado = colours
         height = GROUND_FLOOR + STOREY
         pierced(outside, place, width, height, openings, facade, shade(facade, .7))
@@ -85,7 +86,7 @@ class Building:
 
     def _colliders(self):
         x, wide, _, high = self.openings[0]
-        edge, shell = self.width / 2, self.node.child(f"{self.node.name}Shell")
+        edge, shell = self.width / 2, self.shell
         span(shell, -edge, x - wide / 2, 0, 8, -WALL, 0)
         span(shell, x + wide / 2, edge, 0, 8, -WALL, 0)
         span(shell, -edge, edge, high, 8, -WALL, 0)
@@ -103,6 +104,14 @@ class Building:
     def pendant(self, x, z, colour):
         self.inside.lathe(at(x, 2.72, z), [(0, .05), (.28, 0, "white"), (.2, .14, colour), (.06, .22, colour),
                                            (.012, .22, "ink"), (.012, .58, "ink")], 10)
+        # A jump lifts the eyes to its height; a bulb may hang in it, reaching .12 lower.
+        solid(self.shell, (x, 2.6, z), (.56, CEILING - 2.6, .56))
+
+    def awning(self, x, y, width, reach, colours):
+        awning(self.outside, self.place @ at(x, y), width, reach, colours)
+        # It hangs within reach of a jump; it slopes down by .45 of its reach, and its scallops hang .2 lower.
+        drop = reach * .45 + .2
+        solid(self.shell, (x, y - drop, reach / 2), (width, drop, reach))
 
     def furnish(self, make, place, size):
         make(self.inside, place)
@@ -117,6 +126,8 @@ class Building:
 def _name_sign(shop):
     board = at(0, 3.3, .16)
     shop.outside.prism(shop.place @ board, rounded(0, 0, 5.7, 1.1, .25, 3), .16, "white")
+    # Over the door, within reach of a jump.
+    solid(shop.shell, (0, 2.75, .13), (5.7, 1.1, .26))
     sign = shop.node.child("Sign", Mesh().flat(ORIGIN, rounded(0, 0, 5.46, .88, .16, 3), "white"), board @ at(z=.09),
                            Material("Sign"))
     sign.label("SignText", at(z=.01), 5.1, .72)
@@ -146,9 +157,9 @@ def shop(parent, place, outside, glow):
         bulbs.ball(at(x, 2.72, z), .11, "white", 8, 4)
     light_pool(pools, 0, 1.2, 2.2)
     for side in (-1, 1):
-        awning(outside, place @ at(side * 4.5, 3.15), 3.1, 1, ("tomato", "white"))
+        room.awning(side * 4.5, 3.15, 3.1, 1, ("tomato", "white"))
         planter(outside, place @ at(side * 4.1, 0, .3), 2.6)
-        solid(node.find("ShopShell"), (side * 4.1, 0, .3), (2.6, .7, .5))
+        solid(room.shell, (side * 4.1, 0, .3), (2.6, .7, .5))
         outside.rod(place, (side * 1.6, 3.85, .1), (side * 1.6, 4.02, .6), .02,
                     "ink").lathe(place @ at(side * 1.6, 3.92, .6), [(0, 0), (.16, 0, "white"), (0, .16, "ink")], 8)
         bulbs.ball(at(side * 1.6, 3.91, .6), .08, "white", 6, 4)
@@ -215,7 +226,7 @@ def home(parent, place, outside, glow, signs):
     signs.add(prints.sign(place @ at(-1.6, 2.8, .07), "HOME", 1.4))
     outside.prism(place @ at(-1.6, 2.8, .03), rounded(0, 0, 1.54, .44, .08), .06, "blue", back=False)
     planter(outside, place @ at(1.5, 0, .3), 2)
-    solid(room.node.find("HomeShell"), (1.5, 0, .3), (2, .7, .5))
+    solid(room.shell, (1.5, 0, .3), (2, .7, .5))
     room.node.anchor("HomeDoor", -1.6, 0, -WALL / 2)
     room.node.anchor("Bed", 1.8, 0, -4.88)
     room.finish()
@@ -248,7 +259,7 @@ def depot(parent, place, outside, glow, signs):
         room.furnish(_stock_rack, at(side * 1.75, 0, -4.05), (2.7, 2.6, .8))
         room.furnish(_sample_crates, at(side * 2.1, 0, -.9), (1.74, .75, .74))
         room.pendant(side * 1.6, -2.2, "deep")
-    awning(outside, place @ at(y=3.1), 7, 1.1, ("forest", "white"))
+    room.awning(0, 3.1, 7, 1.1, ("forest", "white"))
     outside.prism(place @ at(0, 3.55, .25), rounded(0, 0, 3.7, .96, .14), .1, "cream")
     signs.add(prints.sign(place @ at(0, 3.55, .31), "SUPPLIES", 3.5))
     room.node.anchor("Supplier", 0, 0, -.5)

@@ -7,7 +7,7 @@ from store import motifs
 from store.houses import house, windows
 from store.motifs import stamp
 from store.scenery import bush, cuts, ground, planter, span
-from store.street import COLOURS, bench, lamp, railing, tree
+from store.street import COLOURS, bench, crowns, lamp, railing, tree
 
 from . import buildings, prints
 from .buildings import POOL, light_pool
@@ -115,6 +115,9 @@ class Town:
             for x, z, colour in ((7.5, 5.4, "F7A8C0"), (12.8, 5.4, "leaf"),
                                  (7.5 if side < 0 else 13.6, -2.2, "8CCB4F")):
                 self.put(lambda mesh, place: tree(mesh, place, colour), side * x, z, (.35, 3, .35))
+                # A jump lifts the eyes among the leaves, so they stop the head as the trunk stops the body.
+                for middle, radius in crowns(at(side * x, 0, z)):
+                    solid(self.furniture.child("Leaves", place=middle), (0, -radius, 0), (2 * radius,) * 3)
             for x, z in ((4.2, -2), (10.2, 8.3), (3.4, 8.3), (15, 4.9) if side < 0 else (11.5, -1)):
                 self.put(lambda mesh, place: lamp(mesh, self.glow, place), side * x, z, (.24, 3, .24))
                 light_pool(self.pools, side * x, min(z, 7), 2)

@@ -17,10 +17,17 @@ COLOURS = (("F7B7A3", "teal"), ("FCE19C", "forest"), ("A9D8EE", "navy"), ("F3EBD
            ("D9C2F0", "berry"), ("E8987A", "deep"))
 
 
+def crowns(place):
+    """The balls of leaves of a tree at `place`: the placement of each one's middle, and its radius."""
+    turned = place @ at(yaw=place[0, 3] * 30)
+    return [(turned @ at(x, y, z), radius) for x, y, z, radius in ((0, 3.7, 0, 1.15), (.75, 3.05, .2, .8),
+                                                                     (-.7, 3.1, -.15, .85))]
+
+
 def tree(mesh, place, colour="leaf"):
     mesh.lathe(place, [(.17, 0), (.11, .5, "cocoa"), (.09, 2.7, "cocoa")], 6)
-    for x, y, z, radius in ((0, 3.7, 0, 1.15), (.75, 3.05, .2, .8), (-.7, 3.1, -.15, .85)):
-        bush(mesh, place @ at(yaw=place[0, 3] * 30) @ at(x, y, z), radius, colour, 7, 4)
+    for middle, radius in crowns(place):
+        bush(mesh, middle, radius, colour, 7, 4)
     mesh.box(place, (.9, .015, .9), "cocoa", skip="-y")
 
 

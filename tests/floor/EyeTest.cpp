@@ -58,27 +58,34 @@ TEST_P(EyeTest, NoWalkIntoTheShopFrontBringsASurfaceInsideTheNearPlane)
         {"the door post from the hall", {0, 0, 2}, {-1.34f, 0, 0}, run},
         {"along the front in the hall", {-6, 0, 1}, {6, 0, 0.4f}, run},
         {"the open sign", {-1, 0, 3}, {-1.85f, 0, 1.1f}, run},
+        {"a parked door leaf from the hall", {2, 0, 2}, {2, 0, 0}, jump},
+        {"a parked door leaf at a slant", {0.5f, 0, 1.5f}, {2.5f, 0, 0}, run},
+        {"the plant by the other corner", {-6.5f, 0, 3}, {-7.5f, 0, 0.55f}, jump},
+        {"the stack by the front", {-5, 0, 2}, {-5.7f, 0, 0.42f}, run},
     };
-    for (const Walk& walk : walks)
-    {
-        StandPlayer(walk.from, walk.towards);
-        for (Key key : walk.keys)
-            Input::Push(KeyEvent{key, true});
-        drawn::Nearest nearest;
-        for (int frame = 0; frame < 150; ++frame)
+    // A slow screen draws ten frames a second at best, since a frame never moves the game more than 0.1 s.
+    for (const double framesPerSecond : {60.0, 10.0})
+        for (const Walk& walk : walks)
         {
+            StandPlayer(walk.from, walk.towards);
+            for (Key key : walk.keys)
+                Input::Push(KeyEvent{key, true});
+            drawn::Nearest nearest;
+            for (double time = 0; time < 2.5; time += 1 / framesPerSecond)
+            {
+                App().Step(1 / framesPerSecond);
+                if (const auto now = drawn::NearestSurface(View()); now.distance < nearest.distance)
+                    nearest = now;
+            }
+            for (Key key : walk.keys)
+                Input::Push(KeyEvent{key, false});
             Step();
-            if (const auto now = drawn::NearestSurface(View()); now.distance < nearest.distance)
-                nearest = now;
+            const std::string what = fmt::format("{} at {} frames a second", walk.what, framesPerSecond);
+            EXPECT_GT(nearest.distance, drawn::NearPlaneReach(View()))
+                << what << ": " << nearest.node << " at " << drawn::Describe(nearest.point);
+            RecordProperty(what, fmt::format("{:.3f} m ({}), near plane {:.3f} m", nearest.distance, nearest.node,
+                                             drawn::NearPlaneReach(View())));
         }
-        for (Key key : walk.keys)
-            Input::Push(KeyEvent{key, false});
-        Step();
-        EXPECT_GT(nearest.distance, drawn::NearPlaneReach(View()))
-            << walk.what << ": " << nearest.node << " at " << testing::PrintToString(nearest.point);
-        RecordProperty(walk.what, fmt::format("{:.3f} m ({}), near plane {:.3f} m", nearest.distance, nearest.node,
-                                              drawn::NearPlaneReach(View())));
-    }
 }
 
 /// The joystick alone, pushed sideways or at a slant for five seconds in the open hall and along its back wall,

@@ -1,9 +1,11 @@
 #include "engine/scene/Screen.h"
+#include "engine/widgets/Covering.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "second_game/TownTest.h"
 #include "second_game/player/touch/SimpleJoystick.h"
 #include "second_game/ui/GameCanvas.h"
+#include "second_game/ui/TargetPointer.h"
 
 namespace Quendal
 {
@@ -41,34 +43,48 @@ TEST_P(HudTest, TheOpenMapCoversNoTouchControl)
     }
 }
 
-/// With every touch control showing that can, no button's face or caption, nor the joystick, sits on another's.
+/// With the touch controls that show together, holding a box or looking at a shelf, a warning and a money change
+/// flashing, an item's hint and the placing buttons up, no button's face, caption or key, nor the joystick, the
+/// purse, the clock, the bars, the map or any message, sits on another; neither while the messages swell in nor once
+/// they have.
 TEST_P(HudTest, NoTouchControlCoversAnother)
 {
     Screen::SetSize(GetParam());
     Enter(ControllerType::Mobile);
-    for (const Ref<Node>& control : {Hud().Button_Interact, Hud().Button_GetProductBackToOrderBox})
-        control->SetActive(true);
-    Step();
-
-    std::vector<std::pair<std::string, std::vector<Rect>>> controls;
+    std::vector<Ref<Node>> pieces;
     for (const Ref<Button>& button : Hud().Panel_GameUI->GetAllInTree<Button>())
-    {
-        if (!button->node->IsActiveInHierarchy() || button->node->IsInside(*Hud().MapPanel))
-            continue;
-        std::vector<Rect> parts;
-        for (const Ref<Widget>& part : button->node->GetAllInTree<Widget>())
-            if (part->node->IsActiveInHierarchy())
-                parts.push_back(part->ScreenRect());
-        controls.emplace_back(button->node->name, parts);
-    }
+        if (!button->node->IsInside(*Hud().MapPanel))
+            pieces.push_back(button->node);
     for (const Ref<SimpleJoystick>& joystick : Hud().Panel_GameUI->GetAllInTree<SimpleJoystick>())
-        controls.emplace_back("joystick", std::vector<Rect>{Widget::Of(*joystick->JoystickBase->node).ScreenRect()});
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        for (std::size_t k = i + 1; k < controls.size(); ++k)
-            for (const Rect& a : controls[i].second)
-                for (const Rect& b : controls[k].second)
-                    EXPECT_FALSE(a.Overlaps(b)) << controls[i].first << " at " << Describe(a) << " and "
-                                                << controls[k].first << " at " << Describe(b);
+        pieces.push_back(joystick->JoystickBase->node);
+    for (const Ref<PointerObstacle>& display : Hud().Panel_GameUI->GetAllInTree<PointerObstacle>())
+        if (!display->node->IsInside(*Hud().MapPanel))
+            pieces.push_back(display->node);
+    pieces.push_back(Hud().Text_Info->node->Parent());
+
+    // Holding a box hides the grab hint, since the eyes then see no shelf to grab.
+    for (const bool isHoldingBox : {true, false})
+    {
+        Hud().Button_Interact->SetActive(true);
+        Hud().Button_GetProductBackToOrderBox->SetActive(isHoldingBox);
+        if (isHoldingBox)
+            Hud().Hide_GrabbingHint();
+        else
+            Hud().Show_GrabbingHint();
+        Inventory().Panel_LocatingInfo->SetActive(true);
+        Hud().Show_WarningShort("Press to pick up the Milk Box");
+        Hud().ShowWarningPanel("You do not have enough money for this", false);
+        Hud().Show_SpendGet(-1250);
+        // The messages swell most 0.15 s after they show, and are at rest by 0.3 s.
+        for (const char* when : {"swelling", "at rest"})
+        {
+            RunFor(0.15);
+            for (const Ref<Node>& message : {Hud().Panel_WarningPanel, Hud().Panel_SpendGetNotification})
+                ASSERT_TRUE(message->IsActiveInHierarchy()) << message->name;
+            for (const std::string& covering : covering::Coverings(pieces))
+                ADD_FAILURE() << covering << ", " << when << (isHoldingBox ? ", holding a box" : ", at a shelf");
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudTest, CheckedScreens(), ScreenName);

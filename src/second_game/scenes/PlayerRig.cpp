@@ -87,7 +87,9 @@ HeroPlayerScript& BuildPlayer(Node& root, const Node& start, AdvancedGameManager
 
     HeroPlayerScript& hero = body.Add<HeroPlayerScript>();
     hero.LayersToCheck = LayerMask::Of({Layers::Default, GameLayers::Buildings, GameLayers::People});
-    hero.characterCollider = body.Add<CharacterCollider>(0.32f, 1.75f, Vec3(0, 0.875f, 0));
+    // A quarter of a metre over the eyes, so that a jump under a ceiling or a lintel stops the head before the
+    // corners of the near plane reach it.
+    hero.characterCollider = body.Add<CharacterCollider>(0.32f, 1.87f, Vec3(0, 0.935f, 0));
     Node& around = body.Child("Trigger").SetLayer(GameLayers::Zones);
     hero.capsuleCollider = around.Add<CapsuleCollider>(1.3f, 3.0f, Axis::Up).SetTrigger(true);
     Sense(around, {Layers::Default});

@@ -4,6 +4,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <limits>
 
 /// How near the drawn world comes to a camera's eye, against how near it may: what lies closer than the corners of
@@ -46,7 +49,14 @@ struct Nearest
     float distance = std::numeric_limits<float>::infinity();
     Vec3 point{0};
     std::string node;
+    /// Where the eye was.
+    Vec3 eye{0};
 };
+
+inline std::string Describe(Vec3 point)
+{
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z);
+}
 
 inline Nearest NearestSurface(const Camera& camera, float within = 1)
 {
@@ -62,15 +72,24 @@ inline Nearest NearestSurface(const Camera& camera, float within = 1)
             continue;
         const Mat4& toWorld = renderer->node->WorldMatrix();
         const Vec3 local = Vec3(glm::inverse(toWorld) * Vec4(eye, 1));
+        // A metre of the model's own is at least this long in the world.
+        const float shortest =
+            std::min({glm::length(Vec3(toWorld[0])), glm::length(Vec3(toWorld[1])), glm::length(Vec3(toWorld[2]))});
         const auto& vertices = renderer->mesh->Vertices();
         const auto& indices = renderer->mesh->Indices();
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
         {
-            const Vec3 point = NearestOnTriangle(local, vertices[indices[i]].position,
-                                                 vertices[indices[i + 1]].position, vertices[indices[i + 2]].position);
+            const Vec3 &a = vertices[indices[i]].position, &b = vertices[indices[i + 1]].position,
+                       &c = vertices[indices[i + 2]].position;
+            // Whatever lies wholly beyond the nearest so far on one axis is farther.
+            const Vec3 reach(nearest.distance / shortest);
+            if (glm::any(glm::lessThan(glm::max(glm::max(a, b), c), local - reach)) ||
+                glm::any(glm::greaterThan(glm::min(glm::min(a, b), c), local + reach)))
+                continue;
+            const Vec3 point = NearestOnTriangle(local, a, b, c);
             const Vec3 world = Vec3(toWorld * Vec4(point, 1));
             if (const float distance = glm::distance(world, eye); distance < nearest.distance)
-                nearest = {distance, world, renderer->node->name};
+                nearest = {distance, world, renderer->node->name, eye};
         }
     }
     return nearest;
