@@ -83,6 +83,7 @@ void BuildLooseBox(Node& box)
 {
     MakeItem(box, ItemType::Box, "Old Box", InteractionType::Carry);
     box.Add<RigidBody>().angularDrag = 4;
+    box.Add<NavObstacle>();
     box.Add<BoxScript>();
 }
 
