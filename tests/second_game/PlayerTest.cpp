@@ -21,6 +21,7 @@
 #include "second_game/player/FPSHandRotator.h"
 #include "second_game/player/FirstPersonController.h"
 #include "second_game/player/HeroPlayerScript.h"
+#include "second_game/player/items/BinScript.h"
 #include "second_game/player/items/DoorScript.h"
 #include "second_game/player/items/ItemScript.h"
 #include "second_game/player/items/ItemType.h"
@@ -84,6 +85,31 @@ TEST_F(PlayerTest, ABoxCarriedThroughSunriseAndTheToolPanelCanStillBeThrown)
     EXPECT_EQ(Game().CurrentMode, Mode::Free);
     Press(Key::E);
     EXPECT_FALSE(Hero().isHoldingBox);
+}
+
+TEST_F(PlayerTest, TheBinStaysOpenWhileABoxIsThrownInFromBesideIt)
+{
+    Enter();
+    const Ref<Node> box = Thing("Props").Require("LooseBox1");
+    Stand(box->Position() + Axis::Forward, box->Position());
+    Press(Key::E);
+    ASSERT_TRUE(Hero().isHoldingBox);
+
+    const Node& bin = Thing("Props").Require("Bin");
+    Stand(bin.ToWorld({0, 0, 1.2f}), bin.Position() + Axis::Up * 1.5f);
+    RunFor(0.6);
+    const BinScript& lid = bin.Require<BinScript>();
+    ASSERT_TRUE(lid.isOpened);
+    Press(Key::E);
+    int shutFrames = 0;
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        Step();
+        shutFrames += !lid.isOpened;
+    }
+    EXPECT_EQ(shutFrames, 0);
+    RunFor(3);
+    EXPECT_FALSE(box) << "swallowed";
 }
 
 TEST_F(PlayerTest, NoKeyReleasesThePlayerFromUnderAPanel)

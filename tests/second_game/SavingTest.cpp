@@ -153,7 +153,7 @@ TEST_F(SavingTest, TheSignKeepsItsColourUnlessThatIsUnreadable)
     {
         Preferences::SetString("ShopSignColor1", text);
         Reload();
-        EXPECT_EQ(Scenes::FindFirst<ShopScript>()->SignColor, Palette::Teal) << text;
+        EXPECT_EQ(Scenes::FindFirst<ShopScript>()->SignColor, (Color{0, 0, 1, 1})) << text;
     }
 }
 

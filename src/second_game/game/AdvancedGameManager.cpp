@@ -21,9 +21,7 @@ constexpr size_t MostDusts = 5;
 
 void AddToSaved(std::string_view key, int fallback, int amount)
 {
-    using Limits = std::numeric_limits<int>;
-    const std::int64_t sum = std::int64_t(Preferences::GetInt(key, fallback)) + amount;
-    SaveInt(key, int(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max())));
+    SaveInt(key, Preferences::GetInt(key, fallback) + amount);
 }
 }
 
@@ -109,7 +107,7 @@ void AdvancedGameManager::GainMoney(int amount)
     Hud().Show_SpendGet(amount);
     UpdatePlayerValues();
 
-    if (playerValues.Money < std::int64_t(Preferences::GetInt(Keys::LastXPEarnedMoney)) + EarnXPPerEarnings)
+    if (playerValues.Money < Preferences::GetInt(Keys::LastXPEarnedMoney) + EarnXPPerEarnings)
         return;
     GainExperience(1);
     SaveInt(Keys::LastXPEarnedMoney, playerValues.Money);

@@ -27,7 +27,7 @@ void CameraScript::OnStart()
 {
     cameraTransform = node;
     h = node->Angles().y;
-    v = DeltaAngle(0, node->Angles().x);
+    v = node->Angles().x;
     smoothRotation = node->Rotation();
 }
 

@@ -38,7 +38,7 @@ void BuildShop(Node& building)
     shop.ShopLight = building.Require("ShopLight").SetActive(false);
     shop.Text_ShopSign = Inscribe(building.Require("SignText"), "", Palette::White);
     shop.rendererSign = building.Require("Sign").Require<MeshRenderer>();
-    shop.SetSignColor(Palette::Teal);
+    shop.SetSignColor(shop.SignColor);
     shop.camera = building.Require("NamingCamera").SetActive(false);
     Camera& camera = shop.camera->Add<Camera>();
     camera.priority = 1;
@@ -104,7 +104,7 @@ Node& BuildTown(Node& root)
 {
     Node& town = Dress(root.Child("Town").SetLayer(GameLayers::Buildings), "town");
     town.Require("Ground").SetLayer(GameLayers::Ground);
-    town.Require("Water").Add<WaterScript>().speed = 0.03f;
+    town.Require("Water").Add<WaterScript>();
     BuildShop(town.Require("Shop"));
     for (const char* building : {"Shop", "Home", "Depot"})
         LightRoom(town.Require(building));

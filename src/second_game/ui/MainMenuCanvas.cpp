@@ -1,6 +1,5 @@
 #include "second_game/ui/MainMenuCanvas.h"
 
-#include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/Preferences.h"
 #include "second_game/game/SavedKeys.h"
@@ -12,7 +11,6 @@ namespace Quendal
 void MainMenuCanvas::OnStart()
 {
     Time::SetScale(1);
-    Input::SetCursor(CursorMode::Free);
     ButtonContinue->SetActive(Preferences::HasKey(Keys::Money));
 }
 

@@ -7,26 +7,19 @@ void TouchControl::OnCreate()
 {
     const PointerTarget& target = node->GetOrAdd<PointerTarget>();
     target.OnDown.Subscribe(this, [this](const PointerEvent& event) {
-        if (_finger)
-            return;
-        _finger = event.finger;
+        ++_fingersDown;
         OnPointerDown(event);
     });
-    target.OnDrag.Subscribe(this, [this](const PointerEvent& event) {
-        if (_finger == event.finger)
-            OnDrag(event);
-    });
-    target.OnUp.Subscribe(this, [this](const PointerEvent& event) {
-        if (_finger != event.finger)
-            return;
-        _finger.reset();
+    target.OnDrag.Subscribe(this, [this](const PointerEvent& event) { OnDrag(event); });
+    target.OnUp.Subscribe(this, [this](const PointerEvent&) {
+        _fingersDown = std::max(_fingersDown - 1, 0);
         OnPointerUp();
     });
 }
 
 void TouchControl::OnDisable()
 {
-    if (std::exchange(_finger, {}))
+    if (std::exchange(_fingersDown, 0) > 0)
         OnPointerUp();
 }
 

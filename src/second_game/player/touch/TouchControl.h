@@ -51,7 +51,8 @@ protected:
 private:
     void OnDisable() override;
 
-    std::optional<int> _finger;
+    /// Switched off under a finger, it never hears that finger lift.
+    int _fingersDown = 0;
 };
 
 }
