@@ -1,4 +1,5 @@
 #include "FloorTest.h"
+#include "LookInput.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -31,13 +32,7 @@ protected:
     /// Turns the view there by look input, and waits for it to settle.
     static void LookAt(Vec3 point)
     {
-        const Vec3 way = point - Eye();
-        const Vec2 wanted(glm::degrees(std::atan2(-way.y, glm::length(Flat(way)))),
-                          glm::degrees(std::atan2(way.x, way.z)));
-        const Vec2 now = PlayerLook::Instance().TargetAngles();
-        const float degreesPerPixel = PlayerControllerConfigurationSO::Instance().CameraLook.MouseSensitivity;
-        PlayerLook::Instance().CameraRotation(Vec2(std::remainder(wanted.y - now.y, 360.0f), now.x - wanted.x) /
-                                              degreesPerPixel);
+        TurnViewTowards(point);
         RunFor(1);
     }
 

@@ -15,13 +15,12 @@ class UIManager;
 class DeliveryShop : public Behaviour, public IInteractable
 {
 public:
-    void Construct(GameplayStateMachine& gameplayStateMachine, DeliveryModule& deliveryModule, UIManager& uIManager,
-                   InteractionSystemController& interactionSystem);
+    void Construct(GameplayStateMachine& gameplayStateMachine, DeliveryModule& deliveryModule, UIManager& uIManager);
 
     void Interact() override;
     void OpenShop();
 
-    /// Opens the shop from anywhere.
+    /// Opens the shop from anywhere but the register.
     Ref<InputAction> OpenShopAction;
     Ref<Node> deliveryPoint;
 
@@ -30,5 +29,4 @@ private:
 
     Ref<UIManager> _uiManager;
     Ref<GameplayStateMachine> _gameplayStateMachine;
-    Ref<InteractionSystemController> _interactionSystem;
 };
