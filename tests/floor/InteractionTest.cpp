@@ -145,17 +145,13 @@ TEST_F(InteractionTest, TheUseKeyBehindThePriceSetterLeavesTheButtonsSuitingTheH
     EXPECT_TRUE(ButtonsSuitTheHands());
 }
 
-TEST_F(InteractionTest, TheShopKeyBehindThePriceSetterLeavesAWayBackToTheControls)
+TEST_F(InteractionTest, TheShopKeyBehindThePriceSetterKeepsTheShopShut)
 {
     RackGroup& rack = AddRack(2);
     rack.InteractableStashes.front()->PriceInteract();
     RunFor(0.5);
     Press(Key::B);
-    if (Service<UIManager>().IsIn("UIShopState"))
-    {
-        Find<UIShop>().node->Find("Close")->Require<Button>().OnClick();
-        RunFor(1);
-    }
+    EXPECT_FALSE(Service<UIManager>().IsIn("UIShopState"));
     Service<HudManager>().PriceSetter->confirmButton->OnClick();
     RunFor(1);
     EXPECT_TRUE(Modes().IsIn<PlayerControlState>());

@@ -9,18 +9,20 @@ class InputAction;
 }
 class DeliveryModule;
 class GameplayStateMachine;
+class HudManager;
 class UIManager;
 
 /// The terminal at which goods and racks are ordered.
 class DeliveryShop : public Behaviour, public IInteractable
 {
 public:
-    void Construct(GameplayStateMachine& gameplayStateMachine, DeliveryModule& deliveryModule, UIManager& uIManager);
+    void Construct(GameplayStateMachine& gameplayStateMachine, DeliveryModule& deliveryModule, UIManager& uIManager,
+                   HudManager& hudManager);
 
     void Interact() override;
     void OpenShop();
 
-    /// Opens the shop from anywhere but the register.
+    /// Opens the shop from anywhere but the register and the price setter.
     Ref<InputAction> OpenShopAction;
     Ref<Node> deliveryPoint;
 
@@ -29,4 +31,5 @@ private:
 
     Ref<UIManager> _uiManager;
     Ref<GameplayStateMachine> _gameplayStateMachine;
+    Ref<HudManager> _hudManager;
 };
