@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameTest.h"
+#include "LookInput.h"
 #include "app/refs/InteractableHandlerRef.h"
 #include "economy/currency/GoldModule.h"
 #include "economy/products/StoreProductConfigs.h"
@@ -10,8 +11,6 @@
 #include "floor/placement/ObjectPlaceable.h"
 #include "floor/placement/ObjectPlacerController.h"
 #include "floor/player/Player.h"
-#include "floor/player/PlayerControllerConfigurationSO.h"
-#include "floor/player/PlayerLook.h"
 #include "floor/racks/InteractableStash.h"
 #include "floor/racks/RackGroup.h"
 #include "floor/racks/RacksModule.h"
@@ -64,13 +63,7 @@ protected:
     /// Turns the view there by look input, and waits for it to settle.
     static void LookAt(Vec3 point)
     {
-        const Vec3 way = point - Eye();
-        const Vec2 wanted(glm::degrees(std::atan2(-way.y, glm::length(Flat(way)))),
-                          glm::degrees(std::atan2(way.x, way.z)));
-        const Vec2 now = PlayerLook::Instance().TargetAngles();
-        const float degreesPerPixel = PlayerControllerConfigurationSO::Instance().CameraLook.MouseSensitivity;
-        PlayerLook::Instance().CameraRotation(Vec2(std::remainder(wanted.y - now.y, 360.0f), now.x - wanted.x) /
-                                              degreesPerPixel);
+        TurnViewTowards(point);
         RunFor(1);
     }
 

@@ -4,8 +4,6 @@
 #include "engine/render/Camera.h"
 #include "floor/delivery/DeliveryShop.h"
 #include "floor/player/Player.h"
-#include "floor/player/PlayerControllerConfigurationSO.h"
-#include "floor/player/PlayerLook.h"
 #include "floor/racks/InteractablePriceUI.h"
 #include "floor/selection/SelectionSystemController.h"
 #include "ui/windows/HudManager.h"

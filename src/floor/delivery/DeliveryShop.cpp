@@ -2,24 +2,28 @@
 
 #include "engine/input/InputAction.h"
 #include "floor/delivery/DeliveryModule.h"
-#include "floor/interaction/InteractionSystemController.h"
 #include "floor/states/DeliveryShopState.h"
 #include "floor/states/GameplayStateMachine.h"
+#include "floor/states/MiniGameState.h"
+#include "ui/windows/HudManager.h"
 #include "ui/windows/UIManager.h"
 
 void DeliveryShop::Construct(GameplayStateMachine& gameplayStateMachine, DeliveryModule& deliveryModule,
-                             UIManager& uIManager, InteractionSystemController& interactionSystem)
+                             UIManager& uIManager, HudManager& hudManager)
 {
     _gameplayStateMachine = gameplayStateMachine;
     _uiManager = uIManager;
-    _interactionSystem = interactionSystem;
+    _hudManager = hudManager;
     deliveryModule.SetDeliveryTransform(deliveryPoint);
     OpenShopAction->OnPerformed.Subscribe(this, &DeliveryShop::OnShopOpenPerformed);
 }
 
+// Not from the register: the shop's closing would go back to the register as the state before it, and leave the
+// register's exit button no state to go back to. Not from the price setter either, whose backdrop would cover the
+// shop window's close button.
 void DeliveryShop::OnShopOpenPerformed()
 {
-    if (_interactionSystem->AcceptsInput())
+    if (!_gameplayStateMachine->IsIn<MiniGameState>() && !_hudManager->IsIn("UIPriceSetterState"))
         Interact();
 }
 

@@ -9,6 +9,7 @@ class InputAction;
 }
 class DeliveryModule;
 class GameplayStateMachine;
+class HudManager;
 class UIManager;
 
 /// The terminal at which goods and racks are ordered.
@@ -16,12 +17,12 @@ class DeliveryShop : public Behaviour, public IInteractable
 {
 public:
     void Construct(GameplayStateMachine& gameplayStateMachine, DeliveryModule& deliveryModule, UIManager& uIManager,
-                   InteractionSystemController& interactionSystem);
+                   HudManager& hudManager);
 
     void Interact() override;
     void OpenShop();
 
-    /// Opens the shop from anywhere.
+    /// Opens the shop from anywhere but the register and the price setter.
     Ref<InputAction> OpenShopAction;
     Ref<Node> deliveryPoint;
 
@@ -30,5 +31,5 @@ private:
 
     Ref<UIManager> _uiManager;
     Ref<GameplayStateMachine> _gameplayStateMachine;
-    Ref<InteractionSystemController> _interactionSystem;
+    Ref<HudManager> _hudManager;
 };

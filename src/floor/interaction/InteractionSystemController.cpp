@@ -35,16 +35,17 @@ void InteractionSystemController::Construct(SelectionSystemController& selection
 
 void InteractionSystemController::Initialize()
 {
-    const auto forward = [this](InputAction& action, const Event<>& event) {
-        action.OnPerformed.Subscribe(WhileEnabled(), [this, &event] {
-            if (AcceptsInput())
-                event();
-        });
-    };
     GameActions& actions = GameActions::Instance();
+    const auto forward = [this](InputAction& action, const Event<>& event) {
+        action.OnPerformed.Subscribe(WhileEnabled(), [&event] { event(); });
+    };
+    // The placer has no rule of its own for when a move may start.
+    actions.moveOrPlaceObject.OnPerformed.Subscribe(WhileEnabled(), [this] {
+        if (AcceptsInput())
+            OnMoveOrPlacePerformed();
+    });
     actions.interactionButton.OnPerformed.Subscribe(WhileEnabled(), [this] { OnInteract(); });
     actions.interactionButton.OnCanceled.Subscribe(WhileEnabled(), [this] { OnInteractReleased(); });
-    forward(actions.moveOrPlaceObject, OnMoveOrPlacePerformed);
     forward(actions.dropObject, OnDropObjectPerformed);
     forward(actions.openBox, OnOpenBoxPerformed);
     IsInited = true;
@@ -56,9 +57,13 @@ bool InteractionSystemController::AcceptsInput() const
            !_hudManager->IsIn("UIPriceSetterState") && !IsViewCovered();
 }
 
+// Only while walking: a tag used from behind the shop window opens its price setter over the window, and neither can
+// then be closed. Not behind the price setter, whose confirm shows the empty hands' buttons, nor while placing, whose
+// end does the same: a box caught then would be held with no button to drop or open it.
 void InteractionSystemController::OnInteract()
 {
-    if (!AcceptsInput() || _hudManager->IsIn("UIMoveState"))
+    if (!_gameplayStateMachine->IsIn<PlayerControlState>() || _hudManager->IsIn("UIPriceSetterState") ||
+        _hudManager->IsIn("UIMoveState"))
         return;
     if (grabSystem.IsCarrying())
         return grabSystem.Release(true);

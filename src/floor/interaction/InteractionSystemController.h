@@ -18,7 +18,8 @@ public:
                    HudManager& hudManager);
     void Initialize();
 
-    /// False at the register and behind any window. Those hide the buttons, but not the keys.
+    /// False at the register, in a pause and behind any window. Those hide the buttons, but not the keys; the object
+    /// placer asks it before it starts, turns or sells.
     bool AcceptsInput() const;
 
     /// Before the object's own Interact.

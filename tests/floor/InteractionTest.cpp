@@ -1,0 +1,202 @@
+#include "LookInput.h"
+#include "app/pause/GamePause.h"
+#include "app/refs/InteractableHandlerRef.h"
+#include "characters/TradeTest.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/controls/Button.h"
+#include "floor/boxes/InteractableProductsBox.h"
+#include "floor/checkout/BoxOfficeUI.h"
+#include "floor/delivery/DeliveryModule.h"
+#include "floor/input/AdaptivePlayerControl.h"
+#include "floor/interaction/InteractableHandler.h"
+#include "floor/placement/ObjectPlaceable.h"
+#include "floor/placement/ObjectPlacerController.h"
+#include "floor/player/Player.h"
+#include "floor/player/PlayerControllerConfigurationSO.h"
+#include "floor/player/PlayerLook.h"
+#include "floor/selection/SelectionSystemController.h"
+#include "floor/states/GameplayStateMachine.h"
+#include "floor/states/MiniGameState.h"
+#include "floor/states/PlayerControlState.h"
+#include "ui/hud/UIPriceSetter.h"
+#include "ui/shop/UIShop.h"
+#include "ui/widgets/UIFadeController.h"
+#include "ui/windows/HudManager.h"
+#include "ui/windows/UIManager.h"
+
+namespace
+{
+
+using Systems::InteractionSystem::InteractableHandler;
+
+class InteractionTest : public TradeTest
+{
+protected:
+    static InteractableHandler& Hands() { return Service<InteractableHandlerRef>().Value(); }
+    static ObjectPlacerController& Placer() { return Service<ObjectPlacerController>(); }
+    static GameplayStateMachine& Modes() { return Service<GameplayStateMachine>(); }
+
+    /// A closed box of cereal, in the hands.
+    static Ref<InteractableProductsBox> HoldBox()
+    {
+        const Node& body = *Find<Player>().node;
+        const auto box = Service<DeliveryModule>().DeliveryProductBox(StoreProductConfigs::GetStoreProduct(Cereal),
+                                                                      body.Position() + body.Forward(), {});
+        Step(2);
+        Hands().CatchObject(*box);
+        RunFor(0.7);
+        return box;
+    }
+
+    /// A closed box of cereal on the floor before the player, selected.
+    static Ref<InteractableProductsBox> BoxInView()
+    {
+        Node& body = *Find<Player>().node;
+        body.SetPosition({0, body.Position().y, 3});
+        RunFor(0.5);
+        const Vec3 spot = Flat(body.Position() + body.Forward() * 1.2f);
+        const auto box = Service<DeliveryModule>().DeliveryProductBox(StoreProductConfigs::GetStoreProduct(Cereal),
+                                                                      spot + Axis::Up * 0.3f, {});
+        RunFor(1);
+        TurnViewTowards(box->node->Position());
+        const bool selected = RunUntil(
+            [&] {
+                const Ref<ISelectable> selection = Service<SelectionSystemController>().CurrentSelectable;
+                return selection && selection->Transform() == box->node;
+            },
+            2);
+        EXPECT_TRUE(selected);
+        return box;
+    }
+
+    static void Press(Key key)
+    {
+        Input::Push(KeyEvent{key, true});
+        Step();
+        Input::Push(KeyEvent{key, false});
+        RunFor(0.3);
+    }
+
+    static void Tap(Vec3 point)
+    {
+        const Vec2 at(Camera::Main()->WorldToScreen(point));
+        Input::Push(TouchEvent{TouchPhase::Down, 0, at});
+        Step();
+        Input::Push(TouchEvent{TouchPhase::Up, 0, at});
+        Step();
+    }
+
+    /// The context buttons suit the hands: the drop button is there exactly while a box is held.
+    static bool ButtonsSuitTheHands()
+    {
+        return Service<HudManager>().AdaptivePlayerControl->dropObject->IsActive() == Hands().IsHandBusy();
+    }
+};
+
+class KeysAtTheRegister : public InteractionTest, public testing::WithParamInterface<Key>
+{
+};
+
+TEST_P(KeysAtTheRegister, LeaveTheSaleAndTheWayOutAsTheyWere)
+{
+    AddRack(1);
+    SendCustomer(1);
+    HoldBox();
+    Counter().Interact();
+    ASSERT_TRUE(RunUntilStage(Stage::Scanning));
+    RunFor(0.5);
+
+    Press(GetParam());
+    Tap(Counter().CurrentActiveProducts.at(0)->node->Position());
+    EXPECT_TRUE(RunUntilStage(Stage::PaymentOffered));
+    Find<BoxOfficeUI>().buttonExit->OnClick();
+    RunFor(1);
+    EXPECT_TRUE(Modes().IsIn<PlayerControlState>());
+    EXPECT_TRUE(ButtonsSuitTheHands());
+}
+
+TEST_F(InteractionTest, TheShopOpenedFromTheRegisterStillLetsThePlayerLeaveIt)
+{
+    Counter().Interact();
+    RunFor(0.5);
+    Press(Key::B);
+    if (Service<UIManager>().IsIn("UIShopState"))
+    {
+        Find<UIShop>().node->Find("Close")->Require<Button>().OnClick();
+        RunFor(1);
+    }
+    Find<BoxOfficeUI>().buttonExit->OnClick();
+    RunFor(1);
+    EXPECT_TRUE(Modes().IsIn<PlayerControlState>());
+}
+
+TEST_F(InteractionTest, TheUseKeyBehindThePriceSetterLeavesTheButtonsSuitingTheHands)
+{
+    RackGroup& rack = AddRack(2);
+    BoxInView();
+    rack.InteractableStashes.front()->PriceInteract();
+    RunFor(0.5);
+    ASSERT_TRUE(Service<HudManager>().IsIn("UIPriceSetterState"));
+    Press(Key::E);
+    Service<HudManager>().PriceSetter->confirmButton->OnClick();
+    RunFor(1);
+    EXPECT_TRUE(ButtonsSuitTheHands());
+}
+
+TEST_F(InteractionTest, TheShopKeyBehindThePriceSetterKeepsTheShopShut)
+{
+    RackGroup& rack = AddRack(2);
+    rack.InteractableStashes.front()->PriceInteract();
+    RunFor(0.5);
+    Press(Key::B);
+    EXPECT_FALSE(Service<UIManager>().IsIn("UIShopState"));
+    Service<HudManager>().PriceSetter->confirmButton->OnClick();
+    RunFor(1);
+    EXPECT_TRUE(Modes().IsIn<PlayerControlState>());
+    EXPECT_TRUE(Service<HudManager>().AdaptivePlayerControl->movementGroup->node->IsActive());
+    EXPECT_TRUE(ButtonsSuitTheHands());
+}
+
+TEST_F(InteractionTest, TheUseKeyInAPauseLeavesTheButtonsSuitingTheHands)
+{
+    BoxInView();
+    Press(Key::Escape);
+    ASSERT_TRUE(GamePause::Pause());
+    Press(Key::E);
+    Press(Key::G);
+    Press(Key::Escape);
+    RunFor(1);
+    EXPECT_TRUE(ButtonsSuitTheHands());
+    Press(Key::G);
+    EXPECT_FALSE(Hands().IsHandBusy());
+}
+
+TEST_F(InteractionTest, TheUseButtonWhileARackIsMovedLeavesTheButtonsSuitingTheHands)
+{
+    BoxInView();
+    RackGroup& rack = AddRack(0, Find<Player>().node->Position() + Vec3(1.5f, 0, 0));
+    RunFor(0.5);
+    Placer().SetObjectForPlacement(rack.node->Require<ObjectPlaceable>());
+    RunFor(0.5);
+    Press(Key::E);
+    Placer().SetObjectForPlacement(nullptr);
+    RunFor(1);
+    EXPECT_TRUE(ButtonsSuitTheHands());
+}
+
+TEST_F(InteractionTest, TheShopKeyInTheShopLeavesOneCloseToWalkOn)
+{
+    Press(Key::B);
+    Press(Key::B);
+    ASSERT_TRUE(Service<UIManager>().IsIn("UIShopState"));
+    Find<UIShop>().node->Find("Close")->Require<Button>().OnClick();
+    RunFor(1);
+    EXPECT_FALSE(Service<UIManager>().IsIn("UIShopState"));
+    EXPECT_TRUE(Modes().IsIn<PlayerControlState>());
+}
+
+INSTANTIATE_TEST_SUITE_P(InteractionTest, KeysAtTheRegister, testing::Values(Key::E, Key::F, Key::G, Key::Q, Key::B));
+
+}
