@@ -108,7 +108,7 @@ void CashRegister::AddBanknote(int amount)
     if (!AcceptPress())
         return;
     const int entered = Strings::Parse<int>(DigitsEntered()).value_or(0);
-    Text_Change->SetText(Game().Priced(std::clamp(entered, 0, std::numeric_limits<int>::max() - amount) + amount));
+    Text_Change->SetText(Game().Priced(entered + amount));
 }
 
 void CashRegister::Click_Button_Process()

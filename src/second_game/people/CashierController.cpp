@@ -17,8 +17,6 @@ void CashierController::OnEnable()
 void CashierController::OnUpdate()
 {
     ShowSpeed();
-    if (target && agent->isStopped)
-        TurnTo(*currentCashRegister->node);
     if (isworking)
         return;
     DrawSalary(Game().cashierDailySalary);
@@ -38,7 +36,10 @@ void CashierController::Decide()
     }
     // A box that lands on its place moves it off, and then it has to walk back.
     agent->isStopped = HasArrived();
-    if (agent->isStopped && currentCashRegister->HasSale())
+    if (!agent->isStopped)
+        return;
+    node->SetRotation(LookRotation(Flat(currentCashRegister->node->Position() - node->Position())));
+    if (currentCashRegister->HasSale())
         ScanAndGetPayment();
 }
 

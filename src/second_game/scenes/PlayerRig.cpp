@@ -51,9 +51,7 @@ void BuildCameras(Node& view)
     TargetPointer& pointer = view.Add<TargetPointer>();
     pointer.arrow = Texture::Load("pictures/icons/pointer.png");
     pointer.arrowDegrees = 90;
-    pointer.size = 64;
     pointer.distanceAbove = 0;
-    pointer.blindSpot = 0;
 }
 
 /// As wide as a shelf and flat, so that it takes in the one level that the player looks at.
