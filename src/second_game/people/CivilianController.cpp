@@ -62,9 +62,7 @@ void CivilianController::OnUpdate()
     }
     if (IsTimeToDecide())
         Decide();
-    if (currentStatus == Status::isInQueue)
-        WaitInQueue();
-    else if (hasPath && agent->RemainingDistance() < 1.4f)
+    if (hasPath && currentStatus != Status::isInQueue && agent->RemainingDistance() < 1.4f)
         StopShortOfOthers();
 }
 
@@ -128,7 +126,13 @@ void CivilianController::Decide()
         return;
     }
     if (isShopping && !ShelfOfChoice())
-        return FinishShopping();
+    {
+        // Its product has gone: it counts as arrived where it stands.
+        if (!hasPath)
+            return;
+        FinishShopping();
+        return Arrive();
+    }
     if (!hasPath)
     {
         if (isQueueing)

@@ -54,7 +54,6 @@ void SellableObject::Unregister()
 
 void SellableObject::CollapseAndDestroy()
 {
-    isAvailable = false;
     node->Require<Collider>().SetTrigger(false);
     Unregister();
     node->GetOrAdd<RigidBody>();
