@@ -218,8 +218,10 @@ void CivilianController::GoToTarget(bool isEscaping)
         return SetOff(target->Position(), 2.5f, 3.5f);
     if (currentStatus != Status::isShopping)
         return SetOff(target->Position(), 1.1f, 1.2f);
-
-    SetOff(ShelfOfChoice()->MainContainer->Position(), 1.1f, 1.2f);
+    if (const Ref<PlacablePoint> shelf = ShelfOfChoice())
+        SetOff(shelf->MainContainer->Position(), 1.1f, 1.2f);
+    else
+        FinishShopping();
 }
 
 void CivilianController::SetOff(Vec3 destination, float minSpeed, float maxSpeed)

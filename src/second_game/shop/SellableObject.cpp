@@ -41,8 +41,7 @@ void SellableObject::OnStart()
 
 bool SellableObject::IsAffordable()
 {
-    return isAvailable && putPoint &&
-           GetSellingPrice() < BuyingPrice * Game().ProductsProfitLimitForBeingExpensiveTimes;
+    return isAvailable && GetSellingPrice() < BuyingPrice * Game().ProductsProfitLimitForBeingExpensiveTimes;
 }
 
 void SellableObject::Unregister()
