@@ -131,6 +131,40 @@ TEST_F(ShopTest, AHologramIsPlacedOnlyOnFreeFloorInsideTheShop)
     EXPECT_TRUE(Preferences::HasKey("Armchair0_PosX"));
 }
 
+TEST_F(ShopTest, AHologramStaysOnTheNearSideOfAWall)
+{
+    SaveInt("Armchair", 1);
+    Enter();
+    Inventory().Use(Entry("Armchair"));
+    // From outside, looking down at the front wall: the shop's floor lies behind it within reach of the aim.
+    Stand({4, 0, -5.5f}, {4, -0.5f, -9});
+    EXPECT_GT(Inventory().CreatedObject->Position().z, -7.2f);
+    Press(Key::MouseLeft);
+    EXPECT_TRUE(Inventory().CreatedObject);
+    EXPECT_EQ(Preferences::GetInt("Armchair"), 1);
+}
+
+TEST_F(ShopTest, PlacingStopsAtAClickOnTheOpenMapAndEndsWhenABoxIsPickedUp)
+{
+    SaveFurnishedShop();
+    SaveInt("Armchair", 1);
+    Enter();
+    Inventory().Use(Entry("Armchair"));
+    Stand({0, 0, -10}, {0.5f, 0, -12});
+    ASSERT_TRUE(Inventory().currentPlacingScript->CanLocate);
+    Press(Key::M);
+    Press(Key::MouseLeft);
+    EXPECT_EQ(Preferences::GetInt("Armchair"), 1) << "placed behind the map";
+    Press(Key::M);
+
+    Stand(Box().node->Position() + Axis::Forward, Box().node->Position());
+    Press(Key::E);
+    EXPECT_TRUE(Box().isHolding);
+    EXPECT_FALSE(Inventory().CreatedObject) << "a hologram left where it was last aimed";
+    EXPECT_FALSE(Inventory().Panel_LocatingInfo->IsActive());
+    EXPECT_EQ(Preferences::GetInt("Armchair"), 1);
+}
+
 TEST_F(ShopTest, ABoxStillInHandAfterPlacingIsThrownAndTakenUpAgainToStock)
 {
     SaveFurnishedShop();

@@ -62,9 +62,7 @@ void CivilianController::OnUpdate()
     }
     if (IsTimeToDecide())
         Decide();
-    if (currentStatus == Status::isInQueue)
-        WaitInQueue();
-    else if (hasPath && agent->RemainingDistance() < 1.4f)
+    if (hasPath && currentStatus != Status::isInQueue && agent->RemainingDistance() < 1.4f)
         StopShortOfOthers();
 }
 
@@ -128,7 +126,13 @@ void CivilianController::Decide()
         return;
     }
     if (isShopping && !ShelfOfChoice())
-        return FinishShopping();
+    {
+        // Its product has gone: it counts as arrived where it stands.
+        if (!hasPath)
+            return;
+        FinishShopping();
+        return Arrive();
+    }
     if (!hasPath)
     {
         if (isQueueing)
@@ -214,8 +218,10 @@ void CivilianController::GoToTarget(bool isEscaping)
         return SetOff(target->Position(), 2.5f, 3.5f);
     if (currentStatus != Status::isShopping)
         return SetOff(target->Position(), 1.1f, 1.2f);
-
-    SetOff(ShelfOfChoice()->MainContainer->Position(), 1.1f, 1.2f);
+    if (const Ref<PlacablePoint> shelf = ShelfOfChoice())
+        SetOff(shelf->MainContainer->Position(), 1.1f, 1.2f);
+    else
+        FinishShopping();
 }
 
 void CivilianController::SetOff(Vec3 destination, float minSpeed, float maxSpeed)

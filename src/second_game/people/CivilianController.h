@@ -87,7 +87,6 @@ private:
     /// Queues with what is in the basket, or leaves when there is nothing or no register.
     void FinishShopping();
     void GoToQueueForPayment(CashRegister& till);
-    void WaitInQueue();
 
     void Unload();
     void ClearMyBasket();

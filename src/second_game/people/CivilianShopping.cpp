@@ -100,14 +100,6 @@ void CivilianController::GoToQueueForPayment(CashRegister& till)
     GoToTarget(isThief);
 }
 
-void CivilianController::WaitInQueue()
-{
-    if (!target)
-        return;
-    const Ref<CivilianController> ahead = WhoIsAhead();
-    agent->isStopped = !hasPath || (ahead && ahead->target == target);
-}
-
 void CivilianController::Unload()
 {
     CashRegister& till = *target->GetInParents<CashRegister>();

@@ -5,7 +5,6 @@
 #include "engine/core/DataAsset.h"
 #include "engine/core/Json.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/AddModel.h"
 #include "second_game/game/AdvancedGameManager.h"
@@ -84,7 +83,6 @@ CivilianController& BuildCustomer(Node& node, const Person& person)
 void BuildSupplier(Node& node, const Person& person)
 {
     MakeItem(BuildBody(node, person.body), ItemType::Seller, person.name, InteractionType::Talk);
-    node.Add<NavObstacle>();
     SellerScript& seller = node.Add<SellerScript>();
     seller.Name = person.name;
     seller.MeetingConversations = person.lines;

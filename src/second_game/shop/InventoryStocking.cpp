@@ -39,14 +39,10 @@ Task<> HopToShelf(SellableObject& product, Ref<Node> slot)
 {
     BeginHop(*product.node, nullptr);
     co_await product.SlideTo(slot, HopSeconds);
-    // As it is saved, and as it will stand after a load.
-    if (slot)
-        product.node->SetRotation(slot->Rotation());
 }
 
 Task<> HopIntoBox(SellableObject& product, Ref<Node> slot)
 {
-    product.isAvailable = false;
     BeginHop(*product.node, slot->Parent());
     co_await product.SlideTo(slot, HopSeconds);
     product.node->Destroy();

@@ -60,7 +60,6 @@ void ObjectPlacing::OnUpdate()
 
 void ObjectPlacing::Check()
 {
-    RemoveEmpty(list);
     const bool isPoster = _kind == EquipmentType::Poster;
     CanLocate = isTriggeringCorrect && (isPoster || list.empty());
     const Color color = CanLocate ? Colors::Green : Colors::Red;

@@ -5,7 +5,6 @@
 #include "second_game/game/AudioManager.h"
 #include "second_game/game/Mode.h"
 #include "second_game/player/HeroPlayerScript.h"
-#include "second_game/player/items/ItemScript.h"
 #include "second_game/shop/ArrayableArea.h"
 #include "second_game/shop/InventoryManager.h"
 #include "second_game/shop/PhysicalEquipmentDetails.h"
@@ -109,7 +108,6 @@ void OrderBox::DestroyTheOrderBox()
     Inventory().RemovefromSystem(details.equipmentIndex, details.Name);
     Inventory().Unlist(*node);
     ShowCount();
-    node->Require<ItemScript>().isInteracted = true;
     node->DestroyAfter(0.5f);
 }
 

@@ -41,8 +41,7 @@ void SellableObject::OnStart()
 
 bool SellableObject::IsAffordable()
 {
-    return isAvailable && putPoint &&
-           GetSellingPrice() < BuyingPrice * Game().ProductsProfitLimitForBeingExpensiveTimes;
+    return isAvailable && GetSellingPrice() < BuyingPrice * Game().ProductsProfitLimitForBeingExpensiveTimes;
 }
 
 void SellableObject::Unregister()
@@ -54,7 +53,6 @@ void SellableObject::Unregister()
 
 void SellableObject::CollapseAndDestroy()
 {
-    isAvailable = false;
     node->Require<Collider>().SetTrigger(false);
     Unregister();
     node->GetOrAdd<RigidBody>();

@@ -17,7 +17,6 @@ namespace Quendal
 
 void GameCanvas::Show_Panel_SellerShop()
 {
-    Inventory().CancelLocating();
     Open(*Panel_Inventory);
     Game().CurrentMode = Mode::InSellerList;
     isPaused = true;

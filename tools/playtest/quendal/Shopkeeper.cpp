@@ -1,5 +1,6 @@
 #include "playtest/quendal/Shopkeeper.h"
 
+#include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widget.h"
 #include "playtest/harness/Playtest.h"
@@ -151,10 +152,15 @@ void Shopkeeper::ScanEverything(CashRegister& till)
     LookAt(till.Keyboard->Position());
 }
 
-void Shopkeeper::TypeChange(CashRegister& till, int amount)
+void Shopkeeper::ClearChange(CashRegister& till)
 {
     while (till.Text_Change->Text().size() > 1 && till.Text_Change->Text() != "$0")
         Poke(till.node->Require("KeyRemove"));
+}
+
+void Shopkeeper::TypeChange(CashRegister& till, int amount)
+{
+    ClearChange(till);
     for (const char digit : std::to_string(amount))
         Poke(till.node->Require(std::string("Key") + digit));
     Poke(till.node->Require("KeyProcess"));
@@ -162,9 +168,17 @@ void Shopkeeper::TypeChange(CashRegister& till, int amount)
 
 void Shopkeeper::CountOutChange(CashRegister& till, int amount)
 {
-    for (const int note : {50, 20, 10, 5, 1})
-        for (; amount >= note; amount -= note)
-            Poke(till.node->Require("Banknote" + std::to_string(note)));
+    // A tap may not count, and the display may not start from nothing: go by what it shows.
+    ClearChange(till);
+    const auto counted = [&] {
+        return Strings::Parse<int>(Strings::Replace(till.Text_Change->Text(), Game().CurrencySymbol, "")).value_or(0);
+    };
+    constexpr std::array notes{50, 20, 10, 5, 1};
+    for (int taps = 0; taps < 30 && counted() < amount; ++taps)
+    {
+        const int note = *std::ranges::find_if(notes, [left = amount - counted()](int note) { return note <= left; });
+        Poke(till.node->Require("Banknote" + std::to_string(note)));
+    }
     Poke(till.node->Require("KeyProcess"));
 }
 

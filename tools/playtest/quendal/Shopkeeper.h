@@ -30,6 +30,7 @@ public:
     void ThrowIntoBin();
     void StandBehind(CashRegister& till);
     void ScanEverything(CashRegister& till);
+    void ClearChange(CashRegister& till);
     void TypeChange(CashRegister& till, int amount);
     void CountOutChange(CashRegister& till, int amount);
     /// Shadows a thief until they run. False when they get away or take nothing.
