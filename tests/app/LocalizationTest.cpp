@@ -73,9 +73,14 @@ TEST_F(Languages, PlaceholdersAreFilledAsTheirFormatsAsk)
         EXPECT_THROW(Localization::GetLangDataWithFormat(key, 5), fmt::format_error) << key;
 }
 
-TEST_F(Languages, AFloatKeepsItsOwnFormAndANegativeAmountItsBrackets)
+TEST_F(Languages, AFloatKeepsItsOwnFormADecimalItsScaleAndANegativeAmountItsBrackets)
 {
-    UseText(R"({"Plain":"{0}","G":"{0:G}","C":"{0:C}"})");
+    UseText(R"({"Plain":"{0}","G":"{0:G}","C":"{0:C}","Brief":"{0:0.##}"})");
+    const Decimal total = *Decimal::Parse("4.50");
+    EXPECT_EQ(Localization::GetLangDataWithFormat("Plain", total), "4.50");
+    EXPECT_EQ(Localization::GetLangDataWithFormat("G", total), "4.50");
+    EXPECT_EQ(Localization::GetLangDataWithFormat("Brief", total), "4.5");
+    EXPECT_EQ(Localization::GetLangDataWithFormat("C", -total), "(\u00A44.50)");
     EXPECT_EQ(Localization::GetLangDataWithFormat("Plain", 0.1f), "0.1");
     EXPECT_EQ(Localization::GetLangDataWithFormat("G", 0.1f), "0.1");
     EXPECT_EQ(Localization::GetLangDataWithFormat("Plain", 0.1), "0.1");

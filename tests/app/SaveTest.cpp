@@ -77,13 +77,15 @@ protected:
         Service<SaveLoadService>().SaveData(key);
     }
 
-    static int GoldInCloud()
+    static Json InCloud(const char* key)
     {
         online::OnDevice().backend.fails = nullptr;
-        const auto record = online::CloudSave().Load("GoldData");
+        const auto record = online::CloudSave().Load(key);
         Step(2);
-        return record.Result().value_or(Json())["intContainer"].Get("_softCurrency", Absent);
+        return record.Result().value_or(Json());
     }
+
+    static int GoldInCloud() { return InCloud("GoldData")["intContainer"].Get("_softCurrency", Absent); }
 };
 
 struct Case
@@ -167,6 +169,53 @@ TEST_F(Saves, AFailedUploadDoesNotLetTheStaleCloudWin)
     RunFor(3);
     EXPECT_EQ(Load(SignIn::Anonymous), Earned);
 }
+
+TEST_F(Saves, ASignedInSaveSendsItsSectionThenTheTimeAndAFailedSectionIsNotSentAgain)
+{
+    Seed(Absent, Never, CloudGold, Earlier);
+    Load(SignIn::Anonymous);
+    RunFor(5);
+    const std::string savedAt = Json(Calendar::Format(Calendar::UtcNow(), SaveTimeFormat)).Dump();
+    Fail(Call::CloudSave, "GoldData");
+    Save(SaveKey::GoldData, Earned);
+    RunFor(1);
+    EXPECT_EQ(InCloud("LastSaveDate").Dump(), savedAt) << "renewed although the section failed";
+
+    Save(SaveKey::Settings, 1);
+    RunFor(1);
+    EXPECT_EQ(GoldInCloud(), CloudGold) << "not sent again with the next section";
+    EXPECT_EQ(Load(SignIn::Anonymous), Earned) << "the file is timed after the cloud";
+}
+
+TEST_F(Saves, ASaveBegunAsTheGameQuitsIsInItsFile)
+{
+    Load(SignIn::Anonymous);
+    Save(SaveKey::GoldData, Earned);
+    EXPECT_EQ(Load(SignIn::Offline), Earned);
+}
+
+struct NullSection : Saves, testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(NullSection, IsReadAsAnEmptyOneWithoutAnError)
+{
+    const bool inTheFile = GetParam();
+    Seed(LocalGold, inTheFile ? Later : Earlier, CloudGold, inTheFile ? Earlier : Later);
+    if (inTheFile)
+        std::ofstream(LocalSave::FileOf(SaveKey::GoldData)) << AesEncryption::Encrypt("null");
+    else
+        online::CloudSave().Save("GoldData", Json());
+    Step(2);
+    EXPECT_EQ(Load(SignIn::Anonymous), Absent);
+    EXPECT_FALSE(
+        std::ranges::any_of(Log::Recent(), [](const Log::Line& line) { return line.level == Log::Level::Error; }));
+    FileWriter::Drain();
+    Step();
+    EXPECT_FALSE(LocalSave::UnverifiedSince(SaveKey::GoldData));
+}
+INSTANTIATE_TEST_SUITE_P(Saves, NullSection, testing::Bool(),
+                         [](const auto& each) { return each.param ? "InTheFile" : "InTheCloud"; });
 
 TEST_F(Saves, SectionsFromTheCloudAreWrittenLocally)
 {

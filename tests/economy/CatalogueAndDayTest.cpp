@@ -13,7 +13,7 @@ using CatalogueAndDayTest = GameTest;
 
 TEST_F(CatalogueAndDayTest, SavedPricesAndLicencesOverrideTheCatalogue)
 {
-    WriteSave(SaveKey::StoreProducts, {.floatContainer = {{"product25", 3.55f}, {"product26", 1e30f}, {"gone", 2}}});
+    WriteSave(SaveKey::StoreProducts, {.floatContainer = {{"product25", 3.55f}, {"gone", 2}}});
     WriteSave(SaveKey::ProgressData, {.intContainer = {{"License_Snacks", 2}}});
     BootServices();
 

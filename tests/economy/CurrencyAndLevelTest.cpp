@@ -3,12 +3,8 @@
 #include "economy/currency/GoldModule.h"
 #include "economy/level/LevelModule.h"
 
-#include <limits>
-
 namespace
 {
-
-constexpr int IntMax = std::numeric_limits<int>::max();
 
 struct CurrencyAndLevelTest : GameTest
 {
@@ -31,23 +27,19 @@ TEST_F(CurrencyAndLevelTest, SpendingIsExactAndTheSaveCutsTheFraction)
     EXPECT_TRUE(Gold().SpendSoft(987));
 }
 
-TEST_F(CurrencyAndLevelTest, DamagedSavesNeitherWrapNorHang)
+TEST_F(CurrencyAndLevelTest, SavedValuesAreTakenAsTheyStandAndTheTableIsReadAtTheLevel)
 {
-    WriteSave(SaveKey::GoldData, {.intContainer = {{"_softCurrency", IntMax}, {"_hardCurrency", -5}}});
-    WriteSave(SaveKey::BrolickData, {.intContainer = {{"_brolickLevel", IntMax}, {"_currentExp", IntMax}}});
+    WriteSave(SaveKey::GoldData, {.intContainer = {{"_softCurrency", 250}, {"_hardCurrency", 7}}});
+    WriteSave(SaveKey::BrolickData, {.intContainer = {{"_brolickLevel", 3}, {"_currentExp", 4}}});
     BootServices();
-    Gold().AddSoft(10);
-    Level().AddBrolickExp(1000);
-    EXPECT_EQ(Soft(), IntMax);
-    EXPECT_EQ(Gold().GetHardCurrency().Value(), 0);
-    EXPECT_GT(Level().GetBrolickLevel(), 1);
-    EXPECT_GT(Level().GetCurrentMaxExp(), 0) << "past the end of the level table";
-}
-
-TEST_F(CurrencyAndLevelTest, ALevelThatAsksForNothingIsRejectedAtLoad)
-{
-    for (const char* tuning : {R"({"LevelExps": [10, 0]})", R"({"LevelExps": [10, -5, 20]})"})
-        EXPECT_THROW(Json::Parse(tuning).As<GameConfigSO>(), DataError) << tuning;
+    Service<GameConfig>().DataSO().LevelExps = {1, 10, 40, 90};
+    EXPECT_EQ(Soft(), 250);
+    EXPECT_EQ(Gold().GetHardCurrency().Value(), 7);
+    EXPECT_EQ(Level().GetBrolickLevel(), 3);
+    EXPECT_EQ(Level().GetCurrentMaxExp(), 4 + 90);
+    Level().AddBrolickExp(86);
+    EXPECT_EQ(Level().GetBrolickLevel(), 4);
+    EXPECT_THROW(Level().GetCurrentMaxExp(), std::out_of_range) << "the level is used as the index, unclamped";
 }
 
 TEST_F(CurrencyAndLevelTest, OneGrantRaisesSeveralLevelsInOrder)

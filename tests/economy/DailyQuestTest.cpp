@@ -53,18 +53,4 @@ TEST_F(DailyQuestTest, AClaimPaysWhatItShowsOnce)
     EXPECT_EQ(Service<LevelModule>().GetCurrentExp(), 20);
 }
 
-TEST_F(DailyQuestTest, DamagedPreferencesGiveAWorkingSet)
-{
-    Preferences::SetInt("ActiveQuestsCount", 2'000'000'000);
-    Preferences::SetString("Quest_0_Type", "NoSuchQuest");
-    Preferences::SetInt("Quest_1_RequiredProgress", 0);
-    Relaunch();
-    EXPECT_EQ(Quests().GetActiveQuests().size(), 4u);
-    EXPECT_GT(First()->RequiredProgress, 0);
-
-    Preferences::SetString("LastQuestUpdate", "last Tuesday");
-    Relaunch();
-    EXPECT_EQ(Quests().GetActiveQuests().size(), 5u);
-}
-
 }

@@ -10,9 +10,6 @@ void FromJson(const Json& json, GameConfigSO& config)
 {
     json.Read("OrderForAds", config.OrdersForAds);
     json.ReadFields(config);
-    // Such a level would be left again and again without end.
-    if (std::ranges::any_of(config.LevelExps, [](int experience) { return experience <= 0; }))
-        throw DataError("LevelExps: every entry must be above 0");
 }
 
 void GameConfigSO::SetRemoteDatas()

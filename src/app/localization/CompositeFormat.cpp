@@ -16,10 +16,12 @@ double NumberOf(const Argument& argument)
         return double(*whole);
     if (const auto* single = std::get_if<float>(&argument))
         return double(*single);
+    if (const auto* exact = std::get_if<engine::Decimal>(&argument))
+        return std::stod(exact->ToString());
     return std::get<double>(argument);
 }
 
-/// The shortest text that reads back as the same number, in the number's own precision.
+/// The shortest text that reads back as the same number, in the number's own precision; a decimal with its scale.
 std::string RoundTrip(const Argument& argument)
 {
     return std::visit([](const auto& number) { return fmt::format("{}", number); }, argument);

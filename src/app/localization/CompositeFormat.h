@@ -13,8 +13,9 @@
 namespace CompositeFormat
 {
 
-/// A float is kept as one, so that it is written in its own shortest form (0.1f as "0.1").
-using Argument = std::variant<long long, double, float, std::string>;
+/// A float is kept as one, so that it is written in its own shortest form (0.1f as "0.1"), and a decimal so that it
+/// keeps its scale (1.50 as "1.50").
+using Argument = std::variant<long long, double, float, engine::Decimal, std::string>;
 
 /// No placeholder pads its value wider than this, however wide the text asks for.
 inline constexpr int MaxWidth = 256;
@@ -48,7 +49,7 @@ inline Argument ToArgument(double value)
 
 inline Argument ToArgument(engine::Decimal value)
 {
-    return std::stod(value.ToString());
+    return value;
 }
 
 inline Argument ToArgument(std::string_view value)

@@ -39,11 +39,10 @@ Task<CloudSave::Answer> CloudSave::LoadGameDataFromCloud(SaveKey key)
     }
 }
 
-Task<> CloudSave::Upload()
+DateTime CloudSave::NextSaveTime()
 {
-    if (!_upload.IsRunning())
-        _upload = UploadWaiting();
-    return _upload;
+    _latestTime = std::max(_latestTime, Calendar::UtcNow());
+    return Calendar::UtcNow();
 }
 
 void CloudSave::LogTimeSaved(const std::string& writeLock)
@@ -65,55 +64,18 @@ Task<> CloudSave::TrySave(SaveKey key, GameDataDictionaries data)
     }
 }
 
-Task<> CloudSave::TrySaveLastTime()
+Task<> CloudSave::TrySaveLastTime(DateTime time)
 {
     try
     {
         const std::string writeLock =
-            co_await online::CloudSave().Save(LAST_SAVE_DATE_KEY, Calendar::Format(Calendar::UtcNow(), SaveTimeFormat));
+            co_await online::CloudSave().Save(LAST_SAVE_DATE_KEY, Calendar::Format(time, SaveTimeFormat));
         LogTimeSaved(writeLock);
     }
     catch (const online::RequestFailed& error)
     {
         Log::Error("{}", error.what());
     }
-}
-
-Task<> CloudSave::UploadWaiting()
-{
-    try
-    {
-        while (!_waiting.empty())
-        {
-            co_await SaveGameDataToCloud(_waiting.begin()->first);
-            if (_waiting.empty())
-                co_await SaveLastTimeToCloud();
-        }
-    }
-    catch (const online::RequestFailed& error)
-    {
-        Log::Error("{}", error.what());
-    }
-}
-
-Task<> CloudSave::SaveGameDataToCloud(SaveKey key)
-{
-    const Json sent = _waiting.at(key);
-    co_await online::CloudSave().Save(NameOf(key), sent);
-    Log::Info("File saved!");
-    if (_waiting.at(key) == sent)
-        _waiting.erase(key);
-}
-
-Task<> CloudSave::SaveLastTimeToCloud()
-{
-    const DateTime time = Calendar::UtcNow();
-    _latestTime = std::max(_latestTime, time);
-    const std::string writeLock =
-        co_await online::CloudSave().Save(LAST_SAVE_DATE_KEY, Calendar::Format(time, SaveTimeFormat));
-    LogTimeSaved(writeLock);
-    if (_waiting.empty())
-        OnCaughtUp(time);
 }
 
 }

@@ -7,7 +7,7 @@
 namespace Services::SaveLoadService
 {
 
-/// The save in the signed-in player's cloud records. Its last-save time is renewed only while it lacks nothing.
+/// The save in the signed-in player's cloud records.
 class CloudSave : public Object
 {
 public:
@@ -22,30 +22,20 @@ public:
     Task<std::optional<DateTime>> LoadLastSaveTimeFromCloud();
     Task<Answer> LoadGameDataFromCloud(SaveKey key);
 
-    /// Takes a snapshot for the next Upload.
-    void Queue(SaveKey key, const GameDataDictionaries& data) { _waiting[key] = Json::From(data); }
-    /// Sends what is queued, then the time. What fails stays queued.
-    Task<> Upload();
-
-    /// One try at sending a section, or the time, its failure logged; nothing stays queued, and the time sent
-    /// does not count as the cloud's. A start with nobody signed in saves every section so, and both tries fail.
+    /// One try at sending a section, or a last-save time, its failure logged.
     Task<> TrySave(SaveKey key, GameDataDictionaries data);
-    Task<> TrySaveLastTime();
+    Task<> TrySaveLastTime(DateTime time);
+
+    /// The last-save time that a save beginning now sends after its section. It counts as the cloud's from now on,
+    /// whatever becomes of it, so that the local write begun with the save can be timed after it.
+    DateTime NextSaveTime();
 
     /// The latest last-save time that the cloud is known to hold or has been sent.
     DateTime LatestTime() const { return _latestTime; }
 
-    /// The cloud holds every save so far, under this time.
-    Event<DateTime> OnCaughtUp;
-
 private:
-    Task<> UploadWaiting();
-    Task<> SaveGameDataToCloud(SaveKey key);
-    Task<> SaveLastTimeToCloud();
     static void LogTimeSaved(const std::string& writeLock);
 
-    std::map<SaveKey, Json> _waiting;
-    Task<> _upload;
     DateTime _latestTime = Calendar::Earliest;
 };
 

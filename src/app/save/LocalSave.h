@@ -20,7 +20,7 @@ namespace LocalSave
 
 std::filesystem::path FileOf(SaveKey key);
 
-/// Nothing when the file is missing or unreadable. An unreadable one is kept as <name>.json.damaged.
+/// Nothing when the file is missing or unreadable.
 std::optional<GameDataDictionaries> LoadGameDataFromLocal(SaveKey key);
 void SaveGameDataToLocal(SaveKey key, const GameDataDictionaries& data, std::function<void()> onWritten);
 

@@ -21,11 +21,6 @@ static void RaiseLocalTimeTo(DateTime cloudTime)
         SaveLastTimeToLocal(cloudTime);
 }
 
-SaveLoadService::SaveLoadService()
-{
-    _cloud.OnCaughtUp.Subscribe(this, RaiseLocalTimeTo);
-}
-
 Task<> SaveLoadService::Initialize()
 {
     IsInited = false;
@@ -47,12 +42,10 @@ void SaveLoadService::SaveData(SaveKey saveKey)
     if (!_saveCollection.contains(saveKey))
         return fmt::print("{} has no container before Initialize and was not saved\n", NameOf(saveKey));
 
-    WriteLocally(saveKey);
-    if (!_mayUpload)
-        return;
-    _cloud.Queue(saveKey, _saveCollection[saveKey]);
-    if (online::Authentication().IsSignedIn())
-        _cloud.Upload();
+    if (_mayUpload && online::Authentication().IsSignedIn())
+        SaveGameDataToCloud(saveKey);
+    else
+        WriteLocally(saveKey);
 }
 
 void SaveLoadService::CreateBasicContainer()
@@ -70,7 +63,7 @@ Task<> SaveLoadService::SaveInitializeByNewest()
             _saveCollection[key] = LoadGameDataFromLocal(key).value_or(GameDataDictionaries());
             co_await _cloud.TrySave(key, _saveCollection[key]);
             WriteLocally(key);
-            co_await _cloud.TrySaveLastTime();
+            co_await _cloud.TrySaveLastTime(Calendar::UtcNow());
         }
         co_return;
     }
@@ -85,17 +78,16 @@ Task<> SaveLoadService::SaveInitializeByNewest()
     for (const auto [key, source] : sources)
         if (source == Source::Cloud)
             KeepCloudCopy(key, *cloudTime);
+    _mayUpload = std::ranges::none_of(sources, [](const auto& entry) { return entry.second == Source::Fallback; });
     for (const auto [key, source] : sources)
     {
         if (source == Source::Cloud)
             continue;
-        WriteLocally(key);
-        _cloud.Queue(key, _saveCollection[key]);
+        if (_mayUpload)
+            co_await SaveGameDataToCloud(key);
+        else
+            WriteLocally(key);
     }
-
-    _mayUpload = std::ranges::none_of(sources, [](const auto& entry) { return entry.second == Source::Fallback; });
-    if (_mayUpload)
-        co_await _cloud.Upload();
 }
 
 Task<SaveLoadService::Source> SaveLoadService::LoadSection(SaveKey key, DateTime localTime,
@@ -116,6 +108,15 @@ Task<SaveLoadService::Source> SaveLoadService::LoadSection(SaveKey key, DateTime
     }
     MarkVerified(key);
     co_return Source::Local;
+}
+
+Task<> SaveLoadService::SaveGameDataToCloud(SaveKey key)
+{
+    // The file is written at once, not once the cloud has answered, so that a save begun as the game quits is kept.
+    const DateTime time = _cloud.NextSaveTime();
+    WriteLocally(key);
+    co_await _cloud.TrySave(key, _saveCollection[key]);
+    co_await _cloud.TrySaveLastTime(time);
 }
 
 void SaveLoadService::WriteLocally(SaveKey key)

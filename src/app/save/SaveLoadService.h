@@ -14,8 +14,6 @@ namespace Services::SaveLoadService
 class SaveLoadService : public Object
 {
 public:
-    SaveLoadService();
-
     /// Loads every section from the newer side. The sign-in screen starts it.
     Task<> Initialize();
     auto WhenInited() const
@@ -41,6 +39,8 @@ private:
     void CreateBasicContainer();
     Task<> SaveInitializeByNewest();
     Task<Source> LoadSection(SaveKey key, DateTime localTime, std::optional<DateTime> cloudTime);
+    /// The section, then the last-save time, whatever became of the section; the file meanwhile.
+    Task<> SaveGameDataToCloud(SaveKey key);
     void WriteLocally(SaveKey key);
     void KeepCloudCopy(SaveKey key, DateTime cloudTime);
 

@@ -5,7 +5,6 @@ namespace Timer
 
 void Timer::StartCountingTime()
 {
-    StopCountingTime();
     _countdown = Countdown(_context, this);
 }
 

@@ -4,18 +4,15 @@
 #include "app/audio/AudioDataConfig.h"
 #include "app/save/SaveLoadService.h"
 
-#include <limits>
-
 namespace
 {
 
 constexpr const char* SoftKey = "_softCurrency";
 constexpr const char* HardKey = "_hardCurrency";
 
-/// A balance stays within what the save can hold.
 void Add(Observable<Decimal>& balance, Decimal amount)
 {
-    balance.Set(std::clamp<Decimal>(balance.Value() + amount, 0, std::numeric_limits<int>::max()));
+    balance.Set(balance.Value() + amount);
 }
 
 bool Take(Observable<Decimal>& balance, Decimal amount)
@@ -28,10 +25,7 @@ bool Take(Observable<Decimal>& balance, Decimal amount)
 
 void Load(Observable<Decimal>& balance, const GameDataDictionaries& data, const char* key)
 {
-    const int saved = data.intContainer.GetValue(key, balance.Value().ToInt());
-    if (saved < 0)
-        Log::Warning("The saved balance {0} is negative: {1}", key, saved);
-    balance.Set(std::max(saved, 0));
+    balance.Set(data.intContainer.GetValue(key, balance.Value().ToInt()));
 }
 
 }

@@ -9,18 +9,6 @@ namespace
 constexpr const char* LevelKey = "_brolickLevel";
 constexpr const char* ExpKey = "_currentExp";
 
-/// Far beyond what play can reach. A damaged save must not overflow the level or level up for minutes.
-constexpr int HighestSavedLevel = 1'000'000;
-constexpr int MostSavedExp = 100'000;
-
-int LoadWithin(const GameDataDictionaries& data, const char* key, int lowest, int highest)
-{
-    const int saved = data.intContainer.GetValue(key, lowest);
-    if (saved < lowest || saved > highest)
-        Log::Warning("The saved {0} is out of range: {1}", key, saved);
-    return std::clamp(saved, lowest, highest);
-}
-
 }
 
 LevelModule::LevelModule(SaveLoadService& saveLoadService, GameConfig& gameConfig)
@@ -33,8 +21,8 @@ Task<> LevelModule::Init()
 {
     co_await _saveLoadService.WhenInited();
     const GameDataDictionaries& data = _saveLoadService.GetData(SaveKey::BrolickData);
-    _brolickLevel.Set(LoadWithin(data, LevelKey, 1, HighestSavedLevel));
-    _currentExp = LoadWithin(data, ExpKey, 0, MostSavedExp);
+    _brolickLevel.Set(data.intContainer.GetValue(LevelKey, GetBrolickLevel()));
+    _currentExp = data.intContainer.GetValue(ExpKey, 0);
     CalculateExp();
 }
 
@@ -47,7 +35,7 @@ void LevelModule::AddBrolickExp(int expValue)
 
 int LevelModule::GetCurrentMaxExp() const
 {
-    return _currentExp + RequiredExp().value_or(0);
+    return _currentExp + _gameConfig.DataSO().LevelExps.at(size_t(GetBrolickLevel()));
 }
 
 std::optional<int> LevelModule::RequiredExp() const

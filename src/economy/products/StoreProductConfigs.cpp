@@ -4,7 +4,6 @@
 #include "engine/core/DataAsset.h"
 
 /// Far above what the price slider allows, and low enough that no basket overflows the till.
-static constexpr float HighestSavedPrice = 1'000'000;
 
 const std::vector<StoreProductStruct>& StoreProductConfigs::StoreProducts()
 {
@@ -41,9 +40,6 @@ Task<> StoreProductConfigs::InitSaveData()
     co_await _saveLoadService.WhenInited();
     for (const auto& [id, price] : _saveLoadService.GetData(SaveKey::StoreProducts).floatContainer)
     {
-        if (price >= 0 && price <= HighestSavedPrice)
-            PriceProperty().Set(id, Decimal(price));
-        else
-            Log::Warning("The saved price of {0} is out of range: {1}", id, price);
+        PriceProperty().Set(id, Decimal(price));
     }
 }

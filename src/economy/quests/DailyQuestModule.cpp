@@ -93,8 +93,7 @@ std::shared_ptr<Quest> DailyQuestModule::CreateQuestByTypeName(std::string_view 
     const auto kind = std::ranges::find(QuestKinds, typeName, &QuestKind::typeName);
     if (kind == QuestKinds.end())
         return nullptr;
-    const int count = saveIndex < 0 ? Random::Int(kind->fewest, kind->most)
-                                    : std::clamp(Preferences::GetInt(TargetKey(saveIndex)), kind->fewest, kind->most);
+    const int count = saveIndex < 0 ? Random::Int(kind->fewest, kind->most) : Preferences::GetInt(TargetKey(saveIndex));
     const QuestReward reward{_gameConfig.DataSO().questConfig.*kind->moneyPerUnit, ExpPerQuest};
     return std::make_shared<Quest>(*kind, count, reward, _levelModule, _goldModule);
 }
@@ -102,7 +101,7 @@ std::shared_ptr<Quest> DailyQuestModule::CreateQuestByTypeName(std::string_view 
 void DailyQuestModule::LoadQuestData()
 {
     _lastUpdateDate = Calendar::Parse(Preferences::GetString(DateKey)).value_or(Calendar::Earliest);
-    const int count = std::min(Preferences::GetInt(CountKey), KindCount);
+    const int count = Preferences::GetInt(CountKey);
     for (int index = 0; index < count; ++index)
         if (const auto quest = CreateQuestByTypeName(Preferences::GetString(TypeKey(index)), index))
         {

@@ -57,13 +57,22 @@ Decimal::Decimal(float value) : Decimal(FromSignificantDigits(value, 7)) {}
 
 Decimal::Decimal(double value) : Decimal(FromSignificantDigits(value, 15)) {}
 
-Decimal Decimal::FromUnits(Units units)
+Decimal Decimal::FromUnits(Units units, int scale)
 {
     if (Abs(units) > Limit)
         Overflow();
     Decimal result;
     result._units = units;
+    result._scale = std::clamp(scale, 0, Places);
     return result;
+}
+
+int Decimal::ScaleOf(Units units, int least)
+{
+    int scale = std::clamp(least, 0, Places);
+    while (scale < Places && units % PowerOfTen(Places - scale) != 0)
+        ++scale;
+    return scale;
 }
 
 Decimal Decimal::FromSignificantDigits(double value, int digits)
@@ -76,7 +85,8 @@ Decimal Decimal::FromSignificantDigits(double value, int digits)
     const auto parts = Strings::Split(text, 'e');
     const Wide mantissa = *Strings::Parse<std::int64_t>(parts[0]);
     const int shift = *Strings::Parse<int>(parts[1]) - (digits - 1) + Places;
-    return FromUnits(shift >= 0 ? Multiply(mantissa, PowerOfTen(shift)) : DivideToEven(mantissa, PowerOfTen(-shift)));
+    const Wide units = shift >= 0 ? Multiply(mantissa, PowerOfTen(shift)) : DivideToEven(mantissa, PowerOfTen(-shift));
+    return FromUnits(units, ScaleOf(units));
 }
 
 std::optional<Decimal> Decimal::Parse(std::string_view text)
@@ -91,6 +101,7 @@ std::optional<Decimal> Decimal::Parse(std::string_view text)
         return std::nullopt;
     if (fraction.find_first_not_of('0', Places) != std::string::npos)
         return std::nullopt;
+    const int scale = int(std::min(fraction.size(), size_t(Places)));
     fraction.resize(Places, '0');
 
     Wide units = 0;
@@ -100,13 +111,13 @@ std::optional<Decimal> Decimal::Parse(std::string_view text)
             return std::nullopt;
         units = units * 10 + (digit - '0');
     }
-    return FromUnits(negative ? -units : units);
+    return FromUnits(negative ? -units : units, scale);
 }
 
 Decimal Decimal::Round(int places) const
 {
     const Wide step = PowerOfTen(Places - std::max(places, 0));
-    return FromUnits(DivideToEven(_units, step) * step);
+    return FromUnits(DivideToEven(_units, step) * step, std::min(_scale, std::max(places, 0)));
 }
 
 int Decimal::ToInt() const
@@ -122,6 +133,11 @@ float Decimal::ToFloat() const
     return float(double(_units) / double(One));
 }
 
+std::string Decimal::ToString() const
+{
+    return ToString(_scale == 0 ? "0" : "0." + std::string(size_t(_scale), '0'));
+}
+
 std::string Decimal::ToString(std::string_view format) const
 {
     const std::string_view places = format.substr(std::min(format.find('.'), format.size() - 1) + 1);
@@ -135,26 +151,27 @@ std::string Decimal::ToString(std::string_view format) const
 
 Decimal operator+(Decimal a, Decimal b)
 {
-    return Decimal::FromUnits(a._units + b._units);
+    return Decimal::FromUnits(a._units + b._units, std::max(a._scale, b._scale));
 }
 
 Decimal operator-(Decimal a, Decimal b)
 {
-    return Decimal::FromUnits(a._units - b._units);
+    return Decimal::FromUnits(a._units - b._units, std::max(a._scale, b._scale));
 }
 
 Decimal operator*(Decimal a, Decimal b)
 {
     constexpr Wide one = Decimal::One;
-    return Decimal::FromUnits(
-        DivideToEven(Multiply(a._units, b._units % one), one, Multiply(a._units, b._units / one)));
+    return Decimal::FromUnits(DivideToEven(Multiply(a._units, b._units % one), one, Multiply(a._units, b._units / one)),
+                              a._scale + b._scale);
 }
 
 Decimal operator/(Decimal a, Decimal b)
 {
     if (b == 0)
         throw std::domain_error("Division by zero");
-    return Decimal::FromUnits(DivideToEven(Multiply(a._units, Decimal::One), b._units));
+    const Wide units = DivideToEven(Multiply(a._units, Decimal::One), b._units);
+    return Decimal::FromUnits(units, Decimal::ScaleOf(units, a._scale - b._scale));
 }
 
 }

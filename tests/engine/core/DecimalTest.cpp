@@ -34,7 +34,37 @@ TEST(Decimal, RoundsHalfToEvenAndFormats)
         EXPECT_EQ(fmt::format("{:0.##}", D(text)), brief);
         EXPECT_EQ(D(text).ToString("0.00"), fixed);
     }
-    EXPECT_EQ(fmt::format("{}", D("12.3450")), "12.345");
+    EXPECT_EQ(fmt::format("{}", D("12.3450")), "12.3450");
+}
+
+TEST(Decimal, CarriesTheScaleItIsWrittenWith)
+{
+    const std::pair<Decimal, const char*> cases[] = {
+        {D("1.50"), "1.50"},
+        {D("7."), "7"},
+        {D(".5"), "0.5"},
+        {D("-0.10"), "-0.10"},
+        {Decimal(2.5f), "2.5"},
+        {Decimal(1.99f), "1.99"},
+        {Decimal(2.0f), "2"},
+        {Decimal(20), "20"},
+        {D("1.50") + 2, "3.50"},
+        {D("1.5") + D("1.5"), "3.0"},
+        {D("4.50") - D("4.5"), "0.00"},
+        {-D("1.50"), "-1.50"},
+        {3 * D("1.50"), "4.50"},
+        {D("1.5") * D("1.5"), "2.25"},
+        {Decimal(1) / 100 * 10, "0.10"},
+        {D("1.00") / 2, "0.50"},
+        {Decimal(2) / 3, "0.666666666667"},
+        {D("4.499").Round(2), "4.50"},
+        {D("2.5").Round(2), "2.5"},
+        {D("2.50").Round(), "2"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(value.ToString(), text);
+    EXPECT_EQ(D("12.3"), D("12.30"));
+    EXPECT_LT(D("1.50"), D("1.6"));
 }
 
 TEST(Decimal, RefusesWhatItCannotHold)

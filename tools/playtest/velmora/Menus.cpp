@@ -49,6 +49,7 @@ void StartWithLicenseQuest(Playtest& test)
     if (std::ranges::count(Service<DailyQuestModule>().GetActiveQuests(), QuestType::BuyUpgrade, &Quest::Type) > 0)
         return;
     Preferences::SetString("Quest_0_Type", "BuyUpgradeQuest");
+    Preferences::SetInt("Quest_0_RequiredProgress", 1); // the one licence that the quest always asks for
     Preferences::Save();
     test.Restart();
     test.Wait(0.25);
