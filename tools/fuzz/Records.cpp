@@ -30,9 +30,7 @@ void RestoreFloor(const std::string& records)
     auto& texts = Service<SaveLoadService>().GetData(SaveKey::PlacementObjectData).stringContainer;
     texts.SetValue(BoxLoaderData::SaveName, records);
     texts.SetValue(RackLoaderData::SaveName, records);
-    const Bounds grounds = Scenes::FindFirst<SceneObjectLoader>()->grounds;
-    Node& loader =
-        Instantiate(Template{"Loader", [&](Node& root) { root.Add<SceneObjectLoader>().grounds = grounds; }});
+    Node& loader = Instantiate(Template{"Loader", [](Node& root) { root.Add<SceneObjectLoader>(); }});
     fuzz::Step(3);
 
     Service<ObjectPlacerController>().SavePlaceableObject();
