@@ -218,6 +218,22 @@ TEST_F(HudWindowsTest, QuestsStandReadyThenOpenThenClaimed)
     EXPECT_EQ(list.questUIElements[0]->titleText->Text(), quests[2]->GetLocalizedTitle());
 }
 
+TEST_F(HudWindowsTest, AQuestRowShowsTheProgressSoFar)
+{
+    auto& module = Service<DailyQuestModule>();
+    const auto quests = module.GetActiveQuests();
+    const auto open = *std::ranges::find_if(quests, [](const auto& quest) { return quest->RequiredProgress > 1; });
+    module.NotifyQuestProgress(open->Type, 1);
+
+    Click("QuestsButton");
+    RunFor(0.6);
+    const auto row = std::ranges::find_if(Find<QuestUI>().questUIElements,
+                                          [&](const auto& element) { return element->currentQuest == open; });
+    ASSERT_NE(row, Find<QuestUI>().questUIElements.end());
+    EXPECT_EQ((*row)->progressText->Text(), fmt::format("1/{0}", open->RequiredProgress));
+    EXPECT_FLOAT_EQ((*row)->progressFillImage->Value(), 1.0f / float(open->RequiredProgress));
+}
+
 TEST_F(HudWindowsTest, WindowsAndSelectorsIgnorePressesWhileTheyMove)
 {
     Click("SettingsButton");

@@ -52,7 +52,5 @@ void Quest::LoadProgress(int index)
 {
     IsCompleted = Preferences::GetInt(fmt::format("Quest_{0}_Completed", index)) == 1;
     IsClaimed = Preferences::GetInt(fmt::format("Quest_{0}_Claimed", index)) == 1;
-    CurrentProgress = std::max(Preferences::GetInt(fmt::format("Quest_{0}_Progress", index)), 0);
-    if (!IsCompleted)
-        CurrentProgress = std::min(CurrentProgress, RequiredProgress);
+    CurrentProgress = Preferences::GetInt(fmt::format("Quest_{0}_Progress", index));
 }
