@@ -20,8 +20,6 @@ Routine CameraFollow::Follow(Ref<Node> target)
     for (float t = 0; t < 1 || target != defaultPositionCamera;)
     {
         co_await EndOfFrame();
-        if (!target)
-            co_return;
         t = Clamp01(t + Time::Delta() * Speed);
         node->SetPose(Lerp(startPosition, target->Position(), t), Nlerp(startRotation, target->Rotation(), t));
     }

@@ -95,8 +95,16 @@ void RackGroup::RefreshRackData()
 {
     if (!_objectPlaceable)
         return;
-    CancelCalls();
-    CallLater("DelaySaveForOptimized", SaveDelay, [this] { DelaySaveForOptimized(); });
+    try
+    {
+        _objectPlaceable->RefreshRecord();
+        CancelCalls();
+        CallLater("DelaySaveForOptimized", SaveDelay, [this] { DelaySaveForOptimized(); });
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("Exception {}", error.what());
+    }
 }
 
 void RackGroup::DelaySaveForOptimized()

@@ -7,6 +7,5 @@
 void AttackAnimator::Attack()
 {
     AudioController::CreateSoundBuilder().WithRandomPitch().Play(AudioDataConfig::Instance().WeaponAttackSound);
-    _animator->Stop();
     _animator->Play("Attack");
 }
