@@ -16,8 +16,7 @@ namespace Systems::PlaceableObjectSystem
 class SceneObjectLoader : public Behaviour
 {
 public:
-    void Construct(DeliveryModule& deliveryModule, SaveLoadService& saveLoadService,
-                   ObjectPlacerController& objectPlacer, TutorialModule& tutorialModule);
+    void Construct(DeliveryModule& deliveryModule, SaveLoadService& saveLoadService, TutorialModule& tutorialModule);
 
     Ref<Node> tutorialBoxTransform;
     Ref<Node> tutorialRackTransform;
@@ -26,7 +25,6 @@ public:
 
 private:
     void OnStart() override;
-    void OnDestroy() override;
     template <class Record>
     void RestoreAll();
     void Restore(const BoxLoaderData& record);
@@ -39,7 +37,6 @@ private:
 
     Ref<DeliveryModule> _deliveryModule;
     Ref<SaveLoadService> _saveLoadService;
-    Ref<ObjectPlacerController> _objectPlacer;
     Ref<TutorialModule> _tutorialModule;
 };
 
