@@ -94,7 +94,7 @@ TEST_F(Tutorial, ARestartKeepsWhatWasShelvedAndBringsAFreshBox)
     BootAt(0);
     ASSERT_EQ(Racks().size(), 1u);
     Racks()[0]->SetStashData({{1, Cereal, 5}});
-    RunFor(5.5);
+    RunFor(0.5);
 
     BootAt(0);
     RunFor(0.5);

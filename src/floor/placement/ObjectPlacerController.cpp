@@ -24,6 +24,7 @@ void ObjectPlacerController::Construct(InteractionSystemController& interactionS
     _saveLoadService = saveLoadService;
     interactionSystemController.OnMoveOrPlacePerformed.Subscribe(this, &ObjectPlacerController::OnMoveOrPlace);
     deliveryModule.OnDelivered.Subscribe(this, &ObjectPlacerController::SavePlaceableObject);
+    App().OnQuitting.Subscribe(this, &ObjectPlacerController::SavePlaceableObject);
 }
 
 void ObjectPlacerController::OnMoveOrPlace()
@@ -116,6 +117,8 @@ void ObjectPlacerController::CollectRecords()
 
 void ObjectPlacerController::SavePlaceableObject()
 {
+    if (!IsFloorRestored)
+        return;
     CollectRecords();
     const std::string racks = Json::From(RackLoaderDataList).DumpIndented();
     auto& texts = _saveLoadService->GetData(SaveKey::PlacementObjectData).stringContainer;

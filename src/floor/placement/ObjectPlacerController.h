@@ -35,6 +35,8 @@ public:
     /// True when moving starts, false when it ends.
     Event<bool> OnObjectPlaceState;
     Ref<ObjectPlaceable> CurrentPlaceableObject;
+    /// While this is false the save holds more than the scene, and is left alone.
+    bool IsFloorRestored = false;
     /// As last collected.
     std::vector<BoxLoaderData> BoxLoaderDataList;
     std::vector<RackLoaderData> RackLoaderDataList;

@@ -8,6 +8,7 @@
 #include "floor/boxes/InteractableProductsBox.h"
 #include "floor/delivery/DeliveryModule.h"
 #include "floor/placement/ObjectPlaceable.h"
+#include "floor/placement/ObjectPlacerController.h"
 #include "floor/racks/RackGroup.h"
 #include "ui/tutorial/TutorialModule.h"
 #include "ui/tutorial/TutorialPointConnector.h"
@@ -29,10 +30,11 @@ static void SkippingBadData(std::string_view name, const std::function<void()>& 
 }
 
 void SceneObjectLoader::Construct(DeliveryModule& deliveryModule, SaveLoadService& saveLoadService,
-                                  TutorialModule& tutorialModule)
+                                  ObjectPlacerController& objectPlacer, TutorialModule& tutorialModule)
 {
     _deliveryModule = deliveryModule;
     _saveLoadService = saveLoadService;
+    _objectPlacer = objectPlacer;
     _tutorialModule = tutorialModule;
 }
 
@@ -40,7 +42,13 @@ void SceneObjectLoader::OnStart()
 {
     RestoreAll<BoxLoaderData>();
     RestoreAll<RackLoaderData>();
+    _objectPlacer->IsFloorRestored = true;
     SpawnTutorialObject();
+}
+
+void SceneObjectLoader::OnDestroy()
+{
+    _objectPlacer->IsFloorRestored = false;
 }
 
 template <class Record>

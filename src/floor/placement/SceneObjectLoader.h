@@ -16,7 +16,8 @@ namespace Systems::PlaceableObjectSystem
 class SceneObjectLoader : public Behaviour
 {
 public:
-    void Construct(DeliveryModule& deliveryModule, SaveLoadService& saveLoadService, TutorialModule& tutorialModule);
+    void Construct(DeliveryModule& deliveryModule, SaveLoadService& saveLoadService,
+                   ObjectPlacerController& objectPlacer, TutorialModule& tutorialModule);
 
     Ref<Node> tutorialBoxTransform;
     Ref<Node> tutorialRackTransform;
@@ -25,6 +26,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
     template <class Record>
     void RestoreAll();
     void Restore(const BoxLoaderData& record);
@@ -37,6 +39,7 @@ private:
 
     Ref<DeliveryModule> _deliveryModule;
     Ref<SaveLoadService> _saveLoadService;
+    Ref<ObjectPlacerController> _objectPlacer;
     Ref<TutorialModule> _tutorialModule;
 };
 

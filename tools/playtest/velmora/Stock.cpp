@@ -230,13 +230,13 @@ void PlayStock(Playtest& test)
     SetUpRacks(test, bot);
     FillShelves(test, bot);
 
-    // A last change, which the rack saves 5 s later.
+    // Changes of the last moment, which only quitting saves.
     bot.Fetch(bot.BoxesOf(Pasta).at(0));
     bot.thumbs.Tap(Actions::Open);
     bot.Use(bot.ShelfWithRoomFor(Pasta)->node);
     bot.LookAt(Walker::Feet() + Vec3(0, 0.5f, -3));
     bot.Drop();
-    test.Wait(5.5);
+    test.Wait(1.5);
     RestartAndCompare(test);
 
     const auto& days = Service<DaysAndTimeModule>();
