@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "floor/FloorTest.h"
 #include "floor/GameLayers.h"
+#include "floor/delivery/DeliveryShop.h"
 #include "floor/placement/SceneObjectLoader.h"
 #include "floor/player/Player.h"
 
@@ -26,11 +27,11 @@ protected:
     }
 };
 
-TEST_F(FloorRestoreTest, GoingToTheBackgroundWritesIndentedRecords)
+TEST_F(FloorRestoreTest, ASaveWritesIndentedRecords)
 {
     Boot();
     Delivery().DeliveryProductBox(Record(Cereal), {3.5f, 0.25f, -2.25f}, {});
-    App().SetInBackground(true);
+    Placer().SavePlaceableObject();
     EXPECT_EQ(Saved(SaveKey::PlacementObjectData).stringContainer.GetValue("BoxLoaderData"), R"([
   {
     "position": {
@@ -47,6 +48,27 @@ TEST_F(FloorRestoreTest, GoingToTheBackgroundWritesIndentedRecords)
     "productCount": 12
   }
 ])");
+}
+
+TEST_F(FloorRestoreTest, ABoxCarriedElsewhereIsSavedWhereItWasLeft)
+{
+    Boot();
+    RackGroup& rack = AddRack({4, 0, 8});
+    const auto box = AddOpenBox(Cereal);
+    RunFor(1);
+    Hands().CatchObject(*box);
+    RunFor(0.5);
+    Hands().DropCurrentObject();
+    RunFor(2);
+    const Vec3 left = box->node->Position();
+    ASSERT_GT(glm::distance(Flat(left), Flat(Find<DeliveryShop>().deliveryPoint->Position())), 2.0f);
+    // The rack's shelves change, and it saves the floor 5 s later.
+    rack.SetStashData({{.stashIndex = 0, .stashProductId = Pasta, .count = 1}});
+    RunFor(6);
+
+    Reboot();
+    ASSERT_EQ(Delivery().ProductBoxesInScene.Count(), 1);
+    EXPECT_LT(glm::distance(Delivery().ProductBoxesInScene[0]->node->Position(), left), 0.05f);
 }
 
 TEST_F(FloorRestoreTest, QuittingBeforeOrDuringTheRestoreLosesNothing)

@@ -2,6 +2,7 @@
 
 #include "app/refs/PlayerRef.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/widgets/controls/Button.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
 #include "floor/checkout/BoxOfficeUI.h"
@@ -10,6 +11,7 @@
 #include "floor/placement/MoveObjectUI.h"
 #include "floor/placement/ObjectTriggerZone.h"
 #include "floor/player/Player.h"
+#include "floor/racks/InteractablePriceUI.h"
 
 namespace
 {
@@ -56,6 +58,30 @@ TEST_F(PlacementTest, ARackNeedsFloorWhereNothingSolidStandsAndNotTheDoorway)
         Step(2);
         EXPECT_EQ(zone.CanPlacement, isFree) << where;
     }
+}
+
+TEST_F(PlacementTest, TheGhostIsMadeOfThePartsShownWhenMovingStarts)
+{
+    RackGroup& rack = AddRack({4, 0, 8});
+    rack.SetStashData({{.stashIndex = 0, .stashProductId = Cereal, .count = 4}});
+    RunFor(2);
+    const auto ownMaterial = [](Node& part) {
+        const Ref<MeshRenderer> renderer = part.GetAllInTree<MeshRenderer>(Search::All).at(0);
+        return std::pair{renderer, renderer->material};
+    };
+    const auto stocked = ownMaterial(*rack.InteractableStashes[0]->interactablePriceUI->node);
+    const auto empty = ownMaterial(*rack.InteractableStashes[1]->interactablePriceUI->node);
+    const auto footprint = ownMaterial(*rack.node->Require<ObjectPlaceable>()._triggerZone->node);
+    ASSERT_FALSE(empty.first->node->IsActiveInHierarchy());
+
+    Move(*rack.node);
+    EXPECT_NE(stocked.first->material, stocked.second) << "a shown tag is part of the ghost";
+    EXPECT_EQ(empty.first->material, empty.second) << "a hidden tag is not";
+    EXPECT_EQ(footprint.first->material, footprint.second) << "nor is the footprint, hidden when moving starts";
+
+    Placer().SetObjectForPlacement(nullptr);
+    for (const auto& [renderer, material] : {stocked, empty, footprint})
+        EXPECT_EQ(renderer->material, material);
 }
 
 TEST_F(PlacementTest, LookingAtNoFloorRulesTheSpotOutAndThePlaceActionDoesNothing)

@@ -25,19 +25,20 @@ void ObjectPlaceable::Construct(ObjectPlacerController& objectPlacerController)
     _placementPreview.emplace(node, previewMaterialPrefab);
     objectPlacerController.Register(this);
     objectPlacerController.OnObjectPlaceState.Subscribe(this, &ObjectPlaceable::OnStatePlacement);
-    OnStatePlacement(false);
+    if (_triggerZone)
+        _triggerZone->node->SetActive(false);
 }
 
 void ObjectPlaceable::OnStatePlacement(bool active)
 {
     if (_triggerZone)
         _triggerZone->node->SetActive(active);
+    if (!active)
+        RefreshRecord();
 }
 
 void ObjectPlaceable::MovementEnable(bool enable)
 {
-    if (enable)
-        RefreshRecord();
     _isMoving = enable;
     if (enable)
         _placementPreview->SetTransparentMaterial();
@@ -129,13 +130,12 @@ void ObjectPlaceable::SetBoxLoaderData()
         const auto products = _box.As<InteractableProductsBox>();
         _boxLoaderData.emplace().productId =
             products ? products->GetProductId() : _box.As<InteractableRackBox>()->GetProductId();
-        NotePose(*_boxLoaderData, *node);
     }
-    if (!_isMoving)
-        NotePose(*_boxLoaderData, *node);
+    NotePose(*_boxLoaderData, *node);
     _boxLoaderData->productCount = _box->Count();
 }
 
+/// A rack being moved keeps the pose that it last stood in: where it is now, it may not stand.
 void ObjectPlaceable::SetRackLoaderData()
 {
     if (!_rackLoaderData || !_isMoving)

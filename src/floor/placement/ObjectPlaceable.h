@@ -37,7 +37,6 @@ public:
 
     /// A rack is saved as the box it came out of until it has been put down.
     void TakeRecordOf(ObjectPlaceable& box);
-    /// What is being moved keeps the pose that it last stood in: where it is now, it may not stand.
     void RefreshRecord();
     const std::optional<BoxLoaderData>& BoxRecord() const { return _boxLoaderData; }
     const std::optional<RackLoaderData>& RackRecord() const { return _rackLoaderData; }

@@ -1,6 +1,5 @@
 #include "floor/placement/ObjectPlacerController.h"
 
-#include "app/refs/InteractableHandlerRef.h"
 #include "app/save/SaveLoadService.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -8,7 +7,6 @@
 #include "floor/GameLayers.h"
 #include "floor/delivery/DeliveryModule.h"
 #include "floor/input/AdaptivePlayerControl.h"
-#include "floor/interaction/InteractableHandler.h"
 #include "floor/interaction/InteractionSystemController.h"
 #include "floor/placement/MoveObjectUI.h"
 #include "floor/placement/ObjectPlaceable.h"
@@ -19,17 +17,14 @@ namespace Systems::PlaceableObjectSystem
 {
 
 void ObjectPlacerController::Construct(InteractionSystemController& interactionSystemController, HudManager& hudManager,
-                                       SaveLoadService& saveLoadService, DeliveryModule& deliveryModule,
-                                       InteractableHandlerRef& interactableHandlerRef)
+                                       SaveLoadService& saveLoadService, DeliveryModule& deliveryModule)
 {
     _interactionSystem = interactionSystemController;
     _hudManager = hudManager;
     _saveLoadService = saveLoadService;
-    _interactableHandlerRef = &interactableHandlerRef;
     interactionSystemController.OnMoveOrPlacePerformed.Subscribe(this, &ObjectPlacerController::OnMoveOrPlace);
     deliveryModule.OnDelivered.Subscribe(this, &ObjectPlacerController::SavePlaceableObject);
     App().OnQuitting.Subscribe(this, &ObjectPlacerController::SavePlaceableObject);
-    App().OnBackground.Subscribe(this, &ObjectPlacerController::SavePlaceableObject);
 }
 
 void ObjectPlacerController::OnMoveOrPlace()
@@ -41,8 +36,6 @@ void ObjectPlacerController::OnMoveOrPlace()
         SetObjectForPlacement(nullptr);
         return SavePlaceableObject();
     }
-    if (_interactableHandlerRef->Value().IsHandBusy())
-        return;
     if (const auto hit = Physics::Raycast(Camera::Main()->CenterRay(), MovementMaxDistance))
         SetObjectForPlacement(hit->node->GetInParents<ObjectPlaceable>());
 }
@@ -54,13 +47,17 @@ void ObjectPlacerController::SetObjectForPlacement(Ref<ObjectPlaceable> newPlace
     CurrentPlaceableObject = newPlaceableObject;
     const bool isMoving = bool(newPlaceableObject);
     if (isMoving)
+    {
+        // Its record keeps the spot that it stood on, before it follows the view.
+        newPlaceableObject->RefreshRecord();
+        _following.Stop();
+        _following = FollowView();
         newPlaceableObject->MovementEnable(true);
+    }
     OnObjectPlaceState(isMoving);
     _hudManager->AdaptivePlayerControl->SwitchState(isMoving ? AdaptiveUITypes::HideAdaptive
                                                              : AdaptiveUITypes::Default);
     _hudManager->SetNewState(isMoving ? "UIMoveState" : "UIHideHud");
-    _following.Stop();
-    _following = FollowView();
 }
 
 bool ObjectPlacerController::CanStartMoving() const
@@ -82,9 +79,6 @@ Task<> ObjectPlacerController::FollowView()
     while (CurrentPlaceableObject)
     {
         MoveToView();
-        // An overlay that was opened in between must not leave the player without the move panel.
-        if (_hudManager->IsIn("UIHideHud") || _hudManager->IsIn("UIHudState"))
-            _hudManager->SetNewState("UIMoveState");
         co_await EndOfFrame();
     }
 }

@@ -6,7 +6,6 @@
 
 class DeliveryModule;
 class HudManager;
-class InteractableHandlerRef;
 
 namespace Systems::PlaceableObjectSystem
 {
@@ -18,8 +17,7 @@ public:
     static constexpr float MovementMaxDistance = 5;
 
     void Construct(InteractionSystemController& interactionSystemController, HudManager& hudManager,
-                   SaveLoadService& saveLoadService, DeliveryModule& deliveryModule,
-                   InteractableHandlerRef& interactableHandlerRef);
+                   SaveLoadService& saveLoadService, DeliveryModule& deliveryModule);
     void SetMoveObjectUI(Ref<MoveObjectUI> moveObjectUI) { _moveObjectUI = moveObjectUI; }
     void Register(Ref<ObjectPlaceable> placeable) { _placeables.push_back(placeable); }
 
@@ -54,7 +52,6 @@ private:
     Ref<InteractionSystemController> _interactionSystem;
     Ref<HudManager> _hudManager;
     Ref<SaveLoadService> _saveLoadService;
-    InteractableHandlerRef* _interactableHandlerRef = nullptr;
 };
 
 }

@@ -2,7 +2,6 @@
 
 #include "app/extensions/RendererExtensions.h"
 #include "engine/render/Outline.h"
-#include "floor/GameLayers.h"
 
 namespace Systems::PlaceableObjectSystem
 {
@@ -17,16 +16,16 @@ void PlacementPreview::SetTransparentMaterial()
 
 void PlacementPreview::GetOriginalMaterials(Node& object)
 {
-    _renderers = object.GetAllInTree<MeshRenderer>(Search::All);
-    std::erase_if(_renderers, [](const auto& each) { return each->node->GetLayer() == GameLayers::TriggerObject; });
+    _renderers = object.GetAllInTree<MeshRenderer>();
     _originMaterialRenderers = RendererExtensions::GetMaterials(_renderers);
 }
 
 void PlacementPreview::SetMaterial(bool isOriginal)
 {
-    for (size_t i = 0; i < _renderers.size(); ++i)
-        if (_renderers[i])
-            _renderers[i]->material = isOriginal ? _originMaterialRenderers[i] : _previewMaterialInstance;
+    if (isOriginal)
+        RendererExtensions::SetMaterials(_renderers, _originMaterialRenderers);
+    else
+        RendererExtensions::SetMaterials(_renderers, {_previewMaterialInstance});
 }
 
 void PlacementPreview::ApplyFeedbackToPreview(bool validity)
