@@ -24,6 +24,12 @@ protected:
 
     static const auto& Boxes() { return Service<DeliveryModule>().ProductBoxesInScene; }
 
+    static void DiscardBoxes()
+    {
+        for (const auto& box : std::vector(Boxes().Items()))
+            box->Discard();
+    }
+
     static Ref<InteractableProductsBox> Deliver()
     {
         return Service<DeliveryModule>().DeliveryProductBox(StoreProductConfigs::GetStoreProduct(Cereal), {}, {});
@@ -82,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(At, CashierTakingOver,
 
 TEST_F(Staff, MerchandiserGetsOverLostBoxesAndShelves)
 {
-    for (const auto& box : std::vector(Boxes().Items()))
-        box->Discard();
+    DiscardBoxes();
     const auto merchandiser = Hire("NPC_Merchandiser");
     Service<LicenseModule>().BuyItemById("License_Snacks");
     EXPECT_EQ(merchandiser->node->Parent()->ChildCount(), 1);
@@ -124,8 +129,7 @@ TEST_F(Staff, MerchandiserPicksUpABoxWithoutWaitingAtIt)
 
 TEST_F(Staff, MerchandiserGoesAfterABoxMovedWhileHeWalksToIt)
 {
-    for (const auto& box : std::vector(Boxes().Items()))
-        box->Discard();
+    DiscardBoxes();
     const auto merchandiser = Hire("NPC_Merchandiser");
     AddRack(0);
     const auto box = Deliver();
@@ -166,8 +170,7 @@ TEST_F(Staff, MerchandiserFollowsARackMovedWhileHeBringsTheBox)
 
 TEST_F(Staff, MerchandiserWaitsForTheNextBoxAndGoesForThatOne)
 {
-    for (const auto& box : std::vector(Boxes().Items()))
-        box->Discard();
+    DiscardBoxes();
     const auto merchandiser = Hire("NPC_Merchandiser");
     RunFor(3);
     const auto box = Deliver();
