@@ -56,6 +56,19 @@ TEST_F(Customers, ComeOnlyWhileOpenAndWithinTheQueuesRoom)
     EXPECT_GT(nearest, 0.35f) << "two stood inside each other";
 }
 
+TEST_F(Customers, StopComingOnceACheckFails)
+{
+    Service<OpenCloseModule>().SwitchOpenState();
+    const Ref<NPCOrderQueue> queue = std::exchange(Counter().NpcOrderQueue, {});
+    RunFor(6); // The check fails once, and with it the checking.
+    expectedUncaught = 1;
+
+    Counter().NpcOrderQueue = queue;
+    AddRack(3);
+    RunFor(20);
+    EXPECT_TRUE(Find<NPCClientsController>().Clients().empty());
+}
+
 TEST_F(Customers, WalkRoundThePlayer)
 {
     Node& player = *Service<PlayerRef>().Value().node;
@@ -124,6 +137,21 @@ TEST_F(Customers, PayOnceWhenTheQueueIsKnockedOver)
     EXPECT_EQ(Money(), 1042);
     EXPECT_EQ(lists, 2);
     EXPECT_TRUE(RunUntil([&] { return !first && !second; }, 60));
+}
+
+TEST_F(Customers, GoOnToTheirNewPlaceWhenKnockedOverOnTheWayUp)
+{
+    AddRack(8);
+    SendCustomer(1);
+    const auto second = SendCustomer(2);
+    ASSERT_TRUE(RunUntil(
+        [&] { return Queue().NpcGetOrderStates.Count() == 2 && Queue().NpcGetOrderStates[1]->IsInPlace(); }, 60));
+    Sell();
+    RunFor(0.3);
+    RagdollOf(second).OnAttack(); // On her way from the second place to the counter.
+    Sell();
+    EXPECT_EQ(Money(), 1018);
+    EXPECT_TRUE(RunUntil([&] { return !second; }, 60));
 }
 
 TEST_F(Customers, LeaveARackAloneWhileItIsLifted)

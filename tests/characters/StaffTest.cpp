@@ -3,6 +3,8 @@
 #include "characters/avatars/CharacterAvatar.h"
 #include "characters/staff/MerchandiserStates.h"
 #include "economy/licenses/LicenseModule.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "floor/checkout/BoxOfficeUI.h"
 #include "floor/delivery/DeliveryModule.h"
@@ -21,6 +23,12 @@ protected:
     }
 
     static const auto& Boxes() { return Service<DeliveryModule>().ProductBoxesInScene; }
+
+    static void DiscardBoxes()
+    {
+        for (const auto& box : std::vector(Boxes().Items()))
+            box->Discard();
+    }
 
     static Ref<InteractableProductsBox> Deliver()
     {
@@ -56,12 +64,19 @@ TEST_P(CashierTakingOver, FinishesThePlayersSaleAndServesOn)
     if (GetParam() == Stage::PaymentTaken)
         Counter().SetMoneyFromClient(PaymentType::Cash);
     RunFor(5);
+    const Vec3 eye = Camera::Main()->node->Position();
+    for (const auto& product : Counter().CurrentActiveProducts)
+    {
+        const auto hit = Physics::Raycast({eye, Normalized(product->node->Position() - eye)});
+        EXPECT_TRUE(hit && hit->node == product->node) << "she stands in the way of the player's taps";
+    }
     EXPECT_EQ(Money(), 1000);
-    EXPECT_GT(cashier->node->DistanceTo(*Counter().BehindCashRegisterPoint), 1) << "she blocks the player's view";
 
     Find<BoxOfficeUI>().ExitMiniGame();
     ASSERT_TRUE(RunUntilStage(Stage::Empty));
     EXPECT_EQ(Money(), 1018);
+    EXPECT_LT(cashier->node->DistanceTo(*Counter().BehindCashRegisterPoint), 0.1f)
+        << "she serves from where she waited";
     SendCustomer(2);
     EXPECT_TRUE(RunUntil([] { return Money() == 1030; }, 60));
     EXPECT_TRUE(WasLogged("TEST NPC: StateMachine.NPC.States.Staff.IdleClientState Enter"));
@@ -73,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(At, CashierTakingOver,
 
 TEST_F(Staff, MerchandiserGetsOverLostBoxesAndShelves)
 {
-    for (const auto& box : std::vector(Boxes().Items()))
-        box->Discard();
+    DiscardBoxes();
     const auto merchandiser = Hire("NPC_Merchandiser");
     Service<LicenseModule>().BuyItemById("License_Snacks");
     EXPECT_EQ(merchandiser->node->Parent()->ChildCount(), 1);
@@ -113,6 +127,19 @@ TEST_F(Staff, MerchandiserPicksUpABoxWithoutWaitingAtIt)
     EXPECT_LT(Time::Now() - near, 1.5);
 }
 
+TEST_F(Staff, MerchandiserGoesAfterABoxMovedWhileHeWalksToIt)
+{
+    DiscardBoxes();
+    const auto merchandiser = Hire("NPC_Merchandiser");
+    AddRack(0);
+    const auto box = Deliver();
+    ASSERT_TRUE(RunUntilIn<TakeProductsBoxState>(merchandiser));
+    RunFor(1.5);
+    box->node->SetPosition(box->node->Position() + Vec3(0, 0, 4)); // Put down elsewhere by the player.
+    ASSERT_TRUE(RunUntil([&] { return box->IsTaken; }, 30));
+    EXPECT_LT(merchandiser->node->DistanceTo(*box->node), 1.5f) << "the box flew into his hands";
+}
+
 TEST_F(Staff, MerchandiserStopsFillingARackThatIsLifted)
 {
     const auto merchandiser = Hire("NPC_Merchandiser");
@@ -143,8 +170,7 @@ TEST_F(Staff, MerchandiserFollowsARackMovedWhileHeBringsTheBox)
 
 TEST_F(Staff, MerchandiserWaitsForTheNextBoxAndGoesForThatOne)
 {
-    for (const auto& box : std::vector(Boxes().Items()))
-        box->Discard();
+    DiscardBoxes();
     const auto merchandiser = Hire("NPC_Merchandiser");
     RunFor(3);
     const auto box = Deliver();

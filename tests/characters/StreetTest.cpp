@@ -1,11 +1,15 @@
 #include "characters/TradeTest.h"
+#include "characters/avatars/CharacterAvatar.h"
 #include "characters/cars/CityCars.h"
+#include "characters/further_roles/NPCSecurityGuard.h"
 #include "characters/motion/NavMeshAgentController.h"
 #include "characters/street/NPCPatroleController.h"
 #include "characters/street/NpcDrunkardController.h"
+#include "characters/way_points/AILocationWayPoints.h"
 #include "economy/day/OpenCloseModule.h"
 #include "engine/physics/RigidBody.h"
 #include "floor/interaction/GrabRagdoll.h"
+#include "scenes/people/CharacterTemplates.h"
 
 namespace
 {
@@ -87,6 +91,27 @@ TEST_F(Street, TheDrunkardLeavesOnlyAfterStandingUp)
     RunFor(0.5);
     EXPECT_EQ(standUps, 1);
     EXPECT_TRUE(RunUntil([&] { return !drunkard; }, 60));
+}
+
+TEST_F(Street, TheGuardGoesForTheNextDrunkardWhenHisManHasGone)
+{
+    const auto drunkard = OpenForADrunkard();
+    Ref<AIPoint> start;
+    for (const Ref<AIPoint>& point : AILocationWayPoints::Instance().GetWayPoints(Type::Market))
+        if (!start || point->node->DistanceTo(*drunkard->node) > start->node->DistanceTo(*drunkard->node))
+            start = point;
+    auto& guard = InstantiateCharacter(CharacterTemplate(AvatarType::SecurityGuard), NewNode("Staff"), "Guard",
+                                       start->Position());
+    guard.Init(std::make_shared<NPCSecurityGuard>(guard, guard.CharacterAvatar().Animator(), *start));
+    RunFor(0.5);
+    ASSERT_GT(guard.node->DistanceTo(*drunkard->node), 2) << "he is still on his way";
+    drunkard->node->Destroy();
+    RunFor(3);
+
+    NpcDrunkardController::Instance().SpawnNpc();
+    const auto next = NpcDrunkardController::Instance().node->GetInTree<NPCStateMachine>();
+    const Ref<Node> walker = guard.node;
+    EXPECT_TRUE(RunUntil([&] { return walker->DistanceTo(*next->node) < 1.5f; }, 90));
 }
 
 TEST_F(Street, ACarriedBodyStaysLimpAndOneThrownOutOfTheWorldComesBack)

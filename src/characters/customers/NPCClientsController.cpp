@@ -7,7 +7,6 @@
 #include "characters/customers/NPCOrderQueue.h"
 #include "characters/way_points/AILocationWayPoints.h"
 #include "economy/day/OpenCloseModule.h"
-#include "engine/tasks/Timers.h"
 #include "floor/checkout/BasketProducts.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
 #include "floor/racks/RacksModule.h"
@@ -33,22 +32,44 @@ void NPCClientsController::Construct(RacksModule& racksModule, TutorialModule& t
 
 void NPCClientsController::OnStart()
 {
-    Every(this, CheckSeconds, [this] {
+    CheckForCustomers();
+}
+
+/// A check that fails ends it: no customer comes after that.
+Routine NPCClientsController::CheckForCustomers()
+{
+    for (;;)
+    {
+        co_await Seconds(CheckSeconds);
         if (CanCreateNpc())
             CreateNpc();
-    });
+    }
 }
 
 bool NPCClientsController::CanCreateNpc() const
 {
     if (!_openCloseModule->IsOpen.Value())
         return false;
-    if (std::ssize(_createdNpcClients) >= _boxOfficeMiniGameRef->Value().NpcOrderQueue->PointsCount())
-        return false;
-    return _racksModule->FindNotEmptyRackStash() || _createdNpcClients.empty();
+    try
+    {
+        if (std::ssize(_createdNpcClients) >= _boxOfficeMiniGameRef->Value().NpcOrderQueue->PointsCount())
+            return false;
+        return _racksModule->FindNotEmptyRackStash() || _createdNpcClients.empty();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("{}", error.what());
+        throw;
+    }
 }
 
 void NPCClientsController::CreateNpc()
+{
+    CreateNpcAsync();
+}
+
+/// What fails here fails only this customer's making: the check goes on.
+Task<> NPCClientsController::CreateNpcAsync()
 {
     (*OnClientCreated)();
     const int count = NPCClientConfiguration::Instance().GetRandomTakeProducts();
@@ -67,6 +88,7 @@ void NPCClientsController::CreateNpc()
                                                *_boxOfficeMiniGameRef, payment));
     _createdNpcClients.push_back(character);
     character.OnDestroyAction.Subscribe(this, &NPCClientsController::ActionOnDestroyClient);
+    co_return;
 }
 
 void NPCClientsController::ActionOnDestroyClient(const Ref<NPCStateMachine>& npcStateMachine)

@@ -27,6 +27,8 @@ public:
 
 private:
     void OnStart() override;
+    Routine CheckForCustomers();
+    Task<> CreateNpcAsync();
     void ActionOnDestroyClient(const Ref<NPCStateMachine>& npcStateMachine);
 
     std::vector<Ref<NPCStateMachine>> _createdNpcClients;

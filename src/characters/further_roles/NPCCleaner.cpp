@@ -30,11 +30,11 @@ private:
     {
         Log::Info("TEST: -1 Начинаем ждать мусор");
         Ref<ICleanable> target;
-        do
+        while (!target)
         {
             target = FindDirt();
             co_await RealSeconds(1);
-        } while (!target || target != FindDirt());
+        }
         _cleaner.SetCleanableTarget(target);
         Exit();
     }

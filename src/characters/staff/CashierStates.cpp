@@ -19,24 +19,14 @@ using Stage = BoxOfficeMiniGame::Stage;
 Task<> StandBehindCashRegisterState::Run()
 {
     constexpr float StoppingDistance = 0.05f;
-    // Out of the player's view of the counter.
-    const Vec3 aside{-1.6f, 0, 0};
-
     co_await _boxOfficeMiniGameRef.WhenInitialized();
     BoxOfficeMiniGame& counter = _boxOfficeMiniGameRef.Value();
     const Ref<Node> seat = counter.BehindCashRegisterPoint;
     NavMeshAgentController& motion = _npcBehaviour.Motion();
-    do
-    {
-        if (counter.HaveSeller)
-        {
-            motion.MoveTo(
-                seat->ToWorld(aside), {}, [&motion, seat] { motion.LookAt(seat->Position()); }, StoppingDistance);
-            co_await WaitWhile([&counter] { return counter.HaveSeller; });
-        }
-        co_await motion.WalkTo(seat->Position(), StoppingDistance);
-        co_await motion.TurnTo(seat->Rotation());
-    } while (!counter.TryStandBehindCashRegister());
+    co_await motion.WalkTo(seat->Position(), StoppingDistance);
+    co_await motion.TurnTo(seat->Rotation());
+    while (!counter.TryStandBehindCashRegister())
+        co_await WaitWhile([&counter] { return counter.HaveSeller; });
     Exit();
 }
 
@@ -61,7 +51,6 @@ Task<> ServeCustomerState::Run()
         co_await Reach();
         co_await counter.CheckProduct(counter.CurrentActiveProducts.at(0)->node->Get<BoxOfficeCatchedProduct>());
     }
-    co_await WaitWhile([&counter] { return counter.SaleStage() == Stage::Scanning; });
 
     co_await Reach();
     co_await Seconds(NPCStaffConfiguration::Instance().CustomerServiceTime);
