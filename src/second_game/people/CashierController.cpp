@@ -39,7 +39,7 @@ void CashierController::Decide()
     if (!agent->isStopped)
         return;
     node->SetRotation(LookRotation(Flat(currentCashRegister->node->Position() - node->Position())));
-    if (currentCashRegister->HasSale())
+    if (currentCashRegister->isBusy)
         ScanAndGetPayment();
 }
 
