@@ -59,6 +59,37 @@ TEST_F(Settings, TheAutomaticQualityStopsAtTheFirstLevelThatKeepsUp)
     EXPECT_EQ(Saved(SaveKey::Settings).intContainer.GetValue("AutoSettings"), 1);
 }
 
+struct DeviceSpeed
+{
+    double framesPerSecond;
+    int quality;
+};
+
+void PrintTo(const DeviceSpeed& speed, std::ostream* out)
+{
+    *out << speed.framesPerSecond << " frames a second";
+}
+
+class StoreQuality : public GameTest, public testing::WithParamInterface<DeviceSpeed>
+{
+};
+
+// A level stays when more than 25 frames are drawn in the 5 s of one measurement.
+TEST_P(StoreQuality, TheStoreChoosesItsQualityOnTheFirstStart)
+{
+    Boot();
+    const double start = Time::RealNow();
+    while (Saved(SaveKey::Settings).intContainer.GetValue("AutoSettings") == 0 && Time::RealNow() < start + 60)
+        App().Step(1 / GetParam().framesPerSecond);
+    EXPECT_EQ(Saved(SaveKey::Settings).intContainer.GetValue("AutoSettings"), 1);
+    EXPECT_EQ(Graphics::Quality(), GetParam().quality);
+    EXPECT_EQ(Saved(SaveKey::Settings).intContainer.GetValue("QualityLevel"), GetParam().quality);
+    EXPECT_EQ(Saved(SaveKey::Settings).intContainer.GetValue("TargetFPS"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, StoreQuality,
+                         testing::Values(DeviceSpeed{60, 2}, DeviceSpeed{6, 2}, DeviceSpeed{4, 0}));
+
 TEST_F(Settings, APauseReturnsToTheSpeedBeforeIt)
 {
     BootServices();

@@ -24,9 +24,11 @@ Routine AutoQualitySettings::Activate(int currentQuality)
 
     co_await Seconds(SettlingSeconds);
     int frames = 0;
-    for (float elapsed = 0; elapsed < checkDuration; elapsed += Time::RealDelta())
+    float elapsed = 0;
+    while (elapsed < checkDuration)
     {
         ++frames;
+        elapsed += Time::RealDelta();
         co_await NextFrame();
     }
     if (frames <= minFPS)

@@ -25,7 +25,8 @@ Task<> SettingsModule::Init()
     co_await _saveLoadService.WhenInited();
     LoadAudioSettings();
     LoadQualitySettings();
-    LoadOtherSettings();
+    LoadSensitivity();
+    LoadVibration();
 }
 
 GameDataDictionaries& SettingsModule::Section() const

@@ -17,7 +17,6 @@ LoadingScreen& BuildLoadingScreen(Node& root)
 
     auto& loading = screen.node->Add<LoadingScreen>();
     loading.objectUI = screen.node;
-    loading.fillDuration = 0.7f;
     loading.loadingBar = bar.node->Add<Slider>();
     loading.loadingBar->filler = bar.filler;
     loading.loadingBar->interactable = loading.loadingBar->greysOut = false;

@@ -16,11 +16,8 @@
 
 static void AddAutomaticQuality(Node& node)
 {
-    constexpr int LeastFrameRate = 25;
     node.Add<AutoDisablerVSync>();
-    auto& quality = node.Add<AutoQualitySettings>();
-    quality.checkDuration = 3;
-    quality.minFPS = LeastFrameRate * int(quality.checkDuration);
+    node.Add<AutoQualitySettings>();
 }
 
 static void AddMusic(Node& node)
