@@ -250,3 +250,24 @@ TEST_F(Tutorial, TheStainStepIgnoresBagsAndPutsTheChanceBack)
     step.Exit();
     EXPECT_EQ(chance, usual);
 }
+
+TEST_F(Tutorial, AShelfStepWhoseCarriedBoxIsSoldWaitsForAnotherUse)
+{
+    Boot();
+    RackGroup& rack = AddRack();
+    const Ref<InteractableProductsBox> box = AddOpenBox(Cereal);
+    InteractableListStep step(rack.node->Add<TutorialPointConnector>(TutorialPointType::None), {},
+                              Service<SelectionSystemController>(), "InteractableStash", {}, {},
+                              &Service<InteractableHandlerRef>());
+    step.Enter();
+    Hands().CatchObject(*box);
+    RunFor(0.5);
+    rack.InteractableStashes[0]->Interact();
+    box->node->Destroy();
+    RunFor(3);
+    EXPECT_FALSE(step.IsCompleted);
+
+    rack.InteractableStashes[0]->Interact();
+    RunFor(2.1);
+    EXPECT_TRUE(step.IsCompleted);
+}

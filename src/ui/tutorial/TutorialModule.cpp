@@ -31,7 +31,6 @@ Task<> TutorialModule::Init()
 
 Task<> TutorialModule::SetData(std::vector<TutorialData> entries)
 {
-    _run.Stop();
     *TutorialOutlinePreset = LoadEffectPreset("TutorialOutline");
     TutorialSteps steps;
     for (const TutorialData& entry : entries)
@@ -44,7 +43,7 @@ Task<> TutorialModule::SetData(std::vector<TutorialData> entries)
     {
         if (_currentTutorialIndex == 0)
             (*OnTutorialStarted)();
-        _run = StartTutorial();
+        StartTutorial();
     }
     IsInitialized = true;
 }
@@ -52,13 +51,13 @@ Task<> TutorialModule::SetData(std::vector<TutorialData> entries)
 Task<> TutorialModule::StartTutorial()
 {
     co_await NextFrame(); // The floor puts the box and the rack in place of its stand-in anchors.
-    while (_currentTutorialIndex < std::ssize(_steps))
+    for (int i = _currentTutorialIndex; i < std::ssize(_steps); ++i)
     {
         co_await NextFrame();
-        co_await RunStep(_steps[_currentTutorialIndex], _currentTutorialIndex);
+        co_await RunStep(_steps[i], i);
         co_await NextFrame();
-        _saveLoadService->GetData(SaveKey::TutorialCompleteData)
-            .intContainer.SetValue(IndexKey, ++_currentTutorialIndex);
+        _currentTutorialIndex = i;
+        _saveLoadService->GetData(SaveKey::TutorialCompleteData).intContainer.SetValue(IndexKey, i + 1);
         _saveLoadService->SaveData(SaveKey::TutorialCompleteData);
     }
     (*OnTutorialFinished)();

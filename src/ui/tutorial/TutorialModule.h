@@ -60,7 +60,6 @@ private:
 
     TutorialSteps _steps;
     int _currentTutorialIndex = 0;
-    Task<> _run;
     Ref<SelectionSystemController> _selectionSystem;
     Ref<SaveLoadService> _saveLoadService;
     Ref<OpenCloseModule> _openCloseModule;

@@ -56,11 +56,10 @@ void AddOrderSteps(TutorialSteps& steps, const Node& shop, const TutorialData& e
     Add<PressUIButtonStep>(steps, Goal::None, Under<ButtonRevertGameplayState>(shop).node->Get<Button>(), entry);
 }
 
-void AddLicenseSteps(TutorialSteps& steps, const Node& shop, const TutorialData& entry)
+void AddLicenseSteps(TutorialSteps& steps, Node& shop, const TutorialData& entry)
 {
-    const Window& tab = TabOf(shop, "Licenses");
-    Add<PressUIButtonStep>(steps, Goal::None, tab.openButton, entry);
-    for (const Ref<UILicenseItemTemplate>& row : tab.windowObject->GetAllInTree<UILicenseItemTemplate>(Search::All))
+    Add<PressUIButtonStep>(steps, Goal::None, TabOf(shop, "Licenses").openButton, entry);
+    for (const Ref<UILicenseItemTemplate>& row : shop.GetAllInTree<UILicenseItemTemplate>(Search::All))
         if (row->GetBuyButton()->interactable)
             return Add<PressUIButtonStep>(steps, Goal::None, row->GetBuyButton(), entry);
     // The saved index must mean the same step at every start, whatever is on offer then.

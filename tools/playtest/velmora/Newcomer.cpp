@@ -127,6 +127,8 @@ bool Newcomer::Act()
         FollowFinger(*control);
     else if (const Ref<TutorialModal> modal = Scenes::FindFirst<TutorialModal>())
         Hands(_test).Tap(*modal->doneButton->widget);
+    else if (IsWindowOpen() && HasJustObeyed())
+        _test.Wait(0.3);
     else if (const Ref<Node> covered = Covered(); IsWindowOpen() && !(covered && IsInOpenWindow(*covered)))
         CloseWindow(_test);
     else if (const Ref<TutorialPointer> hint = Scenes::FindFirst<TutorialPointer>(); hint && !Reading().empty())
@@ -232,6 +234,15 @@ void Newcomer::FollowMarker(Ref<Node> marked)
         thumbs.Hold(Actions::Use, [&] { return Marked() != marked; }, 5);
     else
         thumbs.Tap(Actions::Use);
+    _obeyed = marked;
+    _obeyedAt = _test.Seconds();
+}
+
+bool Newcomer::HasJustObeyed() const
+{
+    // A step ends up to two seconds after the use that it asked for.
+    constexpr double Moment = 3;
+    return _obeyed && Marked() == _obeyed && _test.Seconds() - _obeyedAt < Moment;
 }
 
 bool Newcomer::MindTheStore()
@@ -330,11 +341,28 @@ void Newcomer::ExpectClearOfTexts(Vec2 pixel, std::string_view what) const
     }
 }
 
+/// An arrow that has come all the way down onto a marked object in view, which is as far as it can go to clear the
+/// widgets over that object.
+static bool RestsOnItsObject(const PointerIcon& icon)
+{
+    constexpr float Near = 1; // Pixels.
+    if (icon.lifted->LocalPosition().y > 0)
+        return false;
+    const Camera& camera = *Camera::Main();
+    const Vec2 place = Widget::Of(*icon.node).ScreenPosition();
+    return std::ranges::any_of(Scenes::FindAll<Pointer>(), [&](const Ref<Pointer>& marker) {
+        const Vec3 point = camera.WorldToScreen(marker->node->Position());
+        return PointerSystem::IsOnScreen(point) && glm::distance(Vec2(point), place) < Near;
+    });
+}
+
 void Newcomer::ExpectArrowsClearOfHud() const
 {
     for (const Ref<PointerIcon>& icon : Scenes::FindAll<PointerIcon>())
         for (const Ref<PointerObstacle>& obstacle : Scenes::FindAll<PointerObstacle>())
         {
+            if (RestsOnItsObject(*icon))
+                continue;
             const Widget& widget = Widget::Of(*obstacle->node);
             _test.Expect(!Widgets::IsShown(widget) ||
                              !Widget::Of(*icon->image->node).ScreenRect().Overlaps(widget.ScreenRect()),

@@ -33,6 +33,9 @@ private:
     bool MindTheStore();
     static bool IsWaitingForSale();
     bool PriceUnmarkedTag();
+    /// The marker is still on what the player has just used as it asked. He waits for the next hint then, and leaves
+    /// open the window that the use opened.
+    bool HasJustObeyed() const;
     /// A window of the shop or the price setter, which a player closes when the hints are not in it.
     static bool IsWindowOpen();
     static bool IsInOpenWindow(const Node& control);
@@ -40,6 +43,9 @@ private:
     /// Nothing else on the screen has its middle under the tutorial's hand.
     void ExpectHandClearOfOthers(const Node& control) const;
     void ExpectArrowsClearOfHud() const;
+
+    Ref<Node> _obeyed;
+    double _obeyedAt = 0;
 };
 
 }

@@ -194,6 +194,9 @@ void PlayWhims(Playtest& test)
     PlayWith(test, "Sells the box", {{"TakeBox", sellBox}});
     PlayWith(test, "Sells the empty rack", {{"Shelve", sellRack}});
     PlayWith(test, "Sells the full rack", {{"OpenStore", sellRack}});
+    PlayWith(test, "Sells the full rack, and lets the day go by without goods",
+             {{"OpenStore", sellRack}, {"Register", [&](Newcomer& player) { flipSign(player), dawdle(player); }}});
+    test.Expect(Service<DaysAndTimeModule>().CurrentDay.Value() > 1, "to have found his way into the next morning");
     PlayWith(test, "Has spent everything", {}, 0);
     PlayWith(test, "Has neither goods nor money", {{"TakeBox", sellBox}}, 0);
     PlayWith(test, "Can pay for the order, but not for the skip", {{"TakeBox", sellBox}}, 10);

@@ -52,9 +52,7 @@ Advice Adviser::Advise(TutorialGoal goal) const
     case OpenStore:
         return Service<OpenCloseModule>().IsBlocked ? StartNewDay() : Advice::Proceed();
     case Serve:
-        if (IsNothingToSell())
-            return Advice::Moot();
-        return IsClosedForTheNight() ? StartNewDay() : Advice::Proceed();
+        return unless(IsNothingToSell());
     // Its button shows only while an order is on its way.
     case SkipDelivery:
         return unless(!Service<DeliveryModule>().DeliveryInProgress.Value());
@@ -75,11 +73,6 @@ Advice Adviser::StartNewDay() const
     if (IsAtRegister())
         return Advice::Press(Service<HudManager>().BoxOfficeUI->buttonExit->node, "LeaveRegister");
     return Advice::Press(_clock->endDayButton->node, "EndDay");
-}
-
-bool Adviser::IsClosedForTheNight() const
-{
-    return Service<DaysAndTimeModule>().DayFinished.Value() && !_counter->NpcOrderQueue->HaveNpcInQueue();
 }
 
 bool Adviser::IsNothingToSell() const

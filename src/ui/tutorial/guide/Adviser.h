@@ -25,8 +25,6 @@ public:
 private:
     /// The sign stays shut from 20:00 until the next day has begun.
     Advice StartNewDay() const;
-    /// Nobody can come to pay before the next day, once the day is over and nobody is left in the queue.
-    bool IsClosedForTheNight() const;
     /// No goods on the shelves, in boxes or on the way, and no money for a box of the tutorial's product.
     bool IsNothingToSell() const;
     /// A tag shows only on a shelf that holds goods, and none can be filled once the tutorial box is gone.

@@ -169,7 +169,7 @@ Task<> InteractableListStep::SetCompleteAsync()
     const auto box =
         _interactableHandler ? _interactableHandler->Value().currentObject.As<InteractableProductsBox>() : nullptr;
     if (box)
-        co_await WaitUntil([box] { return !box || box->IsEmpty(); });
+        co_await WaitUntil([box] { return box && box->IsEmpty(); }); // A box sold meanwhile never empties.
     else
         co_await Seconds(2);
     SetComplete();
