@@ -8,7 +8,9 @@
 #include "engine/scene/Scenes.h"
 #include "floor/checkout/BoxOfficeUI.h"
 #include "floor/delivery/DeliveryModule.h"
+#include "floor/placement/MoveObjectUI.h"
 #include "floor/placement/ObjectPlaceable.h"
+#include "floor/placement/ObjectPlacerController.h"
 
 namespace
 {
@@ -113,6 +115,22 @@ TEST_F(Staff, MerchandiserGetsOverLostBoxesAndShelves)
     EXPECT_TRUE(RunUntil([] { return Boxes().IsEmpty(); }, 60));
     EXPECT_EQ(UnitsOn(rack), 9);
     EXPECT_TRUE(RunUntilIn<FindProductsBoxState>(merchandiser, 1));
+}
+
+TEST_F(Staff, MerchandiserTakesTheNextBoxAfterOneIsSold)
+{
+    for (const auto& box : std::vector(Boxes().Items()))
+        box->Discard();
+    const auto sold = Deliver();
+    Service<Systems::PlaceableObjectSystem::ObjectPlacerController>().SetObjectForPlacement(
+        sold->node->Require<Systems::PlaceableObjectSystem::ObjectPlaceable>());
+    Find<MoveObjectUI>().SellObject();
+    Deliver();
+    Hire("NPC_Merchandiser");
+    Service<LicenseModule>().BuyItemById("License_Snacks");
+    const RackGroup& rack = AddRack(0);
+    EXPECT_TRUE(RunUntil([] { return Boxes().IsEmpty(); }, 30));
+    EXPECT_EQ(UnitsOn(rack), 12);
 }
 
 TEST_F(Staff, MerchandiserPicksUpABoxWithoutWaitingAtIt)

@@ -43,7 +43,7 @@ std::optional<int> LevelModule::RequiredExp() const
     const std::vector<int>& table = _gameConfig.DataSO().LevelExps;
     if (table.empty())
         return std::nullopt;
-    return table[std::min<std::size_t>(GetBrolickLevel(), table.size() - 1)];
+    return table[std::min<std::size_t>(std::max(GetBrolickLevel(), 0), table.size() - 1)];
 }
 
 void LevelModule::CalculateExp()

@@ -3,8 +3,6 @@
 #include "app/save/SaveLoadService.h"
 #include "engine/core/DataAsset.h"
 
-/// Far above what the price slider allows, and low enough that no basket overflows the till.
-
 const std::vector<StoreProductStruct>& StoreProductConfigs::StoreProducts()
 {
     return DataAsset::Get<StoreProductList>("Configurations/StoreProductList").productList;

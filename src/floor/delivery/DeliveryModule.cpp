@@ -18,8 +18,7 @@ static bool IsZero(Vec3 vector)
 }
 
 /// Keeps the box in the list until it is discarded.
-template <class Box>
-static void List(const Object& owner, ObservableList<Ref<Box>>& list, Box& box)
+static void List(const Object& owner, ObservableList<Ref<InteractableProductsBox>>& list, InteractableProductsBox& box)
 {
     box.OnDiscarded.Subscribe(owner, [&list, listed = Ref(box)] { list.Remove(listed); });
     list.Add(box);
@@ -140,7 +139,7 @@ void DeliveryModule::DeliveryRackBox(const StoreProductStruct& record, Vec3 posi
 {
     Log::Info("BuyProduct {}", record.id);
     InteractableRackBox& box = _rackFactory->Create(record);
-    List(*this, RackFactoryInScene, box);
+    RackFactoryInScene.Add(box);
     PutDown(*box.node, position, eulerAngles, {2, 0, 0});
 }
 
