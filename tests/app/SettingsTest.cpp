@@ -98,10 +98,15 @@ TEST_F(Settings, APauseReturnsToTheSpeedBeforeIt)
     time.SetSlowMotion(true);
     RunFor(5);
     Find<GamePause>().ChangeStatePauseGame();
-    time.PauseTime();
     EXPECT_EQ(Time::Scale(), 0);
     Find<GamePause>().ChangeStatePauseGame();
     EXPECT_EQ(Time::Scale(), 0.15f);
+
+    // A pause asked for while paused remembers the standstill, as the rule says.
+    time.PauseTime();
+    time.PauseTime();
+    time.ResetTime();
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 }

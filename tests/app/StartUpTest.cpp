@@ -113,6 +113,23 @@ TEST_F(StartUp, AGroupReplacesTheScenesBeforeItAndLoadsOnce)
     EXPECT_FALSE(loader.IsLoading());
 }
 
+TEST_F(StartUp, AGroupNamedAfterNoSceneFailsOnceItsScenesAreInAndKeepsTheLoaderBusy)
+{
+    BootServices();
+    int loads = 0;
+    Scenes::Register("Other", [&](Node&) { ++loads; });
+    SceneLoader& loader = Service<SceneLoaderRef>().Value();
+    loader.InitSceneGroups({{"Lobby", {{"Other", SceneType::ActionScene}}}, {"Menu", {{"Other"}}}});
+
+    expectedUncaught = 1;
+    loader.LoadScene(0);
+    ASSERT_TRUE(RunUntil([&] { return WasLogged("Failed to load scene sceneLoad"); }));
+    EXPECT_EQ(Scenes::Active().Name(), "Other");
+    EXPECT_TRUE(loader.IsLoading());
+    loader.LoadScene(1);
+    RunFor(5);
+    EXPECT_EQ(loads, 1) << "a request while the flag stays on is ignored";
+}
 TEST_F(StartUp, AnalyticsReachesAttributionOnlyInProduction)
 {
     BootServices(SignIn::Anonymous);

@@ -44,6 +44,17 @@ TEST_F(Toolbox, PlainFunctionsAtTheirEdges)
     EXPECT_EQ(Json::From(range).Dump(), R"({"min":0,"max":0})");
 }
 
+TEST_F(Toolbox, TheLayerOfAMaskGoesToEverythingBelowTheNode)
+{
+    Node& top = NewNode("Top");
+    Node& grandchild = top.Child("Child").Child("Grandchild");
+    LayerExtensions::ChangeAllChildLayerMask(top, {256});
+    EXPECT_EQ(top.GetLayer(), Layers::Default);
+    EXPECT_EQ(grandchild.GetLayer(), 8);
+    EXPECT_THROW(LayerExtensions::ChangeAllChildLayerMask(top, {0}), InvalidOperation) << "layer -1 is no layer";
+    EXPECT_EQ(grandchild.GetLayer(), 8);
+}
+
 TEST_F(Toolbox, MaterialsComeBackAfterAPreview)
 {
     using namespace RendererExtensions;

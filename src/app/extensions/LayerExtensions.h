@@ -16,11 +16,8 @@ constexpr Layer LayerMaskToLayer(LayerMask layerMask)
 /// Everything below the node, but not the node itself.
 inline void ChangeAllChildLayerMask(Node& transform, LayerMask toLayer)
 {
-    const Layer layer = LayerMaskToLayer(toLayer);
-    if (layer < 0)
-        throw InvalidOperation("The mask names no layer");
     for (const Ref<Node>& child : transform.Children())
-        child->SetLayerOfTree(layer);
+        child->SetLayerOfTree(LayerMaskToLayer(toLayer));
 }
 
 }

@@ -25,10 +25,9 @@ void TimeScaleController::SetTimeScale(float value)
 
 void TimeScaleController::SetPauseTime(bool active)
 {
-    // A second pause must not remember the 0 of the first.
-    if (active)
-        SaveProjectTimeScale(Time::Scale());
     _isPaused = active;
+    if (active)
+        _projectTimeScale = Time::Scale();
     SetTimeScale(active ? 0 : _projectTimeScale);
 }
 

@@ -46,10 +46,7 @@ Task<> SceneLoader::LoadSceneGroup(int index)
 
     const auto name = std::ranges::find(SceneNames, group.GroupName);
     if (name == SceneNames.end())
-    {
-        SetLoadingActive(false);
         throw InvalidOperation("Failed to load scene sceneLoad");
-    }
     OnSceneLoaded(Scene(name - SceneNames.begin()));
     Log::Info("-------- Loaded scene: {0} ----------", *name);
     SetLoadingActive(false);

@@ -56,6 +56,8 @@ Task<> AdsSystem::RetryLoad(std::function<void()> load)
 
 void AdsSystem::GrantReward()
 {
-    if (const auto grant = std::exchange(_rewardedEvent, nullptr))
-        grant();
+    if (!_rewardedEvent)
+        return;
+    _rewardedEvent();
+    _rewardedEvent = nullptr;
 }

@@ -16,6 +16,7 @@ inline constexpr Layer Default = 0;
 inline constexpr Layer IgnoreRays = 2;
 /// A game numbers its own layers from here.
 inline constexpr Layer FirstFree = 6;
+inline constexpr Layer Count = 32;
 }
 
 struct LayerMask

@@ -16,6 +16,9 @@ Node::~Node() = default;
 
 Node& Node::SetLayer(Layer layer)
 {
+    // A layer is a bit of a mask: anything else would shift past the mask's ends.
+    if (layer < 0 || layer >= Layers::Count)
+        throw InvalidOperation(fmt::format("There is no layer {}", layer));
     if (std::exchange(_layer, layer) != layer)
         MarkMoved(); // Colliders take their layer along with their pose.
     return *this;

@@ -124,6 +124,16 @@ TEST_F(SceneTest, PosesComposeAndSurviveReparenting)
     EXPECT_THROW(parent.SetParent(parent.Child("inner")), InvalidOperation);
 }
 
+TEST_F(SceneTest, ALayerIsOneOfTheThirtyTwoBitsOfAMask)
+{
+    Node& node = NewNode("node").SetLayer(5);
+    for (const Layer layer : {-1, 32, 40})
+        EXPECT_THROW(node.SetLayer(layer), InvalidOperation) << layer;
+    EXPECT_EQ(node.GetLayer(), 5);
+    for (const Layer layer : {0, 31})
+        EXPECT_TRUE(LayerMask::Of({layer}).Has(node.SetLayer(layer).GetLayer())) << layer;
+}
+
 TEST_F(SceneTest, ScenesLoadSinglyAdditivelyOrHeld)
 {
     for (const std::string name : {"One", "Two", "Three"})
