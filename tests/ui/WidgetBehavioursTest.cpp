@@ -4,6 +4,7 @@
 #include "ui/widgets/Entrances.h"
 #include "ui/widgets/LineBreakerByCharacters.h"
 #include "ui/widgets/LoadingBarMinigame.h"
+#include "ui/widgets/UIFadeController.h"
 
 class WidgetBehavioursTest : public EngineTest
 {
@@ -63,4 +64,26 @@ TEST_F(WidgetBehavioursTest, TheCountdownBarGoesWhenItIsEmpty)
     EXPECT_NEAR(bar.image->FillAmount(), 0.5f, 0.03f);
     RunFor(1.1);
     EXPECT_FALSE(bar.node);
+}
+
+TEST_F(WidgetBehavioursTest, AFadeCutOffBySwitchingOffAboveGoesOnWhenBackOn)
+{
+    for (const bool in : {true, false})
+    {
+        const auto holder = kit::Group(screen);
+        const auto controls = kit::Group(holder);
+        auto& fade = controls.node->Add<UIFadeController>();
+        fade.canvasGroup = controls.group;
+        controls.group->alpha = in ? 0 : 1;
+        fade.SetActive(in);
+        RunFor(0.2);
+        holder.node->SetActive(false);
+        RunFor(0.2);
+        holder.node->SetActive(true);
+        RunFor(0.6);
+        EXPECT_EQ(controls.group->alpha, in ? 1 : 0) << in;
+        EXPECT_EQ(controls.group->blocksPointers, in) << in;
+        EXPECT_EQ(controls.group->interactable, in) << in;
+        EXPECT_EQ(controls.node->IsActiveInHierarchy(), in) << in;
+    }
 }

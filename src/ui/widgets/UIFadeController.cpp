@@ -10,7 +10,8 @@ void UIFadeController::SetActive(bool active)
     _fadeCoroutine = Fade(active);
 }
 
-Routine UIFadeController::Fade(bool in)
+// A task, not a routine: a window that hides the whole HUD in mid-fade must not leave the controls half faded and dead.
+Task<> UIFadeController::Fade(bool in)
 {
     const float start = canvasGroup->alpha;
     const float target = in ? 1 : 0;

@@ -18,7 +18,7 @@ public:
     Ref<CanvasGroup> canvasGroup;
 
 private:
-    Routine Fade(bool in);
+    Task<> Fade(bool in);
 
     Task<> _fadeCoroutine;
 };
