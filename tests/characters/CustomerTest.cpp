@@ -130,9 +130,6 @@ TEST_F(Customers, PayOnceWhenTheQueueIsKnockedOver)
     RagdollOf(second).OnAttack();
     Sell(); // The queue moves while both are lying.
     EXPECT_EQ(Money(), 1024);
-    // Moving up switches the agent on; the walk of the first, set out while she lies, fails ("Agent is disabled"),
-    // and she walks on once she has stood up.
-    expectedUncaught = 1;
     Sell();
     EXPECT_EQ(Money(), 1042);
     EXPECT_EQ(lists, 2);

@@ -19,6 +19,8 @@ void NavMeshAgentController::MoveTo(Vec3 position, Callback arrivingCallback, Ca
     _onArrived = std::move(arrivedCallback);
     if (arrivingCallback)
         arrivingCallback();
+    if (_isKnockedDown)
+        return;
     FindPath(position);
 }
 
@@ -52,6 +54,8 @@ void NavMeshAgentController::OnUpdate()
 
 Tween NavMeshAgentController::TurnTo(Quat rotation, float duration, Callback onFinished)
 {
+    if (_isKnockedDown)
+        return {};
     _turn = Tweens::Rotate(node, rotation, duration).With(Ease::InOutSine);
     return onFinished ? _turn.OnComplete(this, std::move(onFinished)) : _turn;
 }
@@ -89,4 +93,12 @@ void NavMeshAgentController::SetRandomDestination(float radius)
 Vec3 NavMeshAgentController::RandomNavmeshLocation(float radius) const
 {
     return NavMesh::NearestPoint(node->Position() + Random::InSphere() * radius, radius).value_or(Vec3(0));
+}
+
+void NavMeshAgentController::SetKnockedDown(bool isKnockedDown)
+{
+    _isKnockedDown = isKnockedDown;
+    _destinationInited = false;
+    _turn.Kill();
+    Agent->SetEnabled(!isKnockedDown);
 }

@@ -40,6 +40,8 @@ public:
     void DisableAgent() { Agent->SetEnabled(false); }
     void EnableAgent() { Agent->SetEnabled(true); }
     void DestroyNavMeshAgent() { Agent->Remove(); }
+    /// Whoever is down does not walk or turn, whatever its state asks for.
+    void SetKnockedDown(bool isKnockedDown);
 
     Ref<NavAgent> Agent;
 
@@ -47,7 +49,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override { std::erase(*_everybody, Ref(this)); }
     void OnUpdate() override;
-    /// A disabled agent ends only this ("Agent is disabled"), not the caller's walk, which never arrives.
+    /// A disabled agent ends only this, not the caller's walk.
     Routine FindPath(Vec3 position);
 
     static inline RunLocal<std::vector<Ref<NavMeshAgentController>>> _everybody;
@@ -56,5 +58,6 @@ private:
     bool _hasReachedDestination = true;
     float _defaultStoppingDistanceValue = 0;
     bool _destinationInited = false;
+    bool _isKnockedDown = false;
     Tween _turn;
 };

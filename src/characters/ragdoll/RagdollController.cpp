@@ -46,7 +46,7 @@ void RagdollController::ToggleRagdoll(bool state)
     // A fall ends a stand-up under way, but a body already lying goes on counting its time on the ground.
     _standUpCoroutine.Stop();
     ragdollEnabled = state;
-    _parent->Require<NavMeshAgentController>().DisableAgent();
+    _parent->Require<NavMeshAgentController>().SetKnockedDown(true);
 
     animator->SetEnabled(!state);
     _capsuleCollider->SetEnabled(!state);
@@ -102,7 +102,7 @@ Routine RagdollController::StandUp()
     animator->SetTrigger("StandUpFromGround");
     co_await Seconds(SecondsStandingUp);
 
-    _parent->Require<NavMeshAgentController>().EnableAgent();
+    _parent->Require<NavMeshAgentController>().SetKnockedDown(false);
     if (const auto character = _parent->Get<NPCStateMachine>())
         character->ResetState();
     OnStandUpCompleated();
