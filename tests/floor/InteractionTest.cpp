@@ -4,7 +4,6 @@
 #include "characters/TradeTest.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Button.h"
 #include "floor/boxes/InteractableProductsBox.h"
@@ -26,7 +25,6 @@
 #include "ui/widgets/UIFadeController.h"
 #include "ui/windows/HudManager.h"
 #include "ui/windows/UIManager.h"
-#include "ui/windows/WindowAnimation.h"
 
 namespace
 {
@@ -197,27 +195,6 @@ TEST_F(InteractionTest, TheShopKeyInTheShopLeavesOneCloseToWalkOn)
     RunFor(1);
     EXPECT_FALSE(Service<UIManager>().IsIn("UIShopState"));
     EXPECT_TRUE(Modes().IsIn<PlayerControlState>());
-}
-
-TEST_F(InteractionTest, TheShopKeyBehindTheOffersKeepsTheControlsInReach)
-{
-    UIManager& windows = Service<UIManager>();
-    windows.SetNewState("UIDonateState");
-    RunFor(0.5);
-    Press(Key::B);
-    if (windows.IsIn("UIShopState"))
-    {
-        Find<UIShop>().node->Find("Close")->Require<Button>().OnClick();
-        RunFor(1);
-    }
-    ASSERT_TRUE(windows.IsIn("UIDonateState"));
-    windows.States.at("UIDonateState")->GetWindow()->Require<WindowAnimation>().CloseWindow();
-    RunFor(1);
-    EXPECT_TRUE(windows.IsIn("UIHudState"));
-    EXPECT_TRUE(Modes().IsIn<PlayerControlState>());
-    const CanvasGroup& controls = *Find<UIFadeController>().canvasGroup;
-    EXPECT_TRUE(controls.interactable && controls.blocksPointers);
-    EXPECT_EQ(controls.alpha, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(InteractionTest, KeysAtTheRegister, testing::Values(Key::E, Key::F, Key::G, Key::Q, Key::B));

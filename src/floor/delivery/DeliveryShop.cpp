@@ -20,12 +20,10 @@ void DeliveryShop::Construct(GameplayStateMachine& gameplayStateMachine, Deliver
 
 // Not from the register: the shop's closing would go back to the register as the state before it, and leave the
 // register's exit button no state to go back to. Not from the price setter either, whose backdrop would cover the
-// shop window's close button. Nor from behind another window: the shop's closing would go back to that window with the
-// player walking again, and the controls, faded in while that window hid them, would never take a touch again.
+// shop window's close button.
 void DeliveryShop::OnShopOpenPerformed()
 {
-    const bool overTheHud = _uiManager->IsIn("UIHudState") || _uiManager->IsIn("UIShopState");
-    if (overTheHud && !_gameplayStateMachine->IsIn<MiniGameState>() && !_hudManager->IsIn("UIPriceSetterState"))
+    if (!_gameplayStateMachine->IsIn<MiniGameState>() && !_hudManager->IsIn("UIPriceSetterState"))
         Interact();
 }
 
