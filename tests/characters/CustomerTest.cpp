@@ -202,8 +202,6 @@ TEST_F(Customers, BuyWhatTheyCameForWhenKnockedOverTakingIt)
     RunFor(0.5);
     RagdollOf(customer).OnAttack(); // While she waits with the product in her hand.
     Sell();
-    // Her walk to the queue, set out while she lies, fails ("Agent is disabled"); the stand-up sends her again.
-    expectedUncaught = 1;
     EXPECT_EQ(Money(), 1006);
     EXPECT_EQ(rack.InteractableStashes.front()->GetCountProductInStash(), 2);
 }
