@@ -1,4 +1,5 @@
 #include "app/config/GameConfig.h"
+#include "app/localization/LocalizationSystem.h"
 #include "characters/customers/NPCClientsController.h"
 #include "characters/framework/NPCStateMachine.h"
 #include "characters/street/NpcDrunkardController.h"
@@ -14,6 +15,7 @@
 #include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/hints/Pulses.h"
 #include "ui/tutorial/hints/TutorialModal.h"
+#include "ui/tutorial/hints/TutorialPanelUISubscriber.h"
 #include "ui/tutorial/hints/TutorialPointer.h"
 #include "ui/tutorial/hints/TutorialTip.h"
 #include "ui/tutorial/steps/CleaningSteps.h"
@@ -75,6 +77,43 @@ TEST_F(Tutorial, ReadsANegativeSavedIndexAsTheFirstStep)
     EXPECT_EQ(EventsSent("tutorial_started"), 1);
     Step(2);
     EXPECT_TRUE(Find<TutorialModal>().node->IsActive());
+}
+
+TEST_F(Tutorial, AModalSaysItsOwnTextFromItsFirstFrame)
+{
+    BootAt(0);
+    TutorialModal& modal = Find<TutorialModal>();
+    modal.CloseBtn();
+    Step(4);
+    ASSERT_FALSE(modal.node->IsActive());
+
+    // The next window after the greeting, once it has been closed. The run enters a step in a frame's update, so what
+    // the window holds right after it opens is what that frame draws.
+    ShowModalStep farewell(&modal, TutorialData{.modal = {"Farewell"}});
+    const Task<> entering = farewell.Enter();
+    const Label& text = modal.titleTextLocalization->node->Require<Label>();
+    const std::string wanted = Localization::GetLangData(TutorialData::Data{"Farewell"}.ModalKey());
+    for (int frame = 0; frame < 4; ++frame, Step())
+    {
+        ASSERT_TRUE(modal.node->IsActive());
+        EXPECT_EQ(text.Text(), wanted) << "frame " << frame;
+    }
+    EXPECT_TRUE(entering.IsDone());
+}
+
+TEST_F(Tutorial, ThePanelFollowsAChangeOfLanguage)
+{
+    BootAt(3);
+    const TutorialData::Data box{"Box"};
+    TutorialModule::SetTutorialPanelData(box);
+    const auto& panel = Find<TutorialPanelUISubscriber>();
+    ASSERT_TRUE(panel.activePanel->IsActive());
+    const std::string before = panel.titleText->Text();
+    LocalizationSystem::SetLanguage("Spanish.json");
+    Step();
+    EXPECT_NE(panel.titleText->Text(), before);
+    EXPECT_EQ(panel.titleText->Text(), Localization::GetLangData(box.PanelTitleKey()));
+    EXPECT_EQ(panel.descriptionText->Text(), Localization::GetLangData(box.PanelDescriptionKey()));
 }
 
 TEST_F(Tutorial, HasTheSameStepsWhenNoLicenceIsOnOffer)
