@@ -17,7 +17,7 @@ private:
     {
         const bool isAnyEnabled =
             std::ranges::any_of(renderersCheck, [](const auto& watched) { return watched && watched->IsEnabled(); });
-        if (renderersCheck.empty() || std::exchange(isActive, isAnyEnabled) == isAnyEnabled)
+        if (std::exchange(isActive, isAnyEnabled) == isAnyEnabled)
             return;
         RemoveEmpty(_renderers);
         for (const Ref<MeshRenderer>& renderer : _renderers)

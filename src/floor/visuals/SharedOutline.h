@@ -4,7 +4,7 @@
 
 #include <set>
 
-/// Keeps its node outlined for as long as anybody wants it: the selection, a zone, the tutorial.
+/// Keeps its node outlined for as long as anybody wants it: the selection, the tutorial.
 class SharedOutline : public Behaviour
 {
 public:
