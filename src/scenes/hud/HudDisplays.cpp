@@ -46,14 +46,14 @@ Ref<Widget> AddLevel(const kit::GroupPart& screen)
 }
 
 /// A glow that pulses round the button for as long as it is shown, so that the day's end is not missed. It reaches
-/// out past the button's edge and lies under its words.
+/// out past the button's edge and is drawn behind the HUD, so that it never covers the button's face and words.
 void AddHalo(const kit::ButtonPart& button)
 {
     constexpr float Reach = 8;
     const auto halo = kit::Shape(button, Palette::Orange, {.radius = button.image->style.radius + Reach})
                           .Named("Halo")
                           .Stretch(-Reach);
-    halo.node->SetSiblingIndex(0);
+    halo.node->Add<Canvas>(gamekit::Order::Hud - 1);
     halo.node->Add<OutlineShadow>().outlineImage = halo.image;
 }
 
