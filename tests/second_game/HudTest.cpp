@@ -57,9 +57,10 @@ TEST_P(HudTest, NoTouchControlCoversAnother)
             pieces.push_back(button->node);
     for (const Ref<SimpleJoystick>& joystick : Hud().Panel_GameUI->GetAllInTree<SimpleJoystick>())
         pieces.push_back(joystick->JoystickBase->node);
-    for (const Ref<PointerObstacle>& display : Hud().Panel_GameUI->GetAllInTree<PointerObstacle>())
-        if (!display->node->IsInside(*Hud().MapPanel))
-            pieces.push_back(display->node);
+    for (const Ref<Node>& display : HudDisplays())
+        if (display->IsInside(*Hud().Panel_GameUI) && !display->IsInside(*Hud().MapPanel) &&
+            std::ranges::find(pieces, display) == pieces.end())
+            pieces.push_back(display);
     pieces.push_back(Hud().Text_Info->node->Parent());
 
     // Holding a box hides the grab hint, since the eyes then see no shelf to grab.

@@ -291,35 +291,7 @@ TEST_F(PlayerTest, ThePointerKeepsToTheEdgeOfTheScreen)
     EXPECT_EQ(arrowFor({0, 0, 5})->degrees, 90);
     EXPECT_FALSE(arrowFor({2.2f, 0, -1})) << "in the blind spot";
 
-    // Like the map and the clock in the top corner, and the buttons down the side.
-    const kit::CanvasPart screen = kit::Overlay(kit::On(NewNode("Screen")));
-    kit::Area(screen).At(Anchor::TopRight).Size(400, 200).node->Add<PointerObstacle>();
-    kit::Area(screen).At(Anchor::Right).Size(100, 300).node->Add<PointerObstacle>();
-    kit::Area(screen).At(Anchor::Bottom).Size(600, 100).Hidden().node->Add<PointerObstacle>();
-    Step();
-    std::vector<Rect> hud;
-    for (const Ref<PointerObstacle>& obstacle : Scenes::FindAll<PointerObstacle>())
-        if (const Widget& widget = Widget::Of(*obstacle->node); Widgets::IsShown(widget))
-        {
-            const Rect rect = widget.ScreenRect();
-            hud.push_back({{rect.min.x, 1080 - rect.max.y}, {rect.max.x, 1080 - rect.min.y}});
-        }
-    ASSERT_EQ(hud.size(), 2u);
-    EXPECT_NEAR_VEC(arrowFor({0, -100, 1})->center, Vec2(960, 1065), 0.01) << "under a hidden widget";
-    for (int degrees = 0; degrees < 360; degrees += 5)
-    {
-        const float turn = glm::radians(float(degrees));
-        const auto shown = arrowFor({std::cos(turn) * 100, std::sin(turn) * 100, 1});
-        ASSERT_TRUE(shown);
-        const Rect square{shown->center - 15.0f, shown->center + 15.0f};
-        for (const Rect& widget : hud)
-            EXPECT_FALSE(widget.Overlaps(square)) << "towards " << degrees << " degrees";
-        const float pointing = glm::radians(shown->degrees);
-        EXPECT_NEAR(
-            glm::dot(glm::normalize(shown->center - Vec2(960, 540)), Vec2(std::cos(pointing), std::sin(pointing))), 1,
-            1e-3)
-            << "still on the way to the target, towards " << degrees << " degrees";
-    }
+    EXPECT_NEAR_VEC(arrowFor({0, -100, 1})->center, Vec2(960, 1065), 0.01);
     Screen::SetSize({1921, 1081});
     EXPECT_NEAR_VEC(arrowFor({0, -100, 1})->center, Vec2(960, 1066), 0.01) << "half an arrow off the odd border";
 }

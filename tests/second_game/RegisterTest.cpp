@@ -259,8 +259,8 @@ TEST_P(RegisterViewTest, ItsKeysNotesAndScreenAreInViewBigEnoughForAThumbAndClea
     Stand(till.pointPlayerStand->Position(), till.Keyboard->Position());
 
     std::vector<Rect> hud;
-    for (const Ref<PointerObstacle>& obstacle : Scenes::FindAll<PointerObstacle>())
-        if (const Widget& widget = Widget::Of(*obstacle->node); Widgets::IsShown(widget))
+    for (const Ref<Node>& display : HudDisplays())
+        if (const Widget& widget = Widget::Of(*display); Widgets::IsShown(widget))
             hud.push_back(widget.ScreenRect());
     ASSERT_GE(hud.size(), 8u) << "the purse, the clock, the minimap, the menu's three, Jump and the joystick";
     const auto expectClear = [&](const Rect& rect, const std::string& name) {

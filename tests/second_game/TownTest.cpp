@@ -9,6 +9,7 @@
 #include "second_game/player/CameraScript.h"
 #include "second_game/player/HeroPlayerScript.h"
 #include "second_game/player/items/DoorScript.h"
+#include "second_game/player/touch/SimpleJoystick.h"
 #include "second_game/scenes/Launch.h"
 #include "second_game/shop/PlacablePoint.h"
 #include "second_game/shop/SavedEntry.h"
@@ -66,6 +67,27 @@ std::string TownTest::Warning()
 std::string ScreenName(const testing::TestParamInfo<Vec2>& size)
 {
     return fmt::format("{0}x{1}", size.param.x, size.param.y);
+}
+
+std::vector<Ref<Node>> TownTest::HudDisplays()
+{
+    std::vector<Ref<Node>> displays;
+    for (const std::string_view name :
+         {"Purse", "TaskBanner", "Sidebar", "ClockFace", "MenuColumn", "Speech", "Minimap", "Zoom"})
+        for (const Ref<Node>& root : Scenes::Roots())
+            if (const Ref<Node> display = root->Find(name))
+                displays.push_back(display);
+    for (const Ref<SimpleJoystick>& joystick : Scenes::FindAll<SimpleJoystick>(Search::All))
+        displays.push_back(joystick->JoystickBase->node);
+    for (const Ref<Node>& button : {Hud().Button_Jump, Hud().Button_Interact})
+        if (button)
+            displays.push_back(button);
+    // Round buttons' captions hang below them.
+    for (const Ref<Node>& holder : {Hud().Button_Jump, Hud().Button_Interact, Hud().Button_Mechanics->Parent()})
+        if (holder)
+            for (const Ref<Label>& words : holder->GetAllInTree<Label>())
+                displays.push_back(words->node);
+    return displays;
 }
 
 std::string TownTest::Describe(const Rect& rect)

@@ -41,6 +41,9 @@ protected:
     static ArrayableArea& Shelf() { return Thing("Wooden Shelf").Require<ArrayableArea>(); }
     static int Money() { return Preferences::GetInt(Keys::Money, 1000); }
     static std::string Warning();
+    /// The HUD's displays, shown or not: the purse, the task banner, the sidebar, the clock, the menu, the speech, the
+    /// minimap and its zoom; with the touch controls also the joystick, and Jump and Use with their captions.
+    static std::vector<Ref<Node>> HudDisplays();
     /// A screen rectangle, for messages.
     static std::string Describe(const Rect& rect);
 

@@ -7,7 +7,6 @@
 #include "floor/input/AdaptivePlayerControl.h"
 #include "ui/hud/DayNightSubscriber.h"
 #include "ui/hud/DeliveryUISubscriber.h"
-#include "ui/pointers/Pointer.h"
 #include "ui/tutorial/hints/Pulses.h"
 
 namespace
@@ -23,8 +22,7 @@ protected:
         RunFor(0.5);
     }
 
-    /// Every button and the joystick, and each display that the pointers' arrows keep off: the level, the clock,
-    /// the balances, the delivery card.
+    /// Every button and the joystick, and the displays: the level, the clock, the balances, the delivery card.
     static std::vector<Ref<Node>> Pieces(Node& hud)
     {
         std::vector<Ref<Node>> pieces;
@@ -32,8 +30,8 @@ protected:
             pieces.push_back(button->node);
         for (const Ref<Joystick>& stick : hud.GetAllInTree<Joystick>())
             pieces.push_back(stick->node);
-        for (const Ref<PointerObstacle>& display : hud.GetAllInTree<PointerObstacle>())
-            pieces.push_back(display->node);
+        for (const std::string_view display : {"Level", "Clock", "Balances", "DeliveryCard"})
+            pieces.push_back(hud.Require(display));
         return pieces;
     }
 };

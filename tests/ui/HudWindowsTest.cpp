@@ -102,16 +102,22 @@ TEST_F(HudWindowsTest, SeveralLevelsAtOnceListOnlyTheLastOnesLicences)
 
 TEST_F(HudWindowsTest, ALevelUpReturnsToThePanelThatThePlayerNeeds)
 {
-    HudManager& hud = Service<HudManager>();
     OpenPriceSetter(StoreProductConfigs::StoreProducts().front());
     ReachLevel(2);
     LeaveLevelUp();
-    EXPECT_TRUE(hud.IsIn("UIPriceSetterState"));
+    EXPECT_TRUE(Service<HudManager>().IsIn("UIPriceSetterState"));
+}
 
-    ReachLevel(3);
-    hud.SetNewState("UIMoveState");
-    LeaveLevelUp();
-    EXPECT_TRUE(hud.IsIn("UIMoveState"));
+TEST_F(HudWindowsTest, ALevelReachedWhileTheLastOnesRowsComeInListsOnlyItsOwn)
+{
+    ReachLevel(9);
+    RunFor(0.6); // The first of its three rows is coming in.
+    ReachLevel(10);
+    RunFor(2.5);
+    std::vector<std::string> names;
+    for (const auto& item : Scenes::FindAll<RewardItemTemplate>())
+        names.push_back(item->textInfo->Text());
+    EXPECT_EQ(names, std::vector<std::string>{"Pick-me-ups"});
 }
 
 TEST_F(HudWindowsTest, ALevelUpAtTheRegisterLeavesTheWayOut)
@@ -134,8 +140,14 @@ TEST_F(HudWindowsTest, ALevelUpDuringTheLastOnesExitStaysOpen)
 {
     ReachLevel(2);
     RunFor(1);
-    Find<NewLevelWindow>().Hide();
+    Click("LevelUp/Continue");
+    RunFor(0.05);
+    if (Scenes::FindNode("AdCard"))
+        Click("CloseAd");
+    RunFor(0.2); // The window is still shrinking away.
     ReachLevel(3);
+    RunFor(1);
+    EXPECT_TRUE(Scenes::FindNode("LevelUpWindow"));
     LeaveLevelUp();
     EXPECT_TRUE(HasControls());
 }

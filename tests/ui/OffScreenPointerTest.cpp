@@ -1,7 +1,6 @@
 #include "GameTest.h"
 #include "engine/scene/Screen.h"
 #include "engine/widgets/Widget.h"
-#include "engine/widgets/kit/Kit.h"
 #include "ui/pointers/Pointer.h"
 #include "ui/pointers/PointerIcon.h"
 #include "ui/pointers/PointerSystem.h"
@@ -55,41 +54,4 @@ TEST_F(OffScreenPointer, HasOneIconForAsLongAsItIsEnabled)
     pointer.node->Destroy();
     Step(3);
     EXPECT_TRUE(Scenes::FindAll<PointerIcon>().empty());
-}
-
-TEST_F(OffScreenPointer, MovesInFromTheEdgeUntilItCoversNoWidgetOfTheHud)
-{
-    struct Case
-    {
-        Vec3 target;
-        Vec2 side, margin;
-        Vec2 start;
-        float turn;
-    };
-    const kit::CanvasPart screen = kit::Overlay(kit::On(NewNode("Hud")));
-    const auto widget = kit::Area(screen).Size(300, 52);
-    widget.node->Add<PointerObstacle>();
-    Node& target = *NewNode("Target").Add<Pointer>().node;
-    // Each time where the icon would be without it.
-    for (const auto& [position, side, margin, start, turn] :
-         {Case{{0, 9, 1}, Anchor::Top, {0, 22}, {960, 1060}, 180},
-          Case{{9, 0, 1}, Anchor::Right, {150, 0}, {1480, 540}, 90}})
-    {
-        widget.At(side, margin);
-        target.SetPosition(position);
-        RunFor(0.3);
-        const PointerIcon& icon = Find<PointerIcon>();
-        const Vec2 place = Widget::Of(*icon.node).ScreenPosition();
-        EXPECT_FALSE(Widget::Of(*icon.image->node).ScreenRect().Overlaps(widget.widget->ScreenRect()));
-        EXPECT_LT(AngleBetween(icon.node->LocalRotation(), Euler(0, 0, turn)), 0.5f);
-        // Still on the target's side, on the line from the edge to the centre.
-        EXPECT_GT(glm::dot(place - Screen::Center(), start - Screen::Center()), 0);
-        EXPECT_LT(glm::distance(place, start), glm::distance(start, Screen::Center()));
-        EXPECT_NEAR(glm::length(glm::cross(Vec3(place - Screen::Center(), 0), Vec3(start - Screen::Center(), 0))), 0,
-                    1);
-    }
-
-    widget.node->SetActive(false);
-    Step();
-    EXPECT_NEAR_VEC(Widget::Of(*Find<PointerIcon>().node).ScreenPosition(), Vec2(1480, 540), 0.5f);
 }

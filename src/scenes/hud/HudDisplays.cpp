@@ -6,7 +6,6 @@
 #include "ui/hud/DayNightSubscriber.h"
 #include "ui/hud/DeliveryUISubscriber.h"
 #include "ui/hud/LevelUISubscriber.h"
-#include "ui/pointers/Pointer.h"
 #include "ui/widgets/OutlineShadow.h"
 #include "ui/windows/UIStateButton.h"
 #include "ui/windows/UIStatePanel.h"
@@ -18,14 +17,6 @@ namespace
 
 constexpr float Margin = 22;
 
-/// The arrows of the markers stay off it.
-template <class Part>
-Part KeptClear(Part part)
-{
-    part.node->template Add<PointerObstacle>();
-    return part;
-}
-
 kit::ButtonPart Opening(SetStateButtonType window, const kit::ButtonPart& button)
 {
     button.node->Add<UIStateButton>(window);
@@ -36,7 +27,7 @@ Ref<Widget> AddLevel(const kit::GroupPart& screen)
 {
     const auto corner = kit::Area(screen).Stretch();
     auto& display = corner.node->Add<LevelUISubscriber>();
-    const auto badge = KeptClear(LevelBadge(corner, display)).At(Anchor::TopLeft, {Margin + 4, Margin});
+    const auto badge = LevelBadge(corner, display).At(Anchor::TopLeft, {Margin + 4, Margin});
     const auto gain =
         kit::Text(badge, {}, TextStyles::Hud.Sized(34).Colored(Palette::Lemon)).At(Anchor::Right, {-90, 0}).Width(84);
     display.expGainText = gain.label;
@@ -46,20 +37,20 @@ Ref<Widget> AddLevel(const kit::GroupPart& screen)
 }
 
 /// A glow that pulses round the button for as long as it is shown, so that the day's end is not missed. It reaches
-/// out past the button's edge and lies under its words.
+/// out past the button's edge and is drawn behind the HUD, so that it never covers the button's face and words.
 void AddHalo(const kit::ButtonPart& button)
 {
     constexpr float Reach = 8;
     const auto halo = kit::Shape(button, Palette::Orange, {.radius = button.image->style.radius + Reach})
                           .Named("Halo")
                           .Stretch(-Reach);
-    halo.node->SetSiblingIndex(0);
+    halo.node->Add<Canvas>(gamekit::Order::Hud - 1);
     halo.node->Add<OutlineShadow>().outlineImage = halo.image;
 }
 
 void AddClock(const kit::GroupPart& screen, const kit::GroupPart& controls)
 {
-    const auto clock = KeptClear(kit::Banner(screen, {.gap = 8, .padding = {18, 0}, .align = Align::Center}))
+    const auto clock = kit::Banner(screen, {.gap = 8, .padding = {18, 0}, .align = Align::Center})
                            .Named("Clock")
                            .At(Anchor::Top, {0, Margin})
                            .Height(52);
@@ -70,8 +61,8 @@ void AddClock(const kit::GroupPart& screen, const kit::GroupPart& controls)
     kit::Shape(clock, Palette::White.WithAlpha(0.3f), {.radius = 1}).Size(2, 26);
     display.timeText = kit::Text(clock, {}, TextStyles::Light.Sized(23).Centered()).Width(116).label;
 
-    const auto endDay = KeptClear(Opening(SetStateButtonType::EndDayResultWindow,
-                                          gamekit::PrimaryButton(controls, "HUD/EndDay", "pictures/icons/moon.png")));
+    const auto endDay = Opening(SetStateButtonType::EndDayResultWindow,
+                                gamekit::PrimaryButton(controls, "HUD/EndDay", "pictures/icons/moon.png"));
     display.endDayButton = endDay.At(Anchor::Top, {0, 88}).Hidden().button;
     gamekit::PopIn(endDay);
     AddHalo(endDay);
@@ -81,7 +72,8 @@ void AddDeliveryPanel(const kit::GroupPart& screen)
 {
     const auto corner = kit::Area(screen).Named("Delivery").Stretch();
     auto& display = corner.node->Add<DeliveryUISubscriber>();
-    const auto card = KeptClear(kit::Card(corner, {.gap = 8, .padding = 10}, Palette::Cream))
+    const auto card = kit::Card(corner, {.gap = 8, .padding = 10}, Palette::Cream)
+                          .Named("DeliveryCard")
                           .At(Anchor::TopLeft, {Margin, 92})
                           .Width(300);
     gamekit::PopIn(card);
@@ -118,7 +110,7 @@ void AddDeliveryPanel(const kit::GroupPart& screen)
 void AddWindowButtons(const kit::GroupPart& controls)
 {
     const auto button = [&](SetStateButtonType window, std::string_view icon, Color color, Vec2 place) {
-        return KeptClear(Opening(window, gamekit::IconButton(controls, icon, color, 64))).At(Anchor::TopRight, place);
+        return Opening(window, gamekit::IconButton(controls, icon, color, 64)).At(Anchor::TopRight, place);
     };
     button(SetStateButtonType::Settings, "settings", Palette::Slate, {Margin, 16}).Named("SettingsButton");
     button(SetStateButtonType::DailyQuest, "assignment", Palette::Blue, {Margin, 92}).Named("QuestsButton");
@@ -137,7 +129,7 @@ MainScreen AddMainScreen(kit::Slot screens)
     const auto controls = AddControls(screen);
     AddClock(screen, controls);
     AddDeliveryPanel(screen);
-    const auto balances = KeptClear(kit::Row(screen, {.gap = 18})).At(Anchor::TopRight, {Margin + 78, Margin});
+    const auto balances = kit::Row(screen, {.gap = 18}).Named("Balances").At(Anchor::TopRight, {Margin + 78, Margin});
     AddWindowButtons(controls);
     return {.softBalance = SoftBalance(balances).widget,
             .hardBalance = HardBalance(balances).widget,

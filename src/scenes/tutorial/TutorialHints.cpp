@@ -67,12 +67,9 @@ void AddPanel(Node& controls)
 void BuildPointerIcon(Node& root)
 {
     const auto spot = kit::Area(kit::On(root)).At(Anchor::Center).Size(0, 0);
-    const auto lifted = kit::Area(spot).At(Anchor::Center).Size(0, 0);
-    const auto arrow = kit::Picture(lifted, "pictures/icons/pointer.png", 64).At(Anchor::Center, {0, 44});
+    const auto arrow = kit::Picture(spot, "pictures/icons/pointer.png", 64).At(Anchor::Center, {0, 44});
     arrow.node->Add<TutorialCursorTween>();
-    auto& icon = root.Add<PointerIcon>();
-    icon.image = arrow.image;
-    icon.lifted = lifted.node;
+    root.Add<PointerIcon>().image = arrow.image;
 }
 
 }

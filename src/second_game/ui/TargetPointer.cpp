@@ -2,8 +2,6 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/ImmediateGui.h"
-#include "engine/scene/Scenes.h"
-#include "engine/widgets/Widgets.h"
 
 namespace Quendal
 {
@@ -45,37 +43,10 @@ std::optional<TargetPointer::Arrow> TargetPointer::Locate()
 
     const Vec2 point(seen.x * view.x, view.y - seen.y * view.y);
     if (isBehind || !Rect{Vec2(0), view}.Contains(point))
-        return KeepClear({ProjectToEdge(point.x, point.y), CalculateAngle(xCenter, yCenter, point.x, point.y)}, {});
+        return Arrow{ProjectToEdge(point.x, point.y), CalculateAngle(xCenter, yCenter, point.x, point.y)};
     if (!hoverOnScreen)
         return {};
-    return KeepClear({point + Vec2(cosine, -sine) * halfSize, 180 - theta}, point);
-}
-
-/// In pixels.
-static constexpr float SlideStep = 4;
-
-TargetPointer::Arrow TargetPointer::KeepClear(Arrow shown, std::optional<Vec2> target) const
-{
-    // The widgets measure from the bottom of the screen, the arrow from the top.
-    const float height = cam->PixelSize().y;
-    std::vector<Rect> obstacles;
-    for (const Ref<PointerObstacle>& obstacle : Scenes::FindAll<PointerObstacle>())
-        if (const Widget& widget = Widget::Of(*obstacle->node); Widgets::IsShown(widget))
-        {
-            const Rect rect = widget.ScreenRect();
-            obstacles.push_back({{rect.min.x, height - rect.max.y}, {rect.max.x, height - rect.min.y}});
-        }
-    const auto covers = [&](Vec2 center) {
-        const Rect square{center - halfSize, center + halfSize};
-        return std::ranges::any_of(obstacles, [&](const Rect& obstacle) { return obstacle.Overlaps(square); });
-    };
-
-    const Vec2 middle(xCenter, yCenter), start = shown.center;
-    while (glm::distance(shown.center, middle) > SlideStep && covers(shown.center))
-        shown.center += glm::normalize(middle - shown.center) * SlideStep;
-    if (target && shown.center != start)
-        shown.degrees = CalculateAngle(shown.center.x, shown.center.y, target->x, target->y);
-    return shown;
+    return Arrow{point + Vec2(cosine, -sine) * halfSize, 180 - theta};
 }
 
 Vec2 TargetPointer::ProjectToEdge(float x, float y) const

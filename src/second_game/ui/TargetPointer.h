@@ -7,11 +7,6 @@
 namespace Quendal
 {
 
-/// A widget of the HUD that the arrow keeps clear of while it is shown.
-class PointerObstacle final : public Behaviour
-{
-};
-
 /// Draws an arrow over its target or, when that is out of view, at the screen's edge. Pixels start top-left here.
 class TargetPointer final : public Behaviour, public Singleton<TargetPointer>
 {
@@ -49,9 +44,6 @@ public:
 private:
     void OnCreate() override;
     void Draw();
-    /// Slides the arrow towards the middle of the screen until it covers no obstacle. An arrow over its target
-    /// turns to keep pointing at it.
-    Arrow KeepClear(Arrow shown, std::optional<Vec2> target) const;
 };
 
 }

@@ -42,9 +42,7 @@ void NewLevelWindow::Show(int level)
 void NewLevelWindow::Hide()
 {
     Tweens::Scale(panel, 0, PanelSeconds).OnComplete(this, [this] { SetActive(false); });
-    // When the HUD has moved on meanwhile, going back would hide the panel that the player needs now.
-    if (_hudManager->IsIn(StateName))
-        _hudManager->RevertToPreviousState();
+    _hudManager->RevertToPreviousState();
     _adsSystemRef->ShowInterstitialAd();
 }
 
@@ -60,6 +58,7 @@ void NewLevelWindow::GenerateItems(int level)
 
 void NewLevelWindow::RemoveOldCreatedItems()
 {
+    // Left running, the last level's rows would go on coming in among the new ones.
     _generating.Stop();
     for (const auto& row : std::exchange(_createdItems, {}))
         row->node->Destroy();

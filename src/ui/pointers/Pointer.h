@@ -18,9 +18,4 @@ private:
     void OnDisable() override { (*OnPointerDisabled)(this); }
 };
 
-/// A widget of the HUD that the icons keep clear of while it is shown.
-class PointerObstacle : public Behaviour
-{
-};
-
 }

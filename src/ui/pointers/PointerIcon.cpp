@@ -1,17 +1,13 @@
 #include "ui/pointers/PointerIcon.h"
 
 #include "engine/tween/Tweens.h"
-#include "engine/widgets/Canvas.h"
-#include "ui/tutorial/hints/Fingers.h"
+#include "engine/widgets/Widget.h"
 
 namespace Systems::PointerSystem
 {
 
-static constexpr float MostLift = 190;
-
 void PointerIcon::OnCreate()
 {
-    _pictureRest = image->node->LocalPosition();
     image->SetEnabled(false);
     Show();
 }
@@ -34,21 +30,6 @@ void PointerIcon::SetIconPosition(Vec2 position, Quat rotation)
 {
     Widget::Of(*node).SetScreenPosition(position);
     node->SetLocalRotation(rotation);
-}
-
-void PointerIcon::SetLift(float pixels)
-{
-    lifted->SetLocalPosition({0, std::clamp(pixels / Canvas::Scale(), 0.0f, MostLift), 0});
-}
-
-Rect PointerIcon::Footprint(Vec2 position, float lift, Quat rotation) const
-{
-    const float scale = Canvas::Scale();
-    const Vec2 rest = _pictureRest + Vec2(0, std::clamp(lift / scale, 0.0f, MostLift));
-    const Vec2 center = position + Vec2(rotation * Vec3(rest * scale, 0));
-    const Vec2 size = Widget::Of(*image->node).LocalRect().Size();
-    const float half = std::max(size.x, size.y) / 2 + TutorialCursorTween::Bob;
-    return Rect{center, center}.Grown(half * scale);
 }
 
 Tween PointerIcon::ScaleBetween(float from, float to)

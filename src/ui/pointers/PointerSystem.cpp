@@ -1,10 +1,6 @@
 #include "ui/pointers/PointerSystem.h"
 
-#include "engine/physics/Collider.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
-#include "engine/widgets/Canvas.h"
-#include "engine/widgets/Widgets.h"
 #include "ui/pointers/Pointer.h"
 #include "ui/pointers/PointerIcon.h"
 
@@ -18,18 +14,6 @@ static Vector UnitOrZero(Vector vector)
 {
     const float length = glm::length(vector);
     return length > 1e-5f ? vector / length : Vector(0);
-}
-
-/// Over its colliders and its labels.
-static Vec3 TopOf(Node& object)
-{
-    Vec3 top = object.Position();
-    for (const Ref<Collider>& collider : object.GetAll<Collider>())
-        if (collider->IsRunning())
-            top.y = std::max(top.y, collider->WorldBounds().max.y);
-    for (const Ref<Canvas>& label : object.GetAllInTree<Canvas>())
-        top.y = std::max(top.y, label->node->ToWorld({0, label->widget->LocalRect().max.y, 0}).y);
-    return top;
 }
 
 Task<> PointerSystem::Initialize()
@@ -61,47 +45,19 @@ Task<> PointerSystem::PlaceAfterEachFrame()
         co_await EndOfFrame();
 }
 
-static bool CoversAny(const Rect& footprint, const std::vector<Rect>& obstacles)
-{
-    return std::ranges::any_of(obstacles, [&](const Rect& obstacle) { return obstacle.Overlaps(footprint); });
-}
-
-/// In pixels.
-static constexpr float SlideStep = 4;
-
 void PointerSystem::PlaceIcons() const
 {
     const Ref<Camera> camera = Camera::Main();
-    if (!camera || _pointerIconsDictionary.empty())
+    if (!camera)
         return;
-    const std::vector<Rect> obstacles = Obstacles();
     for (const auto& [pointer, icon] : _pointerIconsDictionary | std::views::values)
     {
         const Vec3 target = pointer->node->Position(), screenPos = camera->WorldToScreen(target);
         if (IsOnScreen(screenPos))
-            DrawOnscreenIcon(*pointer, screenPos, *camera, *icon, obstacles);
+            icon->SetIconPosition(screenPos, NoRotation);
         else
-            DrawOffscreenIcon(target, *camera, Screen::Center(), *icon, obstacles);
+            DrawOffscreenIcon(target, *camera, Screen::Center(), *icon);
     }
-}
-
-void PointerSystem::DrawOnscreenIcon(const Pointer& pointer, Vec3 screenPos, const Camera& camera, PointerIcon& icon,
-                                     const std::vector<Rect>& obstacles) const
-{
-    float lift = std::max(camera.WorldToScreen(TopOf(*pointer.node)).y - screenPos.y, 0.0f);
-    while (lift > 0 && CoversAny(icon.Footprint(screenPos, lift, NoRotation), obstacles))
-        lift = std::max(lift - SlideStep, 0.0f);
-    icon.SetLift(lift);
-    icon.SetIconPosition(screenPos, NoRotation);
-}
-
-std::vector<Rect> PointerSystem::Obstacles()
-{
-    std::vector<Rect> rects;
-    for (const Ref<PointerObstacle>& obstacle : Scenes::FindAll<PointerObstacle>())
-        if (const Widget& widget = Widget::Of(*obstacle->node); Widgets::IsShown(widget))
-            rects.push_back(widget.ScreenRect());
-    return rects;
 }
 
 bool PointerSystem::IsOnScreen(Vec3 screenPos)
@@ -110,17 +66,10 @@ bool PointerSystem::IsOnScreen(Vec3 screenPos)
     return screenPos.z > 0 && screenPos.x > 0 && screenPos.x < size.x && screenPos.y > 0 && screenPos.y < size.y;
 }
 
-void PointerSystem::DrawOffscreenIcon(Vec3 position, const Camera& camera, Vec2 center, PointerIcon& icon,
-                                      const std::vector<Rect>& obstacles) const
+void PointerSystem::DrawOffscreenIcon(Vec3 position, const Camera& camera, Vec2 center, PointerIcon& icon) const
 {
     const Vec2 projection = GetProjection(camera, GetDirection(camera, position));
-    const Quat rotation = GetRotation(projection);
-    icon.SetLift(0);
-    Vec2 place = GetEdgePosition(center, projection);
-    // Along the line to the centre, so that it still lies on the side of its target.
-    while (glm::distance(place, center) > SlideStep && CoversAny(icon.Footprint(place, 0, rotation), obstacles))
-        place += glm::normalize(center - place) * SlideStep;
-    icon.SetIconPosition(place, rotation);
+    icon.SetIconPosition(GetEdgePosition(center, projection), GetRotation(projection));
 }
 
 Vec3 PointerSystem::GetDirection(const Camera& camera, Vec3 position)

@@ -19,9 +19,7 @@ public:
     void RemoveFromList(const Ref<Pointer>& pointer);
 
     static bool IsOnScreen(Vec3 screenPos);
-    /// The icon moves in from the edge, towards the centre, while it would cover one of the obstacles.
-    void DrawOffscreenIcon(Vec3 position, const Camera& camera, Vec2 center, PointerIcon& icon,
-                           const std::vector<Rect>& obstacles = {}) const;
+    void DrawOffscreenIcon(Vec3 position, const Camera& camera, Vec2 center, PointerIcon& icon) const;
     static Vec3 GetDirection(const Camera& camera, Vec3 position);
     /// The side of the view on which a direction lies, as a unit vector or zero.
     static Vec2 GetProjection(const Camera& camera, Vec3 direction);
@@ -37,11 +35,6 @@ public:
 private:
     Task<> PlaceAfterEachFrame();
     void PlaceIcons() const;
-    /// Over its object; the arrow comes down towards the object while it would cover a widget of the HUD.
-    void DrawOnscreenIcon(const Pointer& pointer, Vec3 screenPos, const Camera& camera, PointerIcon& icon,
-                          const std::vector<Rect>& obstacles) const;
-    /// The screen rectangles of the shown PointerObstacles.
-    static std::vector<Rect> Obstacles();
 
     std::map<Lifetime, std::pair<Ref<Pointer>, Ref<PointerIcon>>> _pointerIconsDictionary;
 };

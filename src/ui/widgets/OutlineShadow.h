@@ -21,7 +21,7 @@ public:
     Ref<Image> outlineImage;
 
 private:
-    static constexpr Color _defaultColor = Color::Hex(0xFF9A24);
+    static constexpr Color _defaultColor{255, 154, 36, 1};
 
     void OnCreate() override;
 

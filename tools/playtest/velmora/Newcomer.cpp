@@ -26,8 +26,6 @@
 #include "ui/hud/UIPriceSetter.h"
 #include "ui/milestones/BackstageCurtain.h"
 #include "ui/pointers/Pointer.h"
-#include "ui/pointers/PointerIcon.h"
-#include "ui/pointers/PointerSystem.h"
 #include "ui/shop/UIShop.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/TutorialModule.h"
@@ -92,7 +90,6 @@ bool Newcomer::Follow(const std::function<bool()>& stop)
             continue;
 
         Note();
-        ExpectArrowsClearOfHud();
         if (Act())
             lastAct = _test.Seconds();
         if (!text.empty() || lastAct == _test.Seconds())
@@ -339,35 +336,6 @@ void Newcomer::ExpectClearOfTexts(Vec2 pixel, std::string_view what) const
         _test.Expect(!Widgets::IsShown(card) || !card.ScreenRect().Contains(pixel), "{} is not covered at \"{}\"", what,
                      Reading());
     }
-}
-
-/// An arrow that has come all the way down onto a marked object in view, which is as far as it can go to clear the
-/// widgets over that object.
-static bool RestsOnItsObject(const PointerIcon& icon)
-{
-    constexpr float Near = 1; // Pixels.
-    if (icon.lifted->LocalPosition().y > 0)
-        return false;
-    const Camera& camera = *Camera::Main();
-    const Vec2 place = Widget::Of(*icon.node).ScreenPosition();
-    return std::ranges::any_of(Scenes::FindAll<Pointer>(), [&](const Ref<Pointer>& marker) {
-        const Vec3 point = camera.WorldToScreen(marker->node->Position());
-        return PointerSystem::IsOnScreen(point) && glm::distance(Vec2(point), place) < Near;
-    });
-}
-
-void Newcomer::ExpectArrowsClearOfHud() const
-{
-    for (const Ref<PointerIcon>& icon : Scenes::FindAll<PointerIcon>())
-        for (const Ref<PointerObstacle>& obstacle : Scenes::FindAll<PointerObstacle>())
-        {
-            if (RestsOnItsObject(*icon))
-                continue;
-            const Widget& widget = Widget::Of(*obstacle->node);
-            _test.Expect(!Widgets::IsShown(widget) ||
-                             !Widget::Of(*icon->image->node).ScreenRect().Overlaps(widget.ScreenRect()),
-                         "the arrow is clear of {} at \"{}\"", obstacle->node->name, Reading());
-        }
 }
 
 }

@@ -42,7 +42,6 @@ private:
     void ExpectClearOfTexts(Vec2 pixel, std::string_view what) const;
     /// Nothing else on the screen has its middle under the tutorial's hand.
     void ExpectHandClearOfOthers(const Node& control) const;
-    void ExpectArrowsClearOfHud() const;
 
     Ref<Node> _obeyed;
     double _obeyedAt = 0;

@@ -12,7 +12,6 @@
 #include "second_game/shop/InventoryManager.h"
 #include "second_game/ui/GameCanvas.h"
 #include "second_game/ui/SpeechManager.h"
-#include "second_game/ui/TargetPointer.h"
 #include "second_game/world/DayNightManager.h"
 
 namespace Quendal
@@ -30,8 +29,7 @@ void AddClip(Node& node, std::string name, float seconds, std::function<void(flo
 
 void BuildPurse(Node& layer, GameCanvas& hud)
 {
-    const auto purse = kit::Row(layer, {.gap = 20}).At(Anchor::TopLeft, {28, 20});
-    purse.node->Add<PointerObstacle>();
+    const auto purse = kit::Row(layer, {.gap = 20}).Named("Purse").At(Anchor::TopLeft, {28, 20});
     hud.Text_Money = kit::Pill(purse, "pictures/icons/soft.png", "0").label;
     hud.Text_Experience = kit::Pill(purse, "pictures/icons/star.png", "0").label;
 
@@ -48,8 +46,7 @@ void BuildPurse(Node& layer, GameCanvas& hud)
 
 void BuildWarning(Node& layer, GameCanvas& hud)
 {
-    const auto banner = kit::Banner(layer).At(Anchor::Top, {0, 18}).MaxWidth(440).Hidden();
-    banner.node->Add<PointerObstacle>();
+    const auto banner = kit::Banner(layer).Named("TaskBanner").At(Anchor::Top, {0, 18}).MaxWidth(440).Hidden();
     kit::Text(banner, "", TextStyles::Light.Sized(24).Centered().Wrapped());
     AddClip(banner, "Appear", 0.25f,
             [banner](float share) { banner.node->SetLocalScale(0.7f + 0.3f * Eased(Ease::OutBack, share)); });
@@ -60,8 +57,7 @@ void BuildWarning(Node& layer, GameCanvas& hud)
 
 void BuildSidebar(Node& layer, const ScreenWiring& wiring)
 {
-    const auto sidebar = kit::Column(layer).At(Anchor::TopLeft, {20, 88}).Width(330);
-    sidebar.node->Add<PointerObstacle>();
+    const auto sidebar = kit::Column(layer).Named("Sidebar").At(Anchor::TopLeft, {20, 88}).Width(330);
     const auto bars = kit::Banner(sidebar, {.gap = 8, .padding = {12, 6}}, Plate);
     const auto bar = [&](std::string_view icon, Color color) {
         kit::Icon(bars, icon, 24, color);
@@ -80,8 +76,8 @@ void BuildSidebar(Node& layer, const ScreenWiring& wiring)
 
 void BuildClock(Node& layer, DayNightManager& clock)
 {
-    const auto face = kit::Banner(layer, {.gap = 10, .padding = {16, 8}}, Plate).At(Anchor::TopRight, {212, 20});
-    face.node->Add<PointerObstacle>();
+    const auto face =
+        kit::Banner(layer, {.gap = 10, .padding = {16, 8}}, Plate).Named("ClockFace").At(Anchor::TopRight, {212, 20});
     const auto icon = kit::Picture(face, "pictures/icons/sun.png", 36).image;
     clock.daytext = kit::Text(face, "", TextStyles::Light.Sized(20).Colored(Palette::Mint)).label;
     clock.timetext = kit::Text(face, "", TextStyles::Light.Sized(25).Centered()).Width(76).label;
@@ -106,14 +102,12 @@ void BuildMenuButtons(Node& layer, const ScreenWiring& wiring)
     GameCanvas& hud = wiring.hud;
     const bool isMobile = wiring.game.IsMobile();
     // A thumb needs round buttons; with a keyboard they are mostly a reminder of the keys.
-    const auto column = isMobile ? kit::Column(layer, {.gap = 38}).At(Anchor::TopRight, {32, 222})
-                                 : kit::Column(layer, {.gap = 8}).At(Anchor::TopRight, {20, 218}).Width(176);
-    column.node->Add<PointerObstacle>();
+    const auto column = (isMobile ? kit::Column(layer, {.gap = 38}).At(Anchor::TopRight, {32, 222})
+                                  : kit::Column(layer, {.gap = 8}).At(Anchor::TopRight, {20, 218}).Width(176))
+                            .Named("MenuColumn");
     const auto button = [&](std::string_view icon, std::string caption, auto handler) {
         const auto part = isMobile ? kit::ActionButton(column, icon, caption, Palette::Teal, kit::ThumbSize)
                                    : KeyReminder(column, icon, caption);
-        // A round button's caption hangs below it, out of the column.
-        part.label->node->Add<PointerObstacle>();
         return part.Named(caption).OnClick(&hud, handler);
     };
     hud.Button_Mechanics = button("handyman", isMobile ? "Tools" : "Tools (" + KeyName(wiring.game.SelectionKey) + ")",
@@ -171,10 +165,10 @@ void BuildLocatingInfo(Node& layer, const ScreenWiring& wiring)
 void BuildSpeech(Node& layer, SpeechManager& speech)
 {
     const auto card = kit::Well(layer, {.gap = 0, .padding = {24, 8}}, Palette::Cream)
+                          .Named("Speech")
                           .At(Anchor::Bottom, {0, 10})
                           .Size(720, 110)
                           .Hidden();
-    card.node->Add<PointerObstacle>();
     speech.Panel_Speech = card.node;
     speech.Text_Speaker = kit::Text(card, "", TextStyles::Heading.Sized(23).Colored(Palette::Teal)).label;
     speech.Text_SpeechText =

@@ -7,7 +7,6 @@
 #include "second_game/ui/GameCanvas.h"
 #include "second_game/ui/MapMarker.h"
 #include "second_game/ui/Minimap.h"
-#include "second_game/ui/TargetPointer.h"
 
 namespace Quendal
 {
@@ -57,9 +56,10 @@ void BuildMinimap(Node& screen, Node& layer, const ScreenWiring& wiring)
     minimap.player = wiring.hero.node;
 
     // The town is small, so the window shows only the middle of what the camera sees.
-    const auto frame =
-        kit::Shape(layer, Palette::White, {.radius = 10, .shadow = 8}).At(Anchor::TopRight, {20, 20}).Size(176, 176);
-    frame.node->Add<PointerObstacle>();
+    const auto frame = kit::Shape(layer, Palette::White, {.radius = 10, .shadow = 8})
+                           .Named("Minimap")
+                           .At(Anchor::TopRight, {20, 20})
+                           .Size(176, 176);
     const auto window = kit::Area(frame).Stretch(5);
     window.widget->clipsChildren = true;
     const auto picture = kit::Picture(window, {}, 300).At(Anchor::Center);
@@ -69,9 +69,9 @@ void BuildMinimap(Node& screen, Node& layer, const ScreenWiring& wiring)
     // Buttons big enough for a thumb would hide the map, so they stand beside it.
     const bool isMobile = wiring.game.IsMobile();
     const float buttonSize = isMobile ? kit::ThumbSize : 34;
-    const auto zoom = isMobile ? kit::Row(layer, {.gap = 10}).At(Anchor::TopRight, {212, 84})
-                               : kit::Row(frame, {.gap = 120}).At(Anchor::Bottom, {0, -8});
-    zoom.node->Add<PointerObstacle>();
+    const auto zoom = (isMobile ? kit::Row(layer, {.gap = 10}).At(Anchor::TopRight, {212, 84})
+                                : kit::Row(frame, {.gap = 120}).At(Anchor::Bottom, {0, -8}))
+                          .Named("Zoom");
     kit::IconButton(zoom, "remove", Palette::White, buttonSize)
         .Named("ZoomOut")
         .OnClick(&minimap, &Minimap::Click_ZoomOut);

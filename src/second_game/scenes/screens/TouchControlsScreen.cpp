@@ -8,7 +8,6 @@
 #include "second_game/player/touch/TouchControl.h"
 #include "second_game/player/touch/Touchpad.h"
 #include "second_game/ui/GameCanvas.h"
-#include "second_game/ui/TargetPointer.h"
 
 namespace Quendal
 {
@@ -24,7 +23,6 @@ void BuildJoystick(Node& controls)
     const ImageStyle disc{.radius = ImageStyle::Round, .border = 3, .borderColor = Palette::White.WithAlpha(0.7f)};
     joystick.JoystickBase =
         kit::Shape(area, Palette::Ink.WithAlpha(0.35f), disc).At(Anchor::Center, {0, -10}).Size(190, 190).image;
-    joystick.JoystickBase->node->Add<PointerObstacle>();
     joystick.Stick =
         kit::Shape(area, Palette::White.WithAlpha(0.9f), disc).At(Anchor::Center, {0, -10}).Size(84, 84).image;
 }
@@ -59,13 +57,6 @@ void BuildTouchControls(Node& layer, const ScreenWiring& wiring)
     hud.Button_Interact =
         Held(kit::ActionButton(controls, "pan_tool", "Use", Palette::Accent, 124).At(Anchor::BottomRight, {136, 48}),
              wiring.hero, &HeroPlayerScript::PointerDown, &HeroPlayerScript::PointerUp);
-    // Their captions hang below them.
-    for (const Ref<Node>& button : {hud.Button_Jump, hud.Button_Interact})
-    {
-        button->Add<PointerObstacle>();
-        for (const Ref<Label>& words : button->GetAllInTree<Label>())
-            words->node->Add<PointerObstacle>();
-    }
     hud.Button_GetProductBackToOrderBox = Held(
         kit::ActionButton(controls, "move_to_inbox", "Take back", Palette::Blue, 84)
             .At(Anchor::BottomRight, {156, 220}),
