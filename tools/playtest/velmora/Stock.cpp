@@ -274,7 +274,9 @@ void PlayStockAtDesk(Playtest& test)
     test.Expect(Service<UIManager>().IsIn("UIShopState"), "the key opens the shop from anywhere");
     hands.Press(Key::F);
     test.Expect(bot.ShelfHolding(Cereal)->Rack()->IsBeingMoved(), "the move key lifts the rack behind the shop");
+    test.Shot("lifted-behind-the-shop");
     CloseWindow(test);
+    test.Shot("moving-after-the-shop");
     bot.PlaceRack();
     hands.Press(Key::Escape);
     test.Expect(Time::Scale() == 0, "Esc pauses");
