@@ -11,11 +11,13 @@
 #include "floor/delivery/DeliveryModule.h"
 #include "floor/input/AdaptivePlayerControl.h"
 #include "floor/interaction/InteractableHandler.h"
+#include "floor/placement/MoveObjectUI.h"
 #include "floor/placement/ObjectPlaceable.h"
 #include "floor/placement/ObjectPlacerController.h"
 #include "floor/player/Player.h"
 #include "floor/player/PlayerControllerConfigurationSO.h"
 #include "floor/player/PlayerLook.h"
+#include "floor/racks/RacksModule.h"
 #include "floor/selection/SelectionSystemController.h"
 #include "floor/states/GameplayStateMachine.h"
 #include "floor/states/MiniGameState.h"
@@ -37,6 +39,7 @@ protected:
     static InteractableHandler& Hands() { return Service<InteractableHandlerRef>().Value(); }
     static ObjectPlacerController& Placer() { return Service<ObjectPlacerController>(); }
     static GameplayStateMachine& Modes() { return Service<GameplayStateMachine>(); }
+    static std::vector<Ref<RackGroup>> Racks() { return Service<RacksModule>().GetSceneRackGroups(); }
 
     /// A closed box of cereal, in the hands.
     static Ref<InteractableProductsBox> HoldBox()
@@ -196,6 +199,109 @@ TEST_F(InteractionTest, TheShopKeyInTheShopLeavesOneCloseToWalkOn)
     EXPECT_FALSE(Service<UIManager>().IsIn("UIShopState"));
     EXPECT_TRUE(Modes().IsIn<PlayerControlState>());
 }
+
+// In a pause no physics step runs, so a rack lifted then never learns what stands where it is shown.
+TEST_F(InteractionTest, TheMoveKeyInAPauseLeavesTheRacksWhereTheyStand)
+{
+    RackGroup& front = AddRack(0, {4, 0, 8});
+    AddRack(0, {4, 0, 9.4f});
+    Node& body = *Find<Player>().node;
+    body.SetPosition({4, body.Position().y, 6.7f});
+    TurnViewTowards({4, 0, 9.4f});
+    RunFor(1);
+
+    Press(Key::Escape);
+    ASSERT_TRUE(GamePause::Pause());
+    Press(Key::F);
+    Press(Key::F);
+    Press(Key::Escape);
+    RunFor(0.5);
+    EXPECT_TRUE(Placer().CurrentPlaceableObject || front.node->Position() == Vec3(4, 0, 8))
+        << "put down inside the rack behind it";
+
+    Placer().SetObjectForPlacement(nullptr);
+    front.node->SetPosition({4, 0, 8});
+    RunFor(0.5);
+    Press(Key::F);
+    ASSERT_EQ(Placer().CurrentPlaceableObject, front.node->Get<ObjectPlaceable>())
+        << "the view falls on the front rack";
+    EXPECT_FALSE(Placer().CurrentPlaceableObject->CanPlaced()) << "where the view meets the floor stands the other";
+}
+
+// The move panel goes with the end of the move: a second key that comes in the next frame finds nothing to sell.
+TEST_F(InteractionTest, TheSellKeyTwiceSellsOnce)
+{
+    RackGroup& rack = AddRack(0, {4, 0, 8});
+    const int price = rack.RackStruct.basicPrice().ToInt(), before = Money();
+    Placer().SetObjectForPlacement(rack.node->Require<ObjectPlaceable>());
+    RunFor(0.5);
+    for (int time = 0; time < 2; ++time)
+    {
+        Input::Push(KeyEvent{Key::Delete, true});
+        Step();
+        Input::Push(KeyEvent{Key::Delete, false});
+        Step();
+    }
+    RunFor(0.5);
+    EXPECT_EQ(Money(), before + price);
+    EXPECT_TRUE(Racks().empty());
+}
+
+enum class Window
+{
+    Shop,
+    PriceSetter
+};
+
+class TheMoveKeyBehind : public InteractionTest, public testing::WithParamInterface<Window>
+{
+protected:
+    static void Open(Window window)
+    {
+        if (window == Window::Shop)
+            Press(Key::B);
+        else
+            Racks().front()->InteractableStashes.front()->PriceInteract();
+        RunFor(0.5);
+    }
+
+    static void Close(Window window)
+    {
+        if (window == Window::Shop)
+            Find<UIShop>().node->Find("Close")->Require<Button>().OnClick();
+        else if (Service<HudManager>().IsIn("UIPriceSetterState"))
+            Service<HudManager>().PriceSetter->confirmButton->OnClick();
+        RunFor(1);
+    }
+};
+
+// The key lifts what is in view behind the window; once the window is gone, the move panel puts it down.
+TEST_P(TheMoveKeyBehind, AWindowLeavesAWayOn)
+{
+    const RackGroup& rack = AddRack(2, {-2, 0, 6});
+    Node& body = *Find<Player>().node;
+    body.SetPosition({-2, body.Position().y, 4});
+    TurnViewTowards(rack.InteractableStashes.front()->node->Position());
+    RunFor(1);
+    Open(GetParam());
+    Press(Key::F);
+    ASSERT_TRUE(Placer().CurrentPlaceableObject) << "the key reaches the rack behind the window";
+    Close(GetParam());
+    EXPECT_TRUE(Modes().IsIn<PlayerControlState>());
+    EXPECT_TRUE(Service<HudManager>().IsIn("UIMoveState"));
+    TurnViewTowards({-2, 0, 6});
+    RunFor(1);
+    Find<MoveObjectUI>()._placeButton->OnClick();
+    RunFor(1);
+    EXPECT_FALSE(Placer().CurrentPlaceableObject) << "the place button puts it down";
+    EXPECT_TRUE(Service<HudManager>().AdaptivePlayerControl->movementGroup->node->IsActive());
+    EXPECT_TRUE(ButtonsSuitTheHands());
+    Press(Key::F);
+    EXPECT_TRUE(Placer().CurrentPlaceableObject) << "the key lifts the rack again";
+}
+
+INSTANTIATE_TEST_SUITE_P(InteractionTest, TheMoveKeyBehind, testing::Values(Window::Shop, Window::PriceSetter),
+                         [](const auto& info) { return info.param == Window::Shop ? "Shop" : "PriceSetter"; });
 
 INSTANTIATE_TEST_SUITE_P(InteractionTest, KeysAtTheRegister, testing::Values(Key::E, Key::F, Key::G, Key::Q, Key::B));
 

@@ -10,6 +10,7 @@
 #include "floor/input/GameActions.h"
 #include "floor/selection/SelectionSystemController.h"
 #include "floor/states/GameplayStateMachine.h"
+#include "floor/states/MiniGameState.h"
 #include "floor/states/PlayerControlState.h"
 #include "floor/weapon/WeaponController.h"
 #include "ui/windows/HudManager.h"
@@ -39,9 +40,10 @@ void InteractionSystemController::Initialize()
     const auto forward = [this](InputAction& action, const Event<>& event) {
         action.OnPerformed.Subscribe(WhileEnabled(), [&event] { event(); });
     };
-    // The placer has no rule of its own for when a move may start.
+    // Not at the register, whose panel the move panel would take the place of for good, nor in a pause, where no
+    // physics step tells a lifted object what stands where it is shown.
     actions.moveOrPlaceObject.OnPerformed.Subscribe(WhileEnabled(), [this] {
-        if (AcceptsInput())
+        if (!_gameplayStateMachine->IsIn<MiniGameState>() && !GamePause::Pause())
             OnMoveOrPlacePerformed();
     });
     actions.interactionButton.OnPerformed.Subscribe(WhileEnabled(), [this] { OnInteract(); });

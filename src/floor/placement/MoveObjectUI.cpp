@@ -3,17 +3,14 @@
 #include "economy/currency/GoldModule.h"
 #include "engine/widgets/controls/Button.h"
 #include "floor/input/GameActions.h"
-#include "floor/interaction/InteractionSystemController.h"
 #include "floor/placement/ObjectPlaceable.h"
 #include "floor/placement/ObjectPlacerController.h"
 
 namespace Systems::PlaceableObjectSystem
 {
 
-void MoveObjectUI::Construct(ObjectPlacerController& objectPlacer, GoldModule& goldModule,
-                             InteractionSystemController& interactionSystem)
+void MoveObjectUI::Construct(ObjectPlacerController& objectPlacer, GoldModule& goldModule)
 {
-    _interactionSystem = interactionSystem;
     _objectPlacer = objectPlacer;
     _goldModule = goldModule;
     objectPlacer.SetMoveObjectUI(this);
@@ -22,10 +19,7 @@ void MoveObjectUI::Construct(ObjectPlacerController& objectPlacer, GoldModule& g
 void MoveObjectUI::OnEnable()
 {
     const auto bind = [this](const Event<>& event, void (MoveObjectUI::*handler)()) {
-        event.Subscribe(WhileEnabled(), [this, handler] {
-            if (_interactionSystem->AcceptsInput())
-                (this->*handler)();
-        });
+        event.Subscribe(WhileEnabled(), [this, handler] { (this->*handler)(); });
     };
     bind(_rotateLeft->OnClick, &MoveObjectUI::RotateLeft);
     bind(_rotateRight->OnClick, &MoveObjectUI::RotateRight);
@@ -50,8 +44,6 @@ void MoveObjectUI::RotateRight()
 void MoveObjectUI::SellObject()
 {
     const Ref<ObjectPlaceable> object = _objectPlacer->CurrentPlaceableObject;
-    if (!object)
-        return;
     _goldModule->AddSoft(object->GetRackPrice().ToInt());
     _objectPlacer->SetObjectForPlacement(nullptr);
     object->RemoveFromFloor();
@@ -60,8 +52,6 @@ void MoveObjectUI::SellObject()
 
 void MoveObjectUI::PlaceObject()
 {
-    if (!_objectPlacer->CurrentPlaceableObject)
-        return;
     Log::Info("Place Object {}", _objectPlacer->CurrentPlaceableObject->node->name);
     _objectPlacer->OnMoveOrPlace();
 }

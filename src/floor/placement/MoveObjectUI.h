@@ -16,8 +16,7 @@ namespace Systems::PlaceableObjectSystem
 class MoveObjectUI : public Behaviour
 {
 public:
-    void Construct(ObjectPlacerController& objectPlacer, GoldModule& goldModule,
-                   InteractionSystemController& interactionSystem);
+    void Construct(ObjectPlacerController& objectPlacer, GoldModule& goldModule);
 
     void RotateLeft();
     void RotateRight();
@@ -35,7 +34,6 @@ private:
 
     Ref<ObjectPlacerController> _objectPlacer;
     Ref<GoldModule> _goldModule;
-    Ref<InteractionSystemController> _interactionSystem;
 };
 
 }

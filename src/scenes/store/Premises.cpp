@@ -77,8 +77,6 @@ Node& AddPremises(Node& node)
     store.Require("Floor").SetLayer(GameLayers::Floor);
     store.Require("Pavement").SetLayer(GameLayers::Floor);
     store.Require("Walls").SetLayer(GameLayers::Wall);
-    // A tall pile of boxes must not topple onto the roof.
-    store.Require("Bounds").Add<BoxCollider>(Vec3(17, 9, 1), Vec3(0, 8.4f, 0.2f));
     store.Add<NavMesh>();
     KeepTheDoorwayClear(store);
     AddTerminal(store);

@@ -273,8 +273,11 @@ void PlayStockAtDesk(Playtest& test)
     hands.Press(Key::B);
     test.Expect(Service<UIManager>().IsIn("UIShopState"), "the key opens the shop from anywhere");
     hands.Press(Key::F);
-    test.Expect(!bot.ShelfHolding(Cereal)->Rack()->IsBeingMoved(), "keys do not reach the floor behind a window");
+    test.Expect(bot.ShelfHolding(Cereal)->Rack()->IsBeingMoved(), "the move key lifts the rack behind the shop");
+    test.Shot("lifted-behind-the-shop");
     CloseWindow(test);
+    test.Shot("moving-after-the-shop");
+    bot.PlaceRack();
     hands.Press(Key::Escape);
     test.Expect(Time::Scale() == 0, "Esc pauses");
     hands.Press(Key::Escape);
