@@ -2,6 +2,7 @@
 #include "app/config/BuildSettings.h"
 #include "engine/core/Files.h"
 #include "engine/injection/Binder.h"
+#include "engine/storage/Cipher.h"
 #include "engine/storage/FileWriter.h"
 #include "engine/storage/Preferences.h"
 #include "online/Online.h"
@@ -61,6 +62,8 @@ protected:
     int Load(SignIn signIn, const char* failingRead = "")
     {
         Restart();
+        if (build)
+            BuildSettings::Replace(*build);
         Log::SetPrintedLevel(Log::Level::Silent);
         Fail(Call::CloudLoad, failingRead);
         if (signIn == SignIn::Anonymous)
@@ -86,6 +89,9 @@ protected:
     }
 
     static int GoldInCloud() { return InCloud("GoldData")["intContainer"].Get("_softCurrency", Absent); }
+
+    /// The settings of the build that the next runs are, when not this one's.
+    std::optional<BuildSettings> build;
 };
 
 struct Case
@@ -251,10 +257,71 @@ TEST_F(Saves, TheFileIsWhatOpensslMakesOfTheJson)
     EXPECT_EQ(Files::Read(dataFolder / "GoldData.json"), Files::Read(dataFolder / "expected"));
 }
 
-TEST(BuildSettings, AKeyOfTheWrongLengthIsNamed)
+TEST_F(Saves, TheCipherGivesEveryTextBackAndEqualTextsEqualCiphers)
 {
-    EXPECT_THAT([] { Json::Parse(R"({"saveKey":"short"})").As<BuildSettings>(); },
-                testing::ThrowsMessage<DataError>("saveKey: must be 32 characters long, not 5"));
+    for (const std::string text : {"", "sixteen letters.", "Grüße, مرحبا"})
+    {
+        const std::string cipher = AesEncryption::Encrypt(text);
+        EXPECT_EQ(AesEncryption::Decrypt(cipher), text);
+        EXPECT_EQ(AesEncryption::Encrypt(text), cipher);
+        EXPECT_EQ(Base64::Decode(cipher).size(), 16 * (text.size() / 16 + 1)) << text;
+    }
+    EXPECT_EQ(AesEncryption::Encrypt("").size(), 24);
+
+    std::string damaged = AesEncryption::Encrypt("sixteen letters.");
+    damaged[30] = damaged[30] == 'A' ? 'B' : 'A';
+    EXPECT_THROW(AesEncryption::Decrypt(damaged), DataError) << "the padding of the last block no longer holds";
+    damaged[30] = '*';
+    EXPECT_THROW(AesEncryption::Decrypt(damaged), DataError) << "not Base64";
 }
+
+struct CipherMisfit
+{
+    const char* name;
+    std::string BuildSettings::* setting;
+    size_t length;
+    const char* localTime;
+    int cloud;
+    const char* cloudTime;
+    bool signedIn;
+    /// What the build that does have its own pair loads next, signed in.
+    int loadedNext;
+};
+
+struct KeyOfAnotherLength : Saves, testing::WithParamInterface<CipherMisfit>
+{
+};
+
+TEST_P(KeyOfAnotherLength, LeavesTheSaveAsItIsForTheBuildThatFits)
+{
+    const CipherMisfit& given = GetParam();
+    Seed(LocalGold, given.localTime, given.cloud, given.cloudTime);
+    const auto file = Files::Read(LocalSave::FileOf(SaveKey::GoldData));
+    build = BuildSettings::Instance();
+    (*build).*given.setting = std::string(given.length, 'k');
+
+    EXPECT_EQ(Load(given.signedIn ? SignIn::Anonymous : SignIn::Offline), given.signedIn ? given.cloud : Absent);
+    EXPECT_TRUE(WasLogged("Error loading and deserializing GoldData: AES-256 needs a key of 32 bytes"));
+    Save(SaveKey::GoldData, Earned);
+    FileWriter::Drain();
+    Step();
+    EXPECT_TRUE(WasLogged("Could not write"));
+    EXPECT_EQ(Files::Read(LocalSave::FileOf(SaveKey::GoldData)), file);
+    EXPECT_EQ(Preferences::GetString("LastSaveDate"), given.localTime);
+
+    build.reset();
+    EXPECT_EQ(Load(SignIn::Anonymous), given.loadedNext);
+}
+
+const CipherMisfit Misfits[] = {
+    {"ShortKeyOffline", &BuildSettings::saveKey, 20, Later, CloudGold, Earlier, false, LocalGold},
+    {"LongKeyOffline", &BuildSettings::saveKey, 33, Later, CloudGold, Earlier, false, LocalGold},
+    {"LongIvOffline", &BuildSettings::saveIv, 17, Later, CloudGold, Earlier, false, LocalGold},
+    {"ShortIvSignedInOverAnOlderCloud", &BuildSettings::saveIv, 8, Later, CloudGold, Earlier, true, LocalGold},
+    {"LongIvSignedInUnderANewerCloud", &BuildSettings::saveIv, 17, Earlier, CloudGold, Later, true, Earned},
+    {"ShortKeyAtTheFirstSignIn", &BuildSettings::saveKey, 20, Later, Absent, Never, true, LocalGold},
+};
+INSTANTIATE_TEST_SUITE_P(Saves, KeyOfAnotherLength, testing::ValuesIn(Misfits),
+                         [](const auto& each) { return each.param.name; });
 
 }
