@@ -103,7 +103,8 @@ struct Case
     const char* cloudTime;
     const char* failingRead;
     int loaded;
-    /// What the next launch loads, when this one has gone on to save `Earned`.
+    /// What the cloud holds, and the next launch loads, when this one has gone on to save `Earned`.
+    int inCloud;
     int loadedNext;
 };
 
@@ -119,26 +120,26 @@ TEST_P(NewerSide, WinsAndNoFailureCostsTheStoredSave)
 
     Save(SaveKey::GoldData, Earned);
     RunFor(2);
-    EXPECT_EQ(GoldInCloud(), *given.failingRead ? given.cloud : Earned);
+    EXPECT_EQ(GoldInCloud(), given.inCloud);
     EXPECT_EQ(Load(SignIn::Anonymous), given.loadedNext);
     EXPECT_EQ(GoldInCloud(), given.loadedNext);
 }
 
 const Case Cases[] = {
-    {"FirstLaunch", Absent, Never, Absent, Never, "", Absent, Earned},
-    {"NewDevice", Absent, Never, CloudGold, Earlier, "", CloudGold, Earned},
-    {"Tie", LocalGold, Earlier, CloudGold, Earlier, "", CloudGold, Earned},
-    {"LocalLater", LocalGold, Later, CloudGold, Earlier, "", LocalGold, Earned},
-    {"CloudLater", LocalGold, Earlier, CloudGold, Later, "", CloudGold, Earned},
-    {"LocalTimeInvalid", LocalGold, "2026-01-01 10.00.00", CloudGold, Earlier, "", CloudGold, Earned},
-    {"NoTimesAndNoRecord", LocalGold, Never, Absent, Never, "", LocalGold, Earned},
-    {"LocalLaterButDamaged", Damaged, Later, CloudGold, Earlier, "", CloudGold, Earned},
-    {"SectionFailsOnNewDevice", Absent, Never, CloudGold, Earlier, "GoldData", Absent, CloudGold},
-    {"SectionFailsOverStaleFile", LocalGold, Earlier, CloudGold, Later, "GoldData", LocalGold, CloudGold},
-    {"SectionFailsOverCurrentFile", LocalGold, Earlier, LocalGold, Earlier, "GoldData", LocalGold, Earned},
-    {"TimeFailsOnNewDevice", Absent, Never, CloudGold, Earlier, "LastSaveDate", Absent, CloudGold},
-    {"TimeFailsOverStaleFile", LocalGold, Earlier, CloudGold, Later, "LastSaveDate", LocalGold, CloudGold},
-    {"TimeFailsOverNewerFile", LocalGold, Later, CloudGold, Earlier, "LastSaveDate", LocalGold, Earned},
+    {"FirstLaunch", Absent, Never, Absent, Never, "", Absent, Earned, Earned},
+    {"NewDevice", Absent, Never, CloudGold, Earlier, "", CloudGold, Earned, Earned},
+    {"Tie", LocalGold, Earlier, CloudGold, Earlier, "", CloudGold, Earned, Earned},
+    {"LocalLater", LocalGold, Later, CloudGold, Earlier, "", LocalGold, Earned, Earned},
+    {"CloudLater", LocalGold, Earlier, CloudGold, Later, "", CloudGold, Earned, Earned},
+    {"LocalTimeInvalid", LocalGold, "2026-01-01 10.00.00", CloudGold, Earlier, "", CloudGold, Earned, Earned},
+    {"NoTimesAndNoRecord", LocalGold, Never, Absent, Never, "", LocalGold, Earned, Earned},
+    {"LocalLaterButDamaged", Damaged, Later, CloudGold, Earlier, "", CloudGold, Earned, Earned},
+    {"SectionFailsOnNewDevice", Absent, Never, CloudGold, Earlier, "GoldData", Absent, CloudGold, CloudGold},
+    {"SectionFailsOverStaleFile", LocalGold, Earlier, CloudGold, Later, "GoldData", LocalGold, CloudGold, CloudGold},
+    {"SectionFailsOverCurrentFile", LocalGold, Earlier, LocalGold, Earlier, "GoldData", LocalGold, LocalGold, Earned},
+    {"TimeFailsOnNewDevice", Absent, Never, CloudGold, Earlier, "LastSaveDate", CloudGold, Earned, Earned},
+    {"TimeFailsOverStaleFile", LocalGold, Earlier, CloudGold, Later, "LastSaveDate", LocalGold, CloudGold, CloudGold},
+    {"TimeFailsOverNewerFile", LocalGold, Later, CloudGold, Earlier, "LastSaveDate", LocalGold, CloudGold, Earned},
 };
 INSTANTIATE_TEST_SUITE_P(Saves, NewerSide, testing::ValuesIn(Cases), [](const auto& each) { return each.param.name; });
 
@@ -255,6 +256,61 @@ TEST_F(Saves, TheFileIsWhatOpensslMakesOfTheJson)
                     fmt::join(settings.saveKey, ""), fmt::join(settings.saveIv, ""), dataFolder.string());
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(Files::Read(dataFolder / "GoldData.json"), Files::Read(dataFolder / "expected"));
+}
+
+TEST_F(Saves, ASectionGivesEmptyValuesForAbsentKeysAndHoldsEachKeyOnce)
+{
+    GameDataDictionaries section;
+    EXPECT_EQ(section.intContainer.GetValue("a"), 0);
+    EXPECT_EQ(section.stringContainer.GetValue("a"), std::nullopt);
+    EXPECT_EQ(section.floatContainer.GetValue("a"), 0.0f);
+    EXPECT_EQ(section.intContainer.GetValue("a", 7), 7);
+
+    section.intContainer.SetValue("a", 1);
+    section.intContainer.SetValue("a", 2);
+    EXPECT_EQ(section.intContainer, (SerializableDictionary<std::string, int>{{"a", 2}}));
+}
+
+TEST_F(Saves, ASectionIsWrittenAsItsThreeMapsAndReadFromWhatThereIs)
+{
+    EXPECT_EQ(Json::From(GameDataDictionaries()).Dump(),
+              R"({"intContainer":{},"stringContainer":{},"floatContainer":{}})");
+    EXPECT_EQ(Json::Parse(Json::From(GameDataDictionaries()).Dump()).As<GameDataDictionaries>(),
+              GameDataDictionaries());
+    EXPECT_EQ(Json::From(Gold(250)).Dump(),
+              R"({"intContainer":{"_softCurrency":250},"stringContainer":{},"floatContainer":{}})");
+
+    const auto read = Json::Parse(R"({"intContainer":{"a":1},"other":{"b":2}})").As<GameDataDictionaries>();
+    EXPECT_EQ(read, (GameDataDictionaries{.intContainer = {{"a", 1}}}));
+}
+
+TEST_F(Saves, AMapRebuiltFromListsOfOtherLengthsKeepsThePairsUpToTheFirstKeyWithoutAValue)
+{
+    const auto rebuild = [](std::vector<std::string> keys, std::vector<int> values) {
+        SerializableDictionary<std::string, int> map{{"old", 0}};
+        map.keys = std::move(keys);
+        map.values = std::move(values);
+        EXPECT_ANY_THROW(map.OnAfterDeserialize());
+        return map;
+    };
+    const auto mismatch = [] {
+        return WasLogged("Tried to deserialize a SerializableDictionary, but the amount of keys (2) does not match the "
+                         "number of values (1) which indicates that something went wrong");
+    };
+    EXPECT_EQ(rebuild({"a", "b"}, {1}), (SerializableDictionary<std::string, int>{{"a", 1}}));
+    EXPECT_TRUE(mismatch());
+    EXPECT_EQ(rebuild({"a", "b", "a"}, {1, 2, 3}), (SerializableDictionary<std::string, int>{{"a", 1}, {"b", 2}}));
+
+    SerializableDictionary<std::string, int> map;
+    map.keys = {"a"};
+    map.values = {1, 2};
+    map.OnAfterDeserialize();
+    EXPECT_EQ(map, (SerializableDictionary<std::string, int>{{"a", 1}}));
+    EXPECT_TRUE(WasLogged("the amount of keys (1) does not match the number of values (2)"));
+
+    map.OnBeforeSerialize();
+    EXPECT_EQ(map.keys, std::vector<std::string>{"a"});
+    EXPECT_EQ(map.values, std::vector<int>{1});
 }
 
 TEST_F(Saves, TheCipherGivesEveryTextBackAndEqualTextsEqualCiphers)

@@ -69,7 +69,10 @@ Task<> SaveLoadService::SaveInitializeByNewest()
     }
 
     const DateTime localTime = LoadLastSaveTimeFromLocal();
-    const std::optional<DateTime> cloudTime = co_await _cloud.LoadLastSaveTimeFromCloud();
+    std::optional<DateTime> cloudTime = co_await _cloud.LoadLastSaveTimeFromCloud();
+    // A cloud time that could not be read counts as the earliest. That is safe only where the local one is no later.
+    if (!cloudTime && localTime == Calendar::Earliest)
+        cloudTime = Calendar::Earliest;
     std::map<SaveKey, Source> sources;
     for (const SaveKey key : AllSaveKeys)
         sources[key] = co_await LoadSection(key, localTime, cloudTime);
