@@ -35,7 +35,7 @@ static void RegisterTemplates()
 
 void StartGame(const std::string& firstScene)
 {
-    BuildSettings::Instance(); // A wrong key must stop the game before it touches a save.
+    BuildSettings::Instance(); // A build without its settings stops here, before it has shown anything.
     RegisterScenes();
     RegisterTemplates();
     if (!Scenes::IsRegistered(firstScene))

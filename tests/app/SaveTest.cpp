@@ -2,6 +2,7 @@
 #include "app/config/BuildSettings.h"
 #include "engine/core/Files.h"
 #include "engine/injection/Binder.h"
+#include "engine/storage/Cipher.h"
 #include "engine/storage/FileWriter.h"
 #include "engine/storage/Preferences.h"
 #include "online/Online.h"
@@ -61,6 +62,8 @@ protected:
     int Load(SignIn signIn, const char* failingRead = "")
     {
         Restart();
+        if (build)
+            BuildSettings::Replace(*build);
         Log::SetPrintedLevel(Log::Level::Silent);
         Fail(Call::CloudLoad, failingRead);
         if (signIn == SignIn::Anonymous)
@@ -86,6 +89,9 @@ protected:
     }
 
     static int GoldInCloud() { return InCloud("GoldData")["intContainer"].Get("_softCurrency", Absent); }
+
+    /// The settings of the build that the next runs are, when not this one's.
+    std::optional<BuildSettings> build;
 };
 
 struct Case
@@ -97,7 +103,8 @@ struct Case
     const char* cloudTime;
     const char* failingRead;
     int loaded;
-    /// What the next launch loads, when this one has gone on to save `Earned`.
+    /// What the cloud holds, and the next launch loads, when this one has gone on to save `Earned`.
+    int inCloud;
     int loadedNext;
 };
 
@@ -113,26 +120,26 @@ TEST_P(NewerSide, WinsAndNoFailureCostsTheStoredSave)
 
     Save(SaveKey::GoldData, Earned);
     RunFor(2);
-    EXPECT_EQ(GoldInCloud(), *given.failingRead ? given.cloud : Earned);
+    EXPECT_EQ(GoldInCloud(), given.inCloud);
     EXPECT_EQ(Load(SignIn::Anonymous), given.loadedNext);
     EXPECT_EQ(GoldInCloud(), given.loadedNext);
 }
 
 const Case Cases[] = {
-    {"FirstLaunch", Absent, Never, Absent, Never, "", Absent, Earned},
-    {"NewDevice", Absent, Never, CloudGold, Earlier, "", CloudGold, Earned},
-    {"Tie", LocalGold, Earlier, CloudGold, Earlier, "", CloudGold, Earned},
-    {"LocalLater", LocalGold, Later, CloudGold, Earlier, "", LocalGold, Earned},
-    {"CloudLater", LocalGold, Earlier, CloudGold, Later, "", CloudGold, Earned},
-    {"LocalTimeInvalid", LocalGold, "2026-01-01 10.00.00", CloudGold, Earlier, "", CloudGold, Earned},
-    {"NoTimesAndNoRecord", LocalGold, Never, Absent, Never, "", LocalGold, Earned},
-    {"LocalLaterButDamaged", Damaged, Later, CloudGold, Earlier, "", CloudGold, Earned},
-    {"SectionFailsOnNewDevice", Absent, Never, CloudGold, Earlier, "GoldData", Absent, CloudGold},
-    {"SectionFailsOverStaleFile", LocalGold, Earlier, CloudGold, Later, "GoldData", LocalGold, CloudGold},
-    {"SectionFailsOverCurrentFile", LocalGold, Earlier, LocalGold, Earlier, "GoldData", LocalGold, Earned},
-    {"TimeFailsOnNewDevice", Absent, Never, CloudGold, Earlier, "LastSaveDate", Absent, CloudGold},
-    {"TimeFailsOverStaleFile", LocalGold, Earlier, CloudGold, Later, "LastSaveDate", LocalGold, CloudGold},
-    {"TimeFailsOverNewerFile", LocalGold, Later, CloudGold, Earlier, "LastSaveDate", LocalGold, Earned},
+    {"FirstLaunch", Absent, Never, Absent, Never, "", Absent, Earned, Earned},
+    {"NewDevice", Absent, Never, CloudGold, Earlier, "", CloudGold, Earned, Earned},
+    {"Tie", LocalGold, Earlier, CloudGold, Earlier, "", CloudGold, Earned, Earned},
+    {"LocalLater", LocalGold, Later, CloudGold, Earlier, "", LocalGold, Earned, Earned},
+    {"CloudLater", LocalGold, Earlier, CloudGold, Later, "", CloudGold, Earned, Earned},
+    {"LocalTimeInvalid", LocalGold, "2026-01-01 10.00.00", CloudGold, Earlier, "", CloudGold, Earned, Earned},
+    {"NoTimesAndNoRecord", LocalGold, Never, Absent, Never, "", LocalGold, Earned, Earned},
+    {"LocalLaterButDamaged", Damaged, Later, CloudGold, Earlier, "", CloudGold, Earned, Earned},
+    {"SectionFailsOnNewDevice", Absent, Never, CloudGold, Earlier, "GoldData", Absent, CloudGold, CloudGold},
+    {"SectionFailsOverStaleFile", LocalGold, Earlier, CloudGold, Later, "GoldData", LocalGold, CloudGold, CloudGold},
+    {"SectionFailsOverCurrentFile", LocalGold, Earlier, LocalGold, Earlier, "GoldData", LocalGold, LocalGold, Earned},
+    {"TimeFailsOnNewDevice", Absent, Never, CloudGold, Earlier, "LastSaveDate", CloudGold, Earned, Earned},
+    {"TimeFailsOverStaleFile", LocalGold, Earlier, CloudGold, Later, "LastSaveDate", LocalGold, CloudGold, CloudGold},
+    {"TimeFailsOverNewerFile", LocalGold, Later, CloudGold, Earlier, "LastSaveDate", LocalGold, CloudGold, Earned},
 };
 INSTANTIATE_TEST_SUITE_P(Saves, NewerSide, testing::ValuesIn(Cases), [](const auto& each) { return each.param.name; });
 
@@ -251,10 +258,126 @@ TEST_F(Saves, TheFileIsWhatOpensslMakesOfTheJson)
     EXPECT_EQ(Files::Read(dataFolder / "GoldData.json"), Files::Read(dataFolder / "expected"));
 }
 
-TEST(BuildSettings, AKeyOfTheWrongLengthIsNamed)
+TEST_F(Saves, ASectionGivesEmptyValuesForAbsentKeysAndHoldsEachKeyOnce)
 {
-    EXPECT_THAT([] { Json::Parse(R"({"saveKey":"short"})").As<BuildSettings>(); },
-                testing::ThrowsMessage<DataError>("saveKey: must be 32 characters long, not 5"));
+    GameDataDictionaries section;
+    EXPECT_EQ(section.intContainer.GetValue("a"), 0);
+    EXPECT_EQ(section.stringContainer.GetValue("a"), std::nullopt);
+    EXPECT_EQ(section.floatContainer.GetValue("a"), 0.0f);
+    EXPECT_EQ(section.intContainer.GetValue("a", 7), 7);
+
+    section.intContainer.SetValue("a", 1);
+    section.intContainer.SetValue("a", 2);
+    EXPECT_EQ(section.intContainer, (SerializableDictionary<std::string, int>{{"a", 2}}));
 }
+
+TEST_F(Saves, ASectionIsWrittenAsItsThreeMapsAndReadFromWhatThereIs)
+{
+    EXPECT_EQ(Json::From(GameDataDictionaries()).Dump(),
+              R"({"intContainer":{},"stringContainer":{},"floatContainer":{}})");
+    EXPECT_EQ(Json::Parse(Json::From(GameDataDictionaries()).Dump()).As<GameDataDictionaries>(),
+              GameDataDictionaries());
+    EXPECT_EQ(Json::From(Gold(250)).Dump(),
+              R"({"intContainer":{"_softCurrency":250},"stringContainer":{},"floatContainer":{}})");
+
+    const auto read = Json::Parse(R"({"intContainer":{"a":1},"other":{"b":2}})").As<GameDataDictionaries>();
+    EXPECT_EQ(read, (GameDataDictionaries{.intContainer = {{"a", 1}}}));
+}
+
+TEST_F(Saves, AMapRebuiltFromListsOfOtherLengthsKeepsThePairsUpToTheFirstKeyWithoutAValue)
+{
+    const auto rebuild = [](std::vector<std::string> keys, std::vector<int> values) {
+        SerializableDictionary<std::string, int> map{{"old", 0}};
+        map.keys = std::move(keys);
+        map.values = std::move(values);
+        EXPECT_ANY_THROW(map.OnAfterDeserialize());
+        return map;
+    };
+    const auto mismatch = [] {
+        return WasLogged("Tried to deserialize a SerializableDictionary, but the amount of keys (2) does not match the "
+                         "number of values (1) which indicates that something went wrong");
+    };
+    EXPECT_EQ(rebuild({"a", "b"}, {1}), (SerializableDictionary<std::string, int>{{"a", 1}}));
+    EXPECT_TRUE(mismatch());
+    EXPECT_EQ(rebuild({"a", "b", "a"}, {1, 2, 3}), (SerializableDictionary<std::string, int>{{"a", 1}, {"b", 2}}));
+
+    SerializableDictionary<std::string, int> map;
+    map.keys = {"a"};
+    map.values = {1, 2};
+    map.OnAfterDeserialize();
+    EXPECT_EQ(map, (SerializableDictionary<std::string, int>{{"a", 1}}));
+    EXPECT_TRUE(WasLogged("the amount of keys (1) does not match the number of values (2)"));
+
+    map.OnBeforeSerialize();
+    EXPECT_EQ(map.keys, std::vector<std::string>{"a"});
+    EXPECT_EQ(map.values, std::vector<int>{1});
+}
+
+TEST_F(Saves, TheCipherGivesEveryTextBackAndEqualTextsEqualCiphers)
+{
+    for (const std::string text : {"", "sixteen letters.", "Grüße, مرحبا"})
+    {
+        const std::string cipher = AesEncryption::Encrypt(text);
+        EXPECT_EQ(AesEncryption::Decrypt(cipher), text);
+        EXPECT_EQ(AesEncryption::Encrypt(text), cipher);
+        EXPECT_EQ(Base64::Decode(cipher).size(), 16 * (text.size() / 16 + 1)) << text;
+    }
+    EXPECT_EQ(AesEncryption::Encrypt("").size(), 24);
+
+    std::string damaged = AesEncryption::Encrypt("sixteen letters.");
+    damaged[30] = damaged[30] == 'A' ? 'B' : 'A';
+    EXPECT_THROW(AesEncryption::Decrypt(damaged), DataError) << "the padding of the last block no longer holds";
+    damaged[30] = '*';
+    EXPECT_THROW(AesEncryption::Decrypt(damaged), DataError) << "not Base64";
+}
+
+struct CipherMisfit
+{
+    const char* name;
+    std::string BuildSettings::* setting;
+    size_t length;
+    const char* localTime;
+    int cloud;
+    const char* cloudTime;
+    bool signedIn;
+    /// What the build that does have its own pair loads next, signed in.
+    int loadedNext;
+};
+
+struct KeyOfAnotherLength : Saves, testing::WithParamInterface<CipherMisfit>
+{
+};
+
+TEST_P(KeyOfAnotherLength, LeavesTheSaveAsItIsForTheBuildThatFits)
+{
+    const CipherMisfit& given = GetParam();
+    Seed(LocalGold, given.localTime, given.cloud, given.cloudTime);
+    const auto file = Files::Read(LocalSave::FileOf(SaveKey::GoldData));
+    build = BuildSettings::Instance();
+    (*build).*given.setting = std::string(given.length, 'k');
+
+    EXPECT_EQ(Load(given.signedIn ? SignIn::Anonymous : SignIn::Offline), given.signedIn ? given.cloud : Absent);
+    EXPECT_TRUE(WasLogged("Error loading and deserializing GoldData: AES-256 needs a key of 32 bytes"));
+    Save(SaveKey::GoldData, Earned);
+    FileWriter::Drain();
+    Step();
+    EXPECT_TRUE(WasLogged("Could not write"));
+    EXPECT_EQ(Files::Read(LocalSave::FileOf(SaveKey::GoldData)), file);
+    EXPECT_EQ(Preferences::GetString("LastSaveDate"), given.localTime);
+
+    build.reset();
+    EXPECT_EQ(Load(SignIn::Anonymous), given.loadedNext);
+}
+
+const CipherMisfit Misfits[] = {
+    {"ShortKeyOffline", &BuildSettings::saveKey, 20, Later, CloudGold, Earlier, false, LocalGold},
+    {"LongKeyOffline", &BuildSettings::saveKey, 33, Later, CloudGold, Earlier, false, LocalGold},
+    {"LongIvOffline", &BuildSettings::saveIv, 17, Later, CloudGold, Earlier, false, LocalGold},
+    {"ShortIvSignedInOverAnOlderCloud", &BuildSettings::saveIv, 8, Later, CloudGold, Earlier, true, LocalGold},
+    {"LongIvSignedInUnderANewerCloud", &BuildSettings::saveIv, 17, Earlier, CloudGold, Later, true, Earned},
+    {"ShortKeyAtTheFirstSignIn", &BuildSettings::saveKey, 20, Later, Absent, Never, true, LocalGold},
+};
+INSTANTIATE_TEST_SUITE_P(Saves, KeyOfAnotherLength, testing::ValuesIn(Misfits),
+                         [](const auto& each) { return each.param.name; });
 
 }

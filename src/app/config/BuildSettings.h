@@ -13,8 +13,8 @@ struct BuildSettings
 
     JSON_FIELDS(saveKey, saveIv, interstitialAdUnit, rewardedAdUnit, attributionAppToken, appleServiceId)
 
-    /// Read on first use; a missing file or a key of the wrong length is a DataError.
+    /// Read on first use; a missing file is a DataError.
     static const BuildSettings& Instance();
+    /// Stands in for config/game.json until the run ends, as the settings of another build would.
+    static void Replace(BuildSettings settings);
 };
-
-void FromJson(const engine::Json& json, BuildSettings& settings);

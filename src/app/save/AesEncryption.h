@@ -8,7 +8,8 @@
 namespace Services::SaveLoadService
 {
 
-/// The cipher of the save files: Base64 of AES-256-CBC, with the key and IV of the build's settings.
+/// The cipher of the save files: Base64 of AES-256-CBC, with the key and IV of the build's settings. A key or IV that
+/// does not fit the cipher is an InvalidOperation, both ways.
 namespace AesEncryption
 {
 std::string Encrypt(std::string_view plainText);

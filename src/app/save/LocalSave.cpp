@@ -30,29 +30,44 @@ std::filesystem::path FileOf(SaveKey key)
     return App().DataFolder() / fmt::format("{}.json", NameOf(key));
 }
 
-std::optional<GameDataDictionaries> LoadGameDataFromLocal(SaveKey key)
+LocalCopy LoadGameDataFromLocal(SaveKey key)
 {
     const std::filesystem::path file = FileOf(key);
     try
     {
         if (!exists(file))
-            return std::nullopt;
+            return {};
         const auto text = Files::Read(file);
         if (!text)
             throw DataError("The file cannot be read");
-        return Json::Parse(AesEncryption::Decrypt(*text)).As<GameDataDictionaries>();
+        return {Json::Parse(AesEncryption::Decrypt(*text)).As<GameDataDictionaries>()};
     }
     catch (const std::runtime_error& error)
     {
         Log::Error("Error loading and deserializing {0}: {1}", NameOf(key), error.what());
         MarkUnverified(key, Calendar::Earliest);
-        return std::nullopt;
+        return {};
+    }
+    catch (const InvalidOperation& error)
+    {
+        Log::Error("Error loading and deserializing {0}: {1}", NameOf(key), error.what());
+        return {.isSealed = true};
     }
 }
 
 void SaveGameDataToLocal(SaveKey key, const GameDataDictionaries& data, std::function<void()> onWritten)
 {
-    FileWriter::Write(FileOf(key), AesEncryption::Encrypt(Json::From(data).Dump()), std::move(onWritten));
+    std::string text;
+    try
+    {
+        text = AesEncryption::Encrypt(Json::From(data).Dump());
+    }
+    catch (const InvalidOperation& error)
+    {
+        // As a failed write: the file stays as it was, and so does the last-save time.
+        return Log::Error("Could not write {}: {}", FileOf(key).string(), error.what());
+    }
+    FileWriter::Write(FileOf(key), std::move(text), std::move(onWritten));
 }
 
 DateTime LoadLastSaveTimeFromLocal()

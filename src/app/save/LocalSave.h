@@ -20,8 +20,18 @@ namespace LocalSave
 
 std::filesystem::path FileOf(SaveKey key);
 
-/// Nothing when the file is missing or unreadable.
-std::optional<GameDataDictionaries> LoadGameDataFromLocal(SaveKey key);
+/// A section's file as this build finds it.
+struct LocalCopy
+{
+    /// Nothing when the file is missing or unreadable.
+    std::optional<GameDataDictionaries> data;
+    /// The build's key or IV does not fit the cipher: the file may hold a sound save that it can neither read nor
+    /// replace.
+    bool isSealed = false;
+};
+
+LocalCopy LoadGameDataFromLocal(SaveKey key);
+/// A container that cannot be encrypted is logged as a failed write, and the file stays as it was.
 void SaveGameDataToLocal(SaveKey key, const GameDataDictionaries& data, std::function<void()> onWritten);
 
 engine::DateTime LoadLastSaveTimeFromLocal();

@@ -60,7 +60,7 @@ Task<> SaveLoadService::SaveInitializeByNewest()
     {
         for (const SaveKey key : AllSaveKeys)
         {
-            _saveCollection[key] = LoadGameDataFromLocal(key).value_or(GameDataDictionaries());
+            _saveCollection[key] = LoadGameDataFromLocal(key).data.value_or(GameDataDictionaries());
             co_await _cloud.TrySave(key, _saveCollection[key]);
             WriteLocally(key);
             co_await _cloud.TrySaveLastTime(Calendar::UtcNow());
@@ -69,7 +69,10 @@ Task<> SaveLoadService::SaveInitializeByNewest()
     }
 
     const DateTime localTime = LoadLastSaveTimeFromLocal();
-    const std::optional<DateTime> cloudTime = co_await _cloud.LoadLastSaveTimeFromCloud();
+    std::optional<DateTime> cloudTime = co_await _cloud.LoadLastSaveTimeFromCloud();
+    // A cloud time that could not be read counts as the earliest. That is safe only where the local one is no later.
+    if (!cloudTime && localTime == Calendar::Earliest)
+        cloudTime = Calendar::Earliest;
     std::map<SaveKey, Source> sources;
     for (const SaveKey key : AllSaveKeys)
         sources[key] = co_await LoadSection(key, localTime, cloudTime);
@@ -93,17 +96,21 @@ Task<> SaveLoadService::SaveInitializeByNewest()
 Task<SaveLoadService::Source> SaveLoadService::LoadSection(SaveKey key, DateTime localTime,
                                                            std::optional<DateTime> cloudTime)
 {
-    const std::optional<GameDataDictionaries> local = LoadGameDataFromLocal(key);
+    const LocalCopy local = LoadGameDataFromLocal(key);
     CloudSave::Answer answer{.hasFailed = !cloudTime};
-    if (cloudTime && !(local && IsLocalNewer(key, localTime, *cloudTime)))
+    if (cloudTime && !(local.data && IsLocalNewer(key, localTime, *cloudTime)))
         answer = co_await _cloud.LoadGameDataFromCloud(key);
 
-    _saveCollection[key] = answer.data.value_or(local.value_or(GameDataDictionaries()));
+    _saveCollection[key] = answer.data.value_or(local.data.value_or(GameDataDictionaries()));
+    // A sealed file that would have won, or that the cloud has no copy of, may hold the newest save: it must stay
+    // the newest, so nothing of this run may be uploaded. It is not marked, as it is not at fault.
+    if (local.isSealed && !(answer.data && !IsLocalNewer(key, localTime, *cloudTime)))
+        co_return Source::Fallback;
     if (answer.data)
         co_return Source::Cloud;
     if (answer.hasFailed)
     {
-        MarkUnverified(key, local ? localTime : Calendar::Earliest);
+        MarkUnverified(key, local.data ? localTime : Calendar::Earliest);
         co_return Source::Fallback;
     }
     MarkVerified(key);
