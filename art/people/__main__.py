@@ -1,26 +1,17 @@
 """Writes assets/models/people. With a folder as its argument it also draws contact sheets there."""
 import sys
 
-import numpy as np
 from kit import Gltf, at, contact_sheet, render
 from kit.clips import add_clip
 
 from .cast import CAST
 from .figure import Figure
-from .motions import CARRYING, CLIPS, OFFERING
+from .grips import CARRY_HANDS
+from .motions import CLIPS
 from .poses import pose
-from .skeleton import in_model, skeleton_nodes
+from .skeleton import skeleton_nodes
 
-
-def upright(bone, controls, point, start=None):
-    """An anchor on `bone` that stands upright in the given pose, at `point` from the bone or from `start`."""
-    place = in_model(pose(**controls))[bone]
-    return bone, np.linalg.inv(place) @ at(*np.add(place[:3, 3] if start is None else start, point))
-
-
-ANCHORS = {"CarryHandsPoint": upright("Chest", CARRYING, (0, .8, .36), start=0),
-           "PaymentPoint": upright("LeftHand", OFFERING, (.01, .03, .11)),
-           "BasketPoint": upright("LeftHand", {}, (-.01, -.07, .015))}
+ANCHORS = {"CarryHandsPoint": ("Chest", CARRY_HANDS)}
 
 
 def draw_sheets(figures, folder):

@@ -2,12 +2,13 @@
 import math
 
 from kit import ORIGIN, Mesh, Node, arc, at, bake_occlusion, circle, mix, rectangle, rounded, save_model, shade
+from people.grips import BASKET_GRIP, PAYMENT_GRIP
 
 from .motifs import stamp
 
 
 def basket():
-    """Hangs from its pivot, the middle of the handle."""
+    """Its pivot is the left hand's; the middle of the handle lies in the palm."""
     def ring(grow, y):
         return [(x, y, -z) for x, z in rectangle(0, 0, .24 + grow, .38 + grow)]
 
@@ -25,13 +26,14 @@ def basket():
     goods.lathe(at(.04, -.36, .1, pitch=12),
                 [(.04, 0), (.04, .2, "sky"), (.016, .26, "sky"), (.018, .29, "blue"), (0, .29, "blue")], 6)
     goods.ball(at(-.04, -.2, .03), .058, "leaf", 6, 4)
-    root = Node("Basket", mesh)
-    root.child("Contents", goods)
+    root = Node("Basket")
+    root.child("Grip", mesh, BASKET_GRIP).child("Contents", goods)
     return root
 
 
 def payment():
-    """Notes and card stand up from the pivot, larger than life so that they are easy to tap."""
+    """Its pivot is the left hand's. Notes and card stand up from the fingers as the hand is held out, larger than
+    life so that they are easy to tap."""
     cash = Mesh()
     for i, colour in enumerate(("sky", "8FD47C", "leaf")):
         place = at(0, 0, (i - 1) * .004, roll=(1 - i) * 20) @ at(y=.09)
@@ -45,9 +47,10 @@ def payment():
         stamp(card, place @ at(yaw=yaw) @ at(z=.0015),
               [(rectangle(0, .032, .17, .018), "navy"), (rectangle(-.045, 0, .03, .024), "gold"),
                                                         (rectangle(-.005, -.032, .11, .008), "white")], 1)
-    root = Node("Payment").collider((0, .08, 0), (.34, .34, .34))
-    root.child("Cash", cash)
-    root.child("Card", card)
+    root = Node("Payment").collider((PAYMENT_GRIP @ (0, .08, 0, 1))[:3], (.34, .34, .34))
+    grip = root.child("Grip", place=PAYMENT_GRIP)
+    grip.child("Cash", cash)
+    grip.child("Card", card)
     return root
 
 

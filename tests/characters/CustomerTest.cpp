@@ -257,3 +257,43 @@ TEST_F(Customers, ShowTheirIconOnlyOverTheirBody)
                 << "frame " << frame;
     }
 }
+
+TEST_F(Customers, CarryBasketAndPaymentInTheLeftHand)
+{
+    const auto customer = SendCustomer(1);
+    const Node& hand = customer->CharacterAvatar().Animator().Bone("LeftHand");
+    for (const Node* held : {customer->node->GetInTree<BasketProducts>(Search::All)->node.Get(),
+                             customer->node->GetInTree<PaymentObject>(Search::All)->node.Get()})
+    {
+        EXPECT_EQ(held->Parent().Get(), &hand);
+        EXPECT_NEAR_VEC(held->Position(), hand.Position(), 1e-4f);
+        EXPECT_GT(std::abs(glm::dot(held->Rotation(), hand.Rotation())), 0.9999f);
+    }
+}
+
+TEST_F(Customers, JoinTheQueueAtOnceAndHandOverOneProductEveryThreeTwentieths)
+{
+    AddRack(8);
+    const auto customer = SendCustomer(4);
+    ASSERT_TRUE(RunUntilIn<PayProductsState>(customer));
+    EXPECT_TRUE(Queue().HaveNpcInQueue()) << "before she is at her place";
+    EXPECT_FALSE(Queue().FirstNpcInOrder().IsInPlace());
+    EXPECT_EQ(Queue().FreePlacesInQueueCount(), Queue().PointsCount() - 1);
+
+    const BasketProducts& basket = *customer->node->GetInTree<BasketProducts>(Search::All);
+    std::vector<double> outs;
+    double handed = 0;
+    Counter().AddProducts.Subscribe(&Counter(), [&handed] { handed = Time::Now(); });
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (basket.Count() + std::ssize(outs) < 4)
+                outs.push_back(Time::Now());
+            return handed > 0;
+        },
+        30));
+    ASSERT_EQ(outs.size(), 4u);
+    for (std::size_t i = 0; i < outs.size(); ++i)
+        EXPECT_NEAR(outs[i] - outs[0], 0.15 * double(i), 0.02) << "product " << i;
+    EXPECT_NEAR(handed - outs[0], 0.6, 0.02);
+    EXPECT_LT(customer->node->DistanceTo(*Queue().points[0]), 0.2f);
+}

@@ -8,6 +8,7 @@
 #include "characters/way_points/AILocationWayPoints.h"
 #include "economy/day/OpenCloseModule.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/debug/Gizmos.h"
 #include "floor/interaction/GrabRagdoll.h"
 #include "scenes/people/CharacterTemplates.h"
 
@@ -58,18 +59,70 @@ TEST_F(Street, PathsAreShortestAndAvoidPointsThatAreOff)
     Node& graph = NewNode("Graph");
     AILocationWayPoints::Points p;
     for (int i = 0; i < 5; ++i)
-        p.push_back(graph.Child("Point").Add<AIPoint>());
+        p.push_back(graph.Child("Point").SetPosition({float(i), 0, 40}).Add<AIPoint>());
     p[0]->ConnectorPoints = {p[1], p[3]};
     p[1]->ConnectorPoints = {p[2]};
     p[4]->ConnectorPoints = {p[2], p[3]};
-    p[4]->MakeLinksTwoWay();
+    for (const Ref<AIPoint>& point : p)
+        point->MakeLinksTwoWay();
 
-    const auto& wayPoints = AILocationWayPoints::Instance();
+    auto& wayPoints = AILocationWayPoints::Instance();
     EXPECT_TRUE((wayPoints.FindPath(*p[0], *p[0]) == std::vector{p[0]}));
     EXPECT_TRUE((wayPoints.FindPath(*p[0], *p[4]) == std::vector{p[0], p[3], p[4]}));
     p[3]->node->SetActive(false);
     EXPECT_TRUE((wayPoints.FindPath(*p[0], *p[4]) == std::vector{p[0], p[1], p[2], p[4]}));
+    p[1]->node->SetActive(false);
+    EXPECT_TRUE(wayPoints.FindPath(*p[0], *p[4]).empty());
+    EXPECT_TRUE(WasLogged("No path found from Point to Point"));
     EXPECT_THROW(wayPoints.GetRandomPoint(Type::None), InvalidOperation);
+
+    // Of two points, the other one is always the end, whichever is the start.
+    p[1]->node->SetActive(true);
+    p[3]->node->SetActive(true);
+    wayPoints.WayPoints[Type::Market] = {p[0], p[4]};
+    for (int draw = 0; draw < 10; ++draw)
+    {
+        EXPECT_TRUE((wayPoints.GetPathFromStartToRandomFinish(Type::Market, p[4]) == std::vector{p[4], p[3], p[0]}));
+        const auto either = wayPoints.GetPathFromStartToRandomFinish(Type::Market);
+        EXPECT_TRUE(either.size() == 3 && either.front() != either.back());
+    }
+
+    Gizmos::SetShown(true);
+    const auto& lines = Gizmos::Collect();
+    const auto isLink = [&](const Gizmos::Segment& line) {
+        return line.from == p[0]->Position() && line.to == p[1]->Position() && line.color == p[0]->connectorColor;
+    };
+    EXPECT_EQ(std::ranges::count_if(lines, isLink), 1) << "its links are drawn among the gizmos";
+}
+
+TEST_F(Street, CarsDriveToFirstLinksAndArriveOnAnyLevel)
+{
+    Node& graph = NewNode("Route");
+    const auto point = [&](Vec3 position) -> AIPoint& {
+        return graph.Child("Point").SetPosition(position).Add<AIPoint>();
+    };
+    // The first link is 3 m below its point, 0.4 m aside: reached at once. The last one leads to itself.
+    AIPoint &start = point({0, 3, 0}), &below = point({0.4f, 0, 0}), &last = point({0.4f, 0, 20});
+    start.ConnectorPoints = {below, last};
+    below.ConnectorPoints = {last, start};
+    last.ConnectorPoints = {last, below};
+    const Template car{"TestCar", [](Node& car) {
+                           car.Child("Red");
+                           car.Child("Blue");
+                           car.Add<AICar>().carSkins = car.Children();
+                       }};
+    auto& driver = Instantiate<AICar>(car);
+    driver.Init(start);
+    EXPECT_EQ(std::ranges::count_if(driver.carSkins, [](const Ref<Node>& skin) { return skin->IsActive(); }), 1);
+
+    RunFor(1);
+    EXPECT_GT(driver.node->Position().z, 4) << "on the way to the last point";
+    EXPECT_GT(driver.node->Position().y, 2) << "not down to the one below first";
+    RunFor(10);
+    EXPECT_LT(glm::distance(Flat(driver.node->Position()), Flat(last.Position())), 0.5f);
+    const Vec3 parked = driver.node->Position();
+    RunFor(2);
+    EXPECT_LT(glm::distance(driver.node->Position(), parked), 0.2f) << "it stays on the point that leads to itself";
 }
 
 TEST_F(Street, TheDrunkardLeavesOnlyAfterStandingUp)

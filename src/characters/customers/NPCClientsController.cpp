@@ -15,10 +15,18 @@
 namespace StateMachine::NPC::Controllers
 {
 
-template <class T>
-static T& CreateObjectAtBone(Animator& animator, std::string_view addressableKey, std::string_view bodyBone)
+static void SetTransformToBone(Node& targetTransform, const Animator& animator, std::string_view bodyBone)
 {
-    return Instantiate<T>(Templates::Find(addressableKey), {.parent = animator.Bone(bodyBone)});
+    targetTransform.SetParent(animator.Bone(bodyBone));
+    targetTransform.SetLocalPosition({}).SetLocalRotation(NoRotation).SetLocalScale(1);
+}
+
+template <class T>
+static T& CreateObjectAtBone(const Animator& animator, std::string_view addressableKey, std::string_view bodyBone)
+{
+    T& created = Instantiate<T>(Templates::Find(addressableKey));
+    SetTransformToBone(*created.node, animator, bodyBone);
+    return created;
 }
 
 void NPCClientsController::Construct(RacksModule& racksModule, TutorialModule& tutorialModule,
@@ -80,8 +88,8 @@ Task<> NPCClientsController::CreateNpcAsync()
     NPCStateMachine& character = InstantiateNpcStateMachine(start.Position());
 
     Animator& animator = character.CharacterAvatar().Animator();
-    auto& basket = CreateObjectAtBone<BasketProducts>(animator, _basketProducts, "BasketPoint");
-    auto& payment = CreateObjectAtBone<PaymentObject>(animator, _paymentObject, "PaymentPoint");
+    auto& basket = CreateObjectAtBone<BasketProducts>(animator, _basketProducts, "LeftHand");
+    auto& payment = CreateObjectAtBone<PaymentObject>(animator, _paymentObject, "LeftHand");
     payment.SetPaymentType(Random::Chance(0.5f) ? PaymentType::Cash : PaymentType::Card);
 
     character.Init(std::make_shared<NPCClient>(character, animator, start, count, *_racksModule, basket,

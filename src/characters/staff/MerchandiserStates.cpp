@@ -51,7 +51,7 @@ void FindProductsBoxState::GoFor(Ref<InteractableProductsBox> box)
 
 bool TakeProductsBoxState::IsBoxFree() const
 {
-    return Box() && !Box()->IsTaken;
+    return !Box()->IsTaken;
 }
 
 /// False when the box is no longer where the walk has led.
@@ -87,27 +87,22 @@ Task<> TakeProductsBoxState::Run()
 Task<> FindShelfForProductState::Run()
 {
     NpcIndicator& indicator = *_npcMerchandiser.Container().NpcIndicator;
-    while (Box() && !Box()->IsEmpty())
+    const Ref<StoreProductObject> product = Box()->ProductObjects[0];
+    while (!(_npcMerchandiser.TargetInteractableStash = _racksModule.FindFreeRackStash(*product)))
     {
-        _npcMerchandiser.TargetInteractableStash = _racksModule.FindFreeRackStash(*Box()->ProductObjects[0]);
-        if (_npcMerchandiser.TargetInteractableStash)
-        {
-            indicator.DisableBar();
-            co_return _npcMerchandiser.SetState<PutProductsOnTheShelfState>();
-        }
         Log::Info("No shelf for this products");
         indicator.SetSprite(IndicatorType::EmotionSadness);
         co_await Seconds(0.5);
     }
     indicator.DisableBar();
-    _npcMerchandiser.CarryOn();
+    _npcMerchandiser.SetState<PutProductsOnTheShelfState>();
 }
 
 Task<> PutProductsOnTheShelfState::Run()
 {
     constexpr float RoomForBox = 0.35f;
     const Ref<InteractableStash> shelf = _npcMerchandiser.TargetInteractableStash;
-    if (co_await WalkToShelf(this, _npcMerchandiser.Motion(), shelf, RoomForBox) && Box())
+    if (co_await WalkToShelf(this, _npcMerchandiser.Motion(), shelf, RoomForBox))
     {
         Box()->isOpen.Set(true);
         // Not awaited itself: it ends with the shelf, and would take this task with it.
@@ -124,8 +119,7 @@ Task<> ThrowEmptyBoxInTrashState::Run()
     co_await _npcMerchandiser.Motion().WalkTo(bin.node->Position(), StoppingDistance);
     co_await _npcMerchandiser.Motion().TurnTo(bin.node->Rotation());
     _npcMerchandiser.Animator->SetBool("CarryOnHands", false);
-    if (Box())
-        bin.DestroyProductBox(Box());
+    bin.DestroyProductBox(Box());
     co_await Seconds(0.5);
     _npcMerchandiser.SetState<FindProductsBoxState>();
 }

@@ -32,9 +32,7 @@ StateQueue NPCMerchandiser::CreateQueueStateMachine()
 
 void NPCMerchandiser::CarryOn()
 {
-    if (!TargetInteractableBox)
-        SetState<FindProductsBoxState>();
-    else if (TargetInteractableBox->IsEmpty())
+    if (TargetInteractableBox->IsEmpty())
         SetState<ThrowEmptyBoxInTrashState>();
     else
         SetState<FindShelfForProductState>();

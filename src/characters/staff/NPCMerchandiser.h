@@ -19,7 +19,7 @@ public:
                     AIPoint& startWayPoint, RacksModule& racksModule,
                     InteractableGarbageBinRef& interactableGarbageBinRef);
 
-    /// Switches to whatever the box in the hands calls for: a shelf, the bin or, if it is gone, another box.
+    /// Switches to whatever the box in the hands calls for: a shelf or the bin.
     void CarryOn();
 
     Ref<InteractableProductsBox> TargetInteractableBox;

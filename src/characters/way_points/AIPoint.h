@@ -2,6 +2,7 @@
 
 #include "app/Namespaces.h"
 #include "engine/Engine.h"
+#include "engine/render/debug/Gizmos.h"
 
 namespace StateMachine::NPC
 {
@@ -32,7 +33,18 @@ public:
 
     /// Cars take the first, and the path search prefers earlier ones.
     std::vector<Ref<AIPoint>> ConnectorPoints;
+    /// Of its links, drawn among the developer gizmos.
     Color connectorColor{1, 0.92156863f, 0.015686275f, 1};
+
+private:
+    void OnEnable() override
+    {
+        Gizmos::OnDraw().Subscribe(WhileEnabled(), [this] {
+            for (const Ref<AIPoint>& other : ConnectorPoints)
+                if (other)
+                    Gizmos::Line(Position(), other->Position(), connectorColor);
+        });
+    }
 };
 
 }

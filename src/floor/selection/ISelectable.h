@@ -12,12 +12,8 @@ class ISelectable
 public:
     virtual ~ISelectable() = default;
 
-    /// The node that also carries its collider and its IInteractable.
+    /// The node that also carries its collider and its IInteractable. Its position must be near and in sight.
     virtual Ref<Node> Transform() const = 0;
-    /// The point that must be near and in sight.
-    virtual Vec3 Focus() const { return Transform()->Position(); }
-    /// Whether the solid colliders below its node are the thing itself, rather than something in the way.
-    virtual bool IsMadeOfChildren() const { return false; }
 };
 
 /// A behaviour that reacts when its own node is selected.

@@ -17,16 +17,14 @@ static float Reach()
 
 static bool IsInSight(const ISelectable& target, Vec3 eye)
 {
-    const Vec3 way = target.Focus() - eye;
+    const Vec3 way = target.Transform()->Position() - eye;
     const std::optional<RayHit> hit = Physics::Raycast({eye, Normalized(way)}, glm::length(way));
-    if (!hit || hit->node == target.Transform())
-        return true;
-    return hit->node->IsInside(*target.Transform()) && target.IsMadeOfChildren();
+    return !hit || hit->node == target.Transform();
 }
 
 static bool IsReachable(const ISelectable& target, Vec3 eye)
 {
-    return glm::distance(eye, target.Focus()) <= Reach() && IsInSight(target, eye);
+    return glm::distance(eye, target.Transform()->Position()) <= Reach() && IsInSight(target, eye);
 }
 
 SelectionSystemController::SelectionSystemController()
@@ -61,7 +59,7 @@ Ref<ISelectable> SelectionSystemController::FindClosest()
         const Ref<ISelectable> candidate = selector->GetSelectable();
         if (!candidate)
             continue;
-        const float distance = glm::distance(ray.origin, candidate->Focus());
+        const float distance = glm::distance(ray.origin, candidate->Transform()->Position());
         if (distance >= closestDistance || !IsReachable(*candidate, ray.origin))
             continue;
         closest = candidate;

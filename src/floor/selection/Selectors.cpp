@@ -12,7 +12,7 @@ void ResponsiveSelector::Check(const Ray& ray)
     const Vec3 view = Normalized(ray.direction);
     for (const auto& [selectable, display] : *Selectables)
     {
-        const float alignment = glm::dot(view, Normalized(selectable->Focus() - ray.origin));
+        const float alignment = glm::dot(view, Normalized(selectable->Transform()->Position() - ray.origin));
         if (display)
             display->LookPercentage = alignment;
         if (alignment <= best)

@@ -98,6 +98,7 @@ void AddCounterHarness(Hall& hall)
     // With no customer to hold it out, the payment hangs over the counter.
     const Vec3 hand = counter.node->Require("Queue0").ToWorld({0, 1.2f, 0.45f});
     Node& payment = counter.node->Child("Payment").SetPosition(hand).Build(PaymentTemplate().build);
+    payment.SetLocalRotation(glm::inverse(payment.Require("Grip").LocalRotation()));
     harness.PaymentObject = payment.Require<PaymentObject>();
     counter.GiveMoney.Subscribe(harness.PaymentObject, [&money = *harness.PaymentObject] {
         if (money.PaymentType == PaymentType::None)

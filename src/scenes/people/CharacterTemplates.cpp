@@ -6,12 +6,12 @@
 #include "characters/motion/NavMeshAgentAnimationMovement.h"
 #include "characters/motion/NavMeshAgentController.h"
 #include "characters/ragdoll/RagdollController.h"
-#include "characters/ragdoll/SelectableCharacter.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Ragdoll.h"
 #include "engine/render/AddModel.h"
 #include "engine/widgets/kit/Kit.h"
 #include "floor/GameLayers.h"
+#include "floor/selection/ResponsiveSelectableObject.h"
 
 namespace
 {
@@ -70,7 +70,7 @@ void AddBody(Node& body)
 void MakeHittable(Node& body)
 {
     body.Add<RagdollController>().mainRigidbody = BuildRagdoll(body);
-    body.Add<SelectableCharacter>().chest = body.Require("Chest");
+    body.Add<ResponsiveSelectableObject>();
 }
 
 void RegisterAvatar(const std::string& model, AvatarType type)

@@ -7,7 +7,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "floor/checkout/BoxOfficeMiniGame.h"
-#include "floor/selection/ISelectable.h"
 #include "playtest/harness/Scenario.h"
 #include "playtest/velmora/Books.h"
 #include "playtest/velmora/Elbowroom.h"
@@ -25,7 +24,7 @@ namespace
 /// Runs after a person and uses them whenever they are selected, until `isDone`.
 void Pursue(Playtest& test, Shopkeeper& bot, const RagdollController& person, const std::function<bool()>& isDone)
 {
-    const auto chest = [&] { return person.node->Require<ISelectable>().Focus(); };
+    const auto chest = [&, &bone = person.node->Require("Chest")] { return bone.Position(); };
     for (const double latest = test.Seconds() + 90; !isDone(); test.Step())
     {
         test.Expect(test.Seconds() < latest, "to catch {}", person.node->DebugName());
