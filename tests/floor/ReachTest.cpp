@@ -76,6 +76,8 @@ TEST_F(ReachTest, WithABoxInHandsEveryShelfIsFilledFromBeforeItAndItsTagRefuses)
     for (const auto& [kind, product] : kinds)
     {
         RackGroup& rack = RackGroup::Create(Record(kind), {.position = Vec3(4, 0, 8)});
+        // As a rack box does, wait for the rack to give its shelves their storage type.
+        ASSERT_TRUE(RunUntil([&] { return rack.IsInited; }));
         for (const Ref<InteractableStash>& shelf : rack.InteractableStashes)
         {
             // The tag shows once the shelf holds something.
@@ -109,6 +111,33 @@ TEST_F(ReachTest, WithABoxInHandsEveryShelfIsFilledFromBeforeItAndItsTagRefuses)
         rack.node->Destroy();
         RunFor(0.5);
     }
+}
+
+TEST_F(ReachTest, GoodsShelvedFromABoxInTheHandsLookLikeTheShelfsOwn)
+{
+    // The box in the hands is drawn over everything, and the shelf shakes when the player presses on it.
+    RackGroup& rack = AddRack({4, 0, 8});
+    const Ref<InteractableStash> shelf = rack.InteractableStashes[1];
+    const auto box = AddOpenBox(Cereal);
+    Hands().CatchObject(*box);
+    RunFor(1);
+    const Vec3 out = glm::normalize(Flat(shelf->standPoint->Position() - shelf->node->Position()));
+    const Bounds room = shelf->node->Require<Collider>().WorldBounds();
+    const Vec3 front = room.Center() + out * room.Size().z / 2.0f;
+    StandAt(Vec3(front.x, 0, front.z) + out * 0.6f);
+    LookAt(front);
+    ASSERT_EQ(Selected(), shelf->node);
+    Input::Push(KeyEvent{Key::E, true});
+    RunFor(1);
+    ASSERT_GE(shelf->GetCountProductInStash(), 3);
+    for (const Ref<Node>& unit : shelf->node->Children())
+    {
+        if (!unit->Get<StoreProductObject>())
+            continue;
+        unit->ForEachInTree([&](Node& part) { EXPECT_EQ(part.GetLayer(), shelf->node->GetLayer()) << part.name; });
+        EXPECT_LT(glm::distance(unit->LocalScale(), Vec3(1)), 1e-4f) << unit->name;
+    }
+    Input::Push(KeyEvent{Key::E, false});
 }
 
 }

@@ -120,7 +120,7 @@ void SceneObjectLoader::SpawnTutorialBox(const StoreProductStruct& product)
     // last, as far as the hall goes.
     if (const auto spot = FreeTutorialBoxSpot(*box))
         box->node->SetPosition(*spot);
-    box->node->Add<TutorialPointConnector>(TutorialPointType::InteractBox).Init();
+    box->node->Add<TutorialPointConnector>(TutorialPointType::InteractBox);
 }
 
 std::optional<Vec3> SceneObjectLoader::FreeTutorialBoxSpot(const InteractableProductsBox& box) const
@@ -171,7 +171,7 @@ void SceneObjectLoader::SpawnTutorialRack(const StoreProductStruct& product)
     }
     rack.RefreshRackData();
     for (const TutorialPointType type : {TutorialPointType::InteractStash, TutorialPointType::PriceSetter})
-        rack.node->Add<TutorialPointConnector>(type).Init();
+        rack.node->Add<TutorialPointConnector>(type);
 }
 
 }

@@ -42,7 +42,10 @@ Ref<StoreProductObject> InteractableStash::FirstOrDefaultStoreProduct() const
 
 Ref<StoreProductObject> InteractableStash::GetProductInStash(std::string_view idProduct) const
 {
-    return !IsEmpty() && _storeProducts[0]->ID == idProduct ? _storeProducts[0] : nullptr;
+    for (const Ref<StoreProductObject>& product : _storeProducts)
+        if (product->ID == idProduct)
+            return product;
+    return nullptr;
 }
 
 bool InteractableStash::HaveFreePlaces() const
@@ -53,7 +56,7 @@ bool InteractableStash::HaveFreePlaces() const
 bool InteractableStash::CanPutProduct(const StoreProductObject& storeProductObject) const
 {
     return storeProductObject.StorageType == StorageType && HaveFreePlaces() &&
-           (IsEmpty() || GetProductInStash(storeProductObject.ID));
+           (IsEmpty() || _storeProducts[0]->ID == storeProductObject.ID);
 }
 
 Ref<StoreProductObject> InteractableStash::DequeFirstOrDefaultStoreProduct()
@@ -88,12 +91,11 @@ void InteractableStash::LayOut(StoreProductObject& product)
 {
     Node& unit = *product.node;
     unit.SetParent(node);
-    // It may come out of a box in the hands, and the shelf may be in the middle of a shake.
-    unit.SetLayerOfTree(node->GetLayer()).SetLocalScale(1);
     const Vec3 cell = node->ToLocal(grid->Add(product.GridObject(), false));
     std::erase_if(_landings, [](const Tween& landing) { return !landing.IsPlaying(); });
-    _landings.push_back(Tweens::MoveLocal(unit, cell, LandingSeconds).With(Ease::OutBounce));
-    _landings.push_back(Tweens::RotateLocal(unit, Euler(0, 180, 0), LandingSeconds).With(Ease::OutBounce));
+    _landings.push_back(Tweens::MoveLocal(unit, cell, LandingSeconds).With(Ease::OutBounce).OwnedBy(node));
+    _landings.push_back(
+        Tweens::RotateLocal(unit, Euler(0, 180, 0), LandingSeconds).With(Ease::OutBounce).OwnedBy(node));
 }
 
 void InteractableStash::OnProductRemoved()
@@ -129,13 +131,13 @@ Task<> InteractableStash::AutoSetProductToStash()
 bool InteractableStash::TakeProductFrom(InteractableProductsBox& box)
 {
     Log::Info("box type Type_{} storage type Type_{}", int(box.StorageType) + 1, int(StorageType) + 1);
-    const bool holdsAnotherKind = !box.IsEmpty() && !IsEmpty() && !GetProductInStash(box.GetProductId());
+    const bool holdsAnotherKind = !box.IsEmpty() && !IsEmpty() && box.GetProductId() != _storeProducts[0]->ID;
     if (box.StorageType != StorageType || holdsAnotherKind)
     {
         _currentRackGroup->WrongProductTween();
         return false;
     }
-    if (box.IsEmpty() || !HaveFreePlaces() || node->IsDoomed() || _currentRackGroup->IsBeingMoved())
+    if (box.IsEmpty() || !HaveFreePlaces() || _currentRackGroup->IsBeingMoved())
         return false;
     _storeProducts.Add(box.GetProductObject());
     return true;

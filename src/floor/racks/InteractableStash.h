@@ -51,8 +51,6 @@ public:
     Ref<InteractablePriceUI> interactablePriceUI;
     /// Where one stands to reach it, facing the rack.
     Ref<Node> standPoint;
-    /// Where a hint points: at the board, for an arrow over the whole shelf would seem to mean the next one.
-    Ref<Node> markerPoint;
     float _productSetTime = 0.2f;
 
 private:

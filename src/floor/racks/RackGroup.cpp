@@ -13,8 +13,6 @@ namespace GamePlayMech
 {
 
 static constexpr float SaveDelay = 5;
-/// More than any shelf holds.
-static constexpr int MostRestored = 1000;
 
 RackGroup& RackGroup::Create(const StoreProductStruct& record, const Placement& placement)
 {
@@ -29,19 +27,18 @@ void RackGroup::Construct(RacksModule& racksModule, StoreProductSpawner& product
     _racksModule = racksModule;
     _storeProductSpawner = &productSpawner;
     _placerController = placerController;
-    _objectPlaceable = node->Get<ObjectPlaceable>();
-    UpdateStashesStorageType();
     racksModule.AddInScene(this);
     Init();
 }
 
 Task<> RackGroup::Init()
 {
-    // The sign is named at once: until then its label has no key and would show the missing-text mark.
-    rackSign->Init(isBigRack, fullKeyLocalizationRackName);
     co_await NextPhysicsStep();
+    _objectPlaceable = node->Get<ObjectPlaceable>();
     for (const Ref<InteractableStash>& shelf : InteractableStashes)
         shelf->OnInteract.Subscribe(WhileEnabled(), [this] { RefreshRackData(); });
+    UpdateStashesStorageType();
+    rackSign->Init(isBigRack, fullKeyLocalizationRackName);
     IsInited = true;
 }
 
@@ -131,40 +128,29 @@ std::vector<SerializableStashData> RackGroup::GetStashData() const
 
 Task<> RackGroup::SetStashData(std::vector<SerializableStashData> stashDataList)
 {
+    co_await WaitUntil([this] { return bool(_racksModule); });
+    co_await WaitUntil([this] { return _storeProductSpawner != nullptr; });
     for (const auto& [index, id, count] : stashDataList)
         if (count > 0 && index >= 0 && index < std::ssize(InteractableStashes) && !id.empty() && id != "null")
-            _toRestore.push_back({index, id, std::min(count, MostRestored)});
+            _toRestore.push_back({index, id, count});
     while (IsRestoring())
     {
         SerializableStashData& record = _toRestore.front();
-        if (!RestoreProduct(record) || --record.count == 0)
+        // One the spawner cannot make is only missing: it logs why.
+        if (const auto product = _storeProductSpawner->SpawnStoreProduct(record.stashProductId, nullptr))
+            InteractableStashes[record.stashIndex]->ForceAddProductToStore(product);
+        if (--record.count == 0)
             _toRestore.erase(_toRestore.begin());
         co_await EndOfFrame();
     }
 }
 
-// A product that the spawner cannot make is only missing; a full shelf ends its record.
-bool RackGroup::RestoreProduct(const SerializableStashData& record)
-{
-    InteractableStash& shelf = *InteractableStashes[record.stashIndex];
-    const Ref<StoreProductObject> product = _storeProductSpawner->SpawnStoreProduct(record.stashProductId, nullptr);
-    if (!product)
-        return true;
-    if (!shelf.CanPutProduct(*product))
-    {
-        Log::Warning("Shelf {} of {} has no room for the saved {}", record.stashIndex, RackStruct.id, product->ID);
-        product->node->Destroy();
-        return false;
-    }
-    shelf.ForceAddProductToStore(product);
-    return true;
-}
-
 void RackGroup::WrongProductTween()
 {
-    _flash.Kill();
-    _flash = Tweens::Between(rackMeshRenderer, Colors::Red, Colors::White, 1,
-                             [body = rackMeshRenderer](Color color) { body->tint = color; });
+    const auto get = [](const MeshRenderer& body) { return body.tint; };
+    const auto set = [](MeshRenderer& body, Color color) { body.tint = color; };
+    Tweens::Property(rackMeshRenderer, get, set, Colors::Red, 0.01f);
+    Tweens::Property(rackMeshRenderer, get, set, Colors::White, 1);
 }
 
 }

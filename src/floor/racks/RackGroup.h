@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/Namespaces.h"
-#include "engine/tween/Tween.h"
 #include "floor/products/StoreProductObject.h"
 #include "floor/racks/SerializableStashData.h"
 
@@ -57,10 +56,8 @@ private:
     void OnDisable() override;
     Task<> Init();
     void DelaySaveForOptimized();
-    bool RestoreProduct(const SerializableStashData& record);
 
     std::vector<SerializableStashData> _toRestore;
-    Tween _flash;
     Ref<ObjectPlaceable> _objectPlaceable;
     Ref<RacksModule> _racksModule;
     Ref<ObjectPlacerController> _placerController;

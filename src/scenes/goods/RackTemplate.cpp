@@ -37,7 +37,6 @@ InteractableStash& AddShelf(Node& node)
     shelf.grid = goodskit::AddGrid(node.Require("Grid"));
     shelf.interactablePriceUI = AddPriceTag(node.Require("PriceTag"));
     shelf.standPoint = node.Require("Stand");
-    shelf.markerPoint = node.Child("Marker").SetLocalPosition({0, -0.08f, 0});
     node.Add<ResponsiveSelectableObject>();
     return shelf;
 }
@@ -48,6 +47,8 @@ RackSign& AddSign(Node& label)
     const auto addText = [&](float share) {
         const auto text = kit::WorldText(label, Vec2(AnchorSize(label)) * Vec2(1, share), {}, Palette::White);
         sign.nameTextLocalizeds.push_back(gamekit::Localize(text.label, {}));
+        // Hidden until the rack picks its sign and names it.
+        text.node->SetActive(false);
         return text.node;
     };
     sign.bigSign = addText(1);
