@@ -83,7 +83,6 @@ void BuildLooseBox(Node& box)
 {
     MakeItem(box, ItemType::Box, "Old Box", InteractionType::Carry);
     box.Add<RigidBody>().angularDrag = 4;
-    box.Add<NavObstacle>();
     box.Add<BoxScript>();
 }
 

@@ -67,7 +67,8 @@ void Shopkeeper::EnterTown(bool continues)
 void Shopkeeper::OpenDoor(std::string_view name)
 {
     Node& door = Find(name);
-    if (!door.Require<DoorScript>().isOpened)
+    // A press within half a second of the cleaner's sweep counts for nothing, and is made again.
+    for (int tries = 0; tries < 3 && !door.Require<DoorScript>().isOpened; ++tries)
         Use(door);
     test.Expect(door.Require<DoorScript>().isOpened, "{0} to open", name);
 }
@@ -253,7 +254,8 @@ bool Shopkeeper::Catch(CivilianController& thief)
 void Shopkeeper::Sleep()
 {
     OpenDoor("HomeDoor");
-    Use(Find("Bed"));
+    for (int tries = 0; tries < 3 && !Hero().IsFrozen(); ++tries)
+        Use(Find("Bed"));
     test.Expect(Hero().IsFrozen(), "to fall asleep");
     test.Until("the morning", [] { return !Hero().IsFrozen(); });
 }
