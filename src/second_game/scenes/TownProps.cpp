@@ -61,7 +61,6 @@ void BuildSign(Node& sign)
 void BuildBin(Node& node)
 {
     MakeItem(node, ItemType::Bin, "Bin", InteractionType::None);
-    node.Add<NavObstacle>();
     BinScript& bin = node.Add<BinScript>();
     bin.near = Sense(node.Require("Near").SetLayer(GameLayers::Zones), {GameLayers::Player});
     bin.inside = Sense(node.Require("Inside").SetLayer(GameLayers::Zones), {Layers::Default});
