@@ -2,6 +2,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/Key.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
@@ -12,6 +13,7 @@
 #include "engine/widgets/kit/Kit.h"
 #include "second_game/TownTest.h"
 #include "second_game/game/AdvancedGameManager.h"
+#include "second_game/game/GameLayers.h"
 #include "second_game/game/Mode.h"
 #include "second_game/game/SavedKeys.h"
 #include "second_game/people/CivilianController.h"
@@ -112,6 +114,27 @@ TEST_F(PlayerTest, TheBinStaysOpenWhileABoxIsThrownInFromBesideIt)
     EXPECT_FALSE(box) << "swallowed";
 }
 
+TEST_F(PlayerTest, ABoxThrownAtAWallCloseAheadStaysOnThisSide)
+{
+    Enter();
+    const Ref<Node> box = Thing("Props").Require("LooseBox1");
+    // The shop's back wall and its right wall, from inside, and the way to each.
+    const std::pair<Vec3, Vec3> walls[] = {{{0, 1.4f, -16}, -Axis::Forward}, {{6, 1.4f, -11}, Axis::Right}};
+    for (const auto& [wall, way] : walls)
+        for (const float distance : {0.32f, 0.45f, 0.6f})
+        {
+            Stand(box->Position() + Axis::Forward, box->Position());
+            Press(Key::E);
+            ASSERT_TRUE(Hero().isHoldingBox);
+            Stand(Flat(wall - way * distance), wall + way);
+            ASSERT_NEAR(glm::dot(wall - Camera::Main()->node->Position(), way), distance, 0.05f);
+            Press(Key::E);
+            ASSERT_FALSE(Hero().isHoldingBox);
+            RunFor(2);
+            EXPECT_LT(glm::dot(box->Position() - wall, way), 0) << "thrown from " << distance << " m";
+        }
+}
+
 TEST_F(PlayerTest, NoKeyReleasesThePlayerFromUnderAPanel)
 {
     Enter();
@@ -136,6 +159,26 @@ TEST_F(PlayerTest, NoKeyReleasesThePlayerFromUnderAPanel)
         EXPECT_EQ(Input::Cursor(), CursorMode::Locked);
         EXPECT_EQ(Time::Scale(), 1);
     }
+}
+
+TEST_F(PlayerTest, WhatIsAheadIsNotUsedFromUnderThePanelOfTools)
+{
+    Preferences::SetInt(Keys::MetSeller, 1);
+    Enter();
+    Node& supplier = *Scenes::FindFirst<SellerScript>()->node;
+    Stand(supplier.ToWorld({0, 0, 1.5f}), supplier.Position() + Axis::Up * 1.5f);
+    ASSERT_EQ(Hero().InteractableObject, supplier.Get<ItemScript>());
+
+    Press(Key::Tab);
+    Press(Key::E);
+    RunFor(0.6);
+    EXPECT_FALSE(Hud().Panel_Inventory->IsActive()) << "the supplier's list over the tools";
+    Press(Key::Tab);
+    RunFor(0.6);
+    EXPECT_FALSE(MechanicSelectionManager::Instance().Panel_MechanicSelection->IsActive());
+    EXPECT_FALSE(Hud().Panel_Inventory->IsActive());
+    EXPECT_FALSE(Hero().IsFrozen());
+    EXPECT_EQ(Game().CurrentMode, Mode::Free);
 }
 
 TEST_F(PlayerTest, TheMouseOnItsWayToAPanelsCloseButtonTurnsNoHead)
@@ -171,6 +214,43 @@ TEST_F(PlayerTest, ATapOnUseShorterThanAFrameStillUses)
     Step();
     EXPECT_TRUE(Game().isShopOpen);
     EXPECT_FALSE(Hero().isButtonInteractHeld) << "let go at the end of the frame";
+}
+
+TEST_F(PlayerTest, AMoneyBagHeldOnPaysOnce)
+{
+    Enter(ControllerType::Mobile);
+    const Ref<Node> bag = Thing("Props").Require("MoneyBag");
+    Stand(bag->Position() + Vec3(-1.2f, 0, 0), bag->Position());
+    ASSERT_EQ(Hero().InteractableObject, bag->Get<ItemScript>());
+
+    const int before = Money();
+    const Vec2 use = Widget::Of(*Hud().Button_Interact).ScreenRect().Center();
+    Input::Push(TouchEvent{TouchPhase::Down, 0, use});
+    RunFor(1.5);
+    Input::Push(TouchEvent{TouchPhase::Up, 0, use});
+    Step();
+    EXPECT_FALSE(bag);
+    EXPECT_EQ(Money(), before + 50);
+}
+
+TEST_F(PlayerTest, TakenBackByKeyAndButtonAtOnceAShelfIsStoredOnce)
+{
+    SaveFurnishedShop();
+    Enter(ControllerType::Mobile);
+    const Ref<Node> shelf = Shelf().node;
+    Stand(shelf->ToWorld({0, 0, 1.3f}), shelf->Position() + Axis::Up);
+    ASSERT_TRUE(Hero().GrableObject);
+    ASSERT_EQ(Preferences::GetInt("Wooden Shelf"), 0);
+
+    const Vec2 grab = Widget::Of(*Hud().Text_GrabHint->node->Parent()).ScreenRect().Center();
+    Input::Push(TouchEvent{TouchPhase::Down, 0, grab});
+    Input::Push(TouchEvent{TouchPhase::Up, 0, grab});
+    Input::Push(KeyEvent{Key::G, true});
+    Step();
+    Input::Push(KeyEvent{Key::G, false});
+    Step();
+    EXPECT_FALSE(shelf);
+    EXPECT_EQ(Preferences::GetInt("Wooden Shelf"), 1);
 }
 
 TEST_F(PlayerTest, ThePauseButtonReleasesNobodyFromTheSuppliersList)

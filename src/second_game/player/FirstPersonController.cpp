@@ -78,11 +78,20 @@ bool FirstPersonController::Sprint()
     const bool isMobile = Game().IsMobile();
     const bool isAskedFor =
         isMobile ? std::max(std::abs(_input.x), std::abs(_input.y)) > 0.75f : Input::IsHeld(Key::LeftShift);
-    isRunning = isAskedFor && Hero().Stamina > 4;
-    if (isAskedFor && !isRunning && !Sounds().IsPlaying())
-        Sounds().Play_Audio_Breathing();
-    if (!isRunning)
+    if (!isAskedFor)
+    {
+        // On a keyboard the pace changes back only as the key comes up.
+        if (isMobile || Input::WasReleased(Key::LeftShift))
+            isRunning = false;
         return false;
+    }
+    isRunning = Hero().Stamina > 4;
+    if (!isRunning)
+    {
+        if (!Sounds().IsPlaying())
+            Sounds().Play_Audio_Breathing();
+        return false;
+    }
 
     if (TakeTurn(lastStaminaSpendTime, isMobile ? 0.05 : 0.1))
     {

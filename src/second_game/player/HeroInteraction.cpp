@@ -69,6 +69,8 @@ bool IsBusyRegister(const Node& equipment)
 
 void HeroPlayerScript::OnUpdate()
 {
+    // Under a panel nothing ahead is used: the supplier's list would open over the tools, and the tools key would then
+    // close neither.
     if (IsFrozen())
     {
         LookAtNothing();
@@ -173,7 +175,7 @@ void HeroPlayerScript::ReadInteractKey()
     const Key key = Game().InteractingKey;
     if (InteractableObject->IsHoldToMaintain() ? Input::IsHeld(key) : Input::WasReleased(key))
         Interact();
-    else if (WasPointerReleased() && !isButtonInteractHeld)
+    else if (WasPointerReleased())
         InteractableObject->ResetProgress();
 }
 
@@ -216,6 +218,7 @@ void HeroPlayerScript::GrabBack()
 
 void HeroPlayerScript::GrabTheItemBackToInventory(PhysicalEquipmentDetails& item)
 {
+    // The key and the button in one frame would store it twice.
     if (item.node->IsDoomed())
         return;
     // A register in mid-sale holds the customer's goods on its counter, which would die with it while her basket

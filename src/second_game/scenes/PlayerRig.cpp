@@ -4,7 +4,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/navigation/NavBystander.h"
 #include "engine/physics/CharacterCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -78,7 +77,6 @@ HeroPlayerScript& BuildPlayer(Node& root, const Node& start, AdvancedGameManager
 {
     Node& body = root.Child("Player").MoveTo(start).SetLayer(GameLayers::Player);
     body.tag = Tags::Player;
-    body.Add<NavBystander>(0.4f).isSolid = true;
     Node& eyes = body.Child("Eyes").SetLocalPosition({0, 1.62f, 0});
     Node& head = root.Child("LookCamera").MoveTo(eyes);
     BuildLook(head, game).eyes = eyes;

@@ -61,7 +61,6 @@ void BuildSign(Node& sign)
 void BuildBin(Node& node)
 {
     MakeItem(node, ItemType::Bin, "Bin", InteractionType::None);
-    node.Add<NavObstacle>();
     BinScript& bin = node.Add<BinScript>();
     bin.near = Sense(node.Require("Near").SetLayer(GameLayers::Zones), {GameLayers::Player});
     bin.inside = Sense(node.Require("Inside").SetLayer(GameLayers::Zones), {Layers::Default});
@@ -83,7 +82,6 @@ void BuildLooseBox(Node& box)
 {
     MakeItem(box, ItemType::Box, "Old Box", InteractionType::Carry);
     box.Add<RigidBody>().angularDrag = 4;
-    box.Add<NavObstacle>();
     box.Add<BoxScript>();
 }
 

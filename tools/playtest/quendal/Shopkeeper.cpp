@@ -1,13 +1,18 @@
 #include "playtest/quendal/Shopkeeper.h"
 
 #include "engine/core/Strings.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widget.h"
 #include "playtest/harness/Playtest.h"
 #include "second_game/game/AdvancedGameManager.h"
+#include "second_game/people/CashierController.h"
+#include "second_game/people/CleanerController.h"
 #include "second_game/people/Walker.h"
 #include "second_game/player/FPSHandRotator.h"
 #include "second_game/player/HeroPlayerScript.h"
+#include "second_game/player/items/CarriedBox.h"
 #include "second_game/player/items/DoorScript.h"
 #include "second_game/player/items/ItemScript.h"
 #include "second_game/shop/EquipmentScript.h"
@@ -62,7 +67,8 @@ void Shopkeeper::EnterTown(bool continues)
 void Shopkeeper::OpenDoor(std::string_view name)
 {
     Node& door = Find(name);
-    if (!door.Require<DoorScript>().isOpened)
+    // A press within half a second of the cleaner's sweep counts for nothing, and is made again.
+    for (int tries = 0; tries < 3 && !door.Require<DoorScript>().isOpened; ++tries)
         Use(door);
     test.Expect(door.Require<DoorScript>().isOpened, "{0} to open", name);
 }
@@ -85,11 +91,30 @@ void Shopkeeper::HoldUp(std::string_view equipment, Vec3 spot, Vec3 from)
 {
     WalkTo(from);
     OpenTools();
-    Press("Build");
-    Choose(equipment);
-    LookAt(spot);
-    test.Wait(0.3);
-    test.Until("a green hologram", [] { return Inventory().currentPlacingScript->CanLocate; }, 30);
+    const auto isGreen = [] { return Inventory().currentPlacingScript->CanLocate; };
+    const auto aim = [&] {
+        Press("Build");
+        Choose(equipment);
+        LookAt(spot);
+        test.Wait(0.3);
+    };
+    aim();
+    if (test.TryUntil(isGreen, 10))
+        return;
+    // Staff with nothing to do stand still, and may stand just where it goes: they are sent home, which the tools
+    // panel does with the hologram put away.
+    const auto& inTheWay = Inventory().currentPlacingScript->list;
+    const auto staff = std::ranges::find_if(inTheWay, [](const Ref<Node>& thing) {
+        return thing && (thing->Get<CleanerController>() || thing->Get<CashierController>());
+    });
+    if (staff == inTheWay.end())
+        return test.Until("a green hologram", isGreen, 20);
+    const bool isCleaner = bool((*staff)->Get<CleanerController>());
+    test.Say(isCleaner ? "Sends the cleaner home" : "Sends the cashier home");
+    OpenTools();
+    Press(isCleaner ? "DismissCleaner" : "DismissCashier");
+    aim();
+    test.Until("a green hologram", isGreen, 20);
 }
 
 Node& Shopkeeper::Place()
@@ -147,9 +172,27 @@ void Shopkeeper::ScanEverything(CashRegister& till)
         for (const Ref<SellableObject>& product : std::vector(till.productsofCustomer))
             if (product->IsEnabled())
                 Poke(*product->node);
+    // A box thrown onto the counter may lie over one: it is picked up, to be thrown away by the next errand.
+    if (const Ref<Node> box = BoxOver(till))
+        Use(*box);
     test.Expect(till.IsAllScanned(), "every product to be scanned");
     // Then to the keys and notes, whose layout is made for looking at them from behind the counter.
     LookAt(till.Keyboard->Position());
+}
+
+Ref<Node> Shopkeeper::BoxOver(const CashRegister& till)
+{
+    const Vec3 eye = Camera::Main()->node->Position();
+    for (const Ref<SellableObject>& product : till.productsofCustomer)
+    {
+        if (!product->IsEnabled())
+            continue;
+        const auto hit = Physics::Raycast({eye, Normalized(MiddleOf(*product->node) - eye)}, Physics::Unlimited,
+                                          Hero().LayersToCheck);
+        if (hit && hit->node->Get<CarriedBox>())
+            return hit->node;
+    }
+    return nullptr;
 }
 
 void Shopkeeper::ClearChange(CashRegister& till)
@@ -211,7 +254,8 @@ bool Shopkeeper::Catch(CivilianController& thief)
 void Shopkeeper::Sleep()
 {
     OpenDoor("HomeDoor");
-    Use(Find("Bed"));
+    for (int tries = 0; tries < 3 && !Hero().IsFrozen(); ++tries)
+        Use(Find("Bed"));
     test.Expect(Hero().IsFrozen(), "to fall asleep");
     test.Until("the morning", [] { return !Hero().IsFrozen(); });
 }

@@ -30,6 +30,8 @@ public:
     void ThrowIntoBin();
     void StandBehind(CashRegister& till);
     void ScanEverything(CashRegister& till);
+    /// A loose box or order box that lies over a product still to be scanned.
+    Ref<Node> BoxOver(const CashRegister& till);
     void ClearChange(CashRegister& till);
     void TypeChange(CashRegister& till, int amount);
     void CountOutChange(CashRegister& till, int amount);

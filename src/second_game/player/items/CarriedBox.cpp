@@ -1,6 +1,5 @@
 #include "second_game/player/items/CarriedBox.h"
 
-#include "engine/physics/Physics.h"
 #include "second_game/game/GameLayers.h"
 #include "second_game/player/CameraScript.h"
 #include "second_game/player/FPSHandRotator.h"
@@ -31,11 +30,6 @@ void CarriedBox::Throw()
 {
     node->SetParent(nullptr);
     node->SetLocalScale(initialSize);
-    // At full size it would begin inside a wall that is right ahead, and could come out on the far side.
-    constexpr float Room = 0.85f;
-    const Ray ahead{CameraScript::Instance().node->Position(), node->Forward()};
-    if (const auto wall = Physics::Raycast(ahead, Room, LayerMask::Of({GameLayers::Buildings})))
-        node->SetPosition(node->Position() - ahead.direction * (Room - wall->distance));
     SetHeld(false);
     Hero().RemovingBox();
     rigidbody->AddImpulse((node->Forward() + node->Up()) * 3.0f);

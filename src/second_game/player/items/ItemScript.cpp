@@ -86,7 +86,6 @@ void ItemScript::Act()
 
 void ItemScript::UseUp()
 {
-    isInteracted = true;
     if (const Ref<ObjectStatusTracker> tracker = node->Get<ObjectStatusTracker>())
         tracker->DestroyObjectForever();
     else
