@@ -33,6 +33,7 @@
 #include "second_game/ui/SpeechManager.h"
 #include "second_game/ui/TargetPointer.h"
 #include "second_game/world/DayNightManager.h"
+#include "second_game/world/ShopScript.h"
 
 namespace Quendal
 {
@@ -147,6 +148,16 @@ TEST_F(PlayerTest, NoKeyReleasesThePlayerFromUnderAPanel)
                                                              Hud().Click_Product_Price_Save();
                                                          }},
                                                         {[] { Hud().Show_Panel_SellerShop(); }, escape},
+                                                        {[] {
+                                                             Game().currentSelectedShop =
+                                                                 Scenes::FindFirst<ShopScript>();
+                                                             Hud().Show_Panel_ShopName();
+                                                         },
+                                                         [] {
+                                                             Press(Key::Escape);
+                                                             EXPECT_TRUE(Hud().Panel_ShopName->IsActive());
+                                                             Hud().Submit_ShopName();
+                                                         }},
                                                         {escape, escape}};
     for (const auto& [open, close] : panels)
     {
@@ -179,6 +190,49 @@ TEST_F(PlayerTest, WhatIsAheadIsNotUsedFromUnderThePanelOfTools)
     EXPECT_FALSE(Hud().Panel_Inventory->IsActive());
     EXPECT_FALSE(Hero().IsFrozen());
     EXPECT_EQ(Game().CurrentMode, Mode::Free);
+}
+
+TEST_F(PlayerTest, APanelsOwnButtonStaysInReachWhateverElseIsPressed)
+{
+    Enter();
+    const auto click = [](Node& button) {
+        const Vec2 at = Widget::Of(button).ScreenRect().Center();
+        Input::Push(MouseMoveEvent{at, at - Screen::Center()});
+        Input::Push(KeyEvent{Key::MouseLeft, true});
+        Input::Push(KeyEvent{Key::MouseLeft, false});
+        RunFor(0.3);
+    };
+    using Action = std::function<void()>;
+    const std::vector<std::pair<std::string, Action>> panels{{"Rent",
+                                                              [] {
+                                                                  Game().currentSelectedShop =
+                                                                      Scenes::FindFirst<ShopScript>();
+                                                                  Hud().Show_Panel_ShopName();
+                                                              }},
+                                                             {"Save", [] { Hud().Show_Panel_Product_Price("Milk"); }}};
+    const std::vector<std::pair<std::string, Action>> meddling{
+        {"the tool key", [] { Press(Key::Tab), Press(Key::Tab); }},
+        {"the map key", [] { Press(Key::M), Press(Key::M); }},
+        {"the pause button",
+         [&] { click(Hud().Panel_GameUI->Require("Pause")), click(Hud().Panel_GameUI->Require("Pause")); }}};
+    for (const auto& [button, open] : panels)
+        for (const auto& [what, meddle] : meddling)
+        {
+            open();
+            meddle();
+            Press(Key::Escape);
+            click(Scenes::Active().Root().Require(button));
+            EXPECT_FALSE(Hero().IsFrozen()) << button << " after " << what;
+            EXPECT_EQ(Time::Scale(), 1) << button << " after " << what;
+            if (Hud().Panel_Pause->IsActive())
+                Hud().Click_Continue();
+            if (Hud().Panel_ShopName->IsActive() || Hud().Panel_Product_Price->IsActive())
+            {
+                ADD_FAILURE() << button << " out of reach after " << what;
+                Restart();
+                Enter();
+            }
+        }
 }
 
 TEST_F(PlayerTest, TheMouseOnItsWayToAPanelsCloseButtonTurnsNoHead)

@@ -82,20 +82,27 @@ TEST_F(RegisterTest, TakesOnlyTheRightChangeAndSellsForGood)
     EXPECT_EQ(Shelf().TakenCount(), 0);
 }
 
-TEST_F(RegisterTest, ACashierDismissedInMidSaleFinishesItWhenHiredAgain)
+TEST_F(RegisterTest, ACashierDismissedInMidSaleLeavesTheRestToThePlayer)
 {
     SaveFurnishedShop();
     Enter();
-    BeginSale(3);
     auto& tools = MechanicSelectionManager::Instance();
     tools.Click_Button_Hire_Cashier();
+    RunFor(20);
+    BeginSale(3);
     ASSERT_TRUE(RunUntil([] { return Till().ProductIndex == 2; }, 20));
     tools.Click_Button_Dismiss_Cashier();
     RunFor(3);
     tools.Click_Button_Hire_Cashier();
-
-    EXPECT_TRUE(RunUntil([] { return !Till().isBusy; }));
     RunFor(5);
+    EXPECT_EQ(Till().ProductIndex, 2) << "a busy register is not taken";
+
+    CashRegister& till = Till();
+    till.Scan(*till.productsofCustomer[2]);
+    till.AddBanknote(till.CustomerPaid - till.TotalPrice);
+    RunFor(0.3);
+    till.Click_Button_Process();
+    EXPECT_TRUE(RunUntil([] { return !Till().isBusy; }, 1.1));
     EXPECT_EQ(Money(), 1000 - 5 + 18);
 }
 
@@ -103,17 +110,79 @@ TEST_F(RegisterTest, ThePlayerAndTheCashierNeverCountASaleTwice)
 {
     SaveFurnishedShop();
     Enter();
-    BeginSale(2);
     MechanicSelectionManager::Instance().Click_Button_Hire_Cashier();
-    ASSERT_TRUE(RunUntil([] { return Till().ProductIndex == 1; }, 20));
-    Till().Scan(*Till().productsofCustomer[1]);
-    Till().AddBanknote(Till().CustomerPaid - 12);
-    RunFor(0.3);
-    Till().Click_Button_Process();
+    // The player scans the second product while the cashier waits after the first, and pays out at once, or leaves
+    // the rest to the cashier, who comes to that product too.
+    for (const bool paysAtOnce : {true, false})
+    {
+        RunFor(20);
+        const int before = Money();
+        BeginSale(2);
+        ASSERT_TRUE(RunUntil([] { return Till().ProductIndex == 1; }, 20));
+        CashRegister& till = Till();
+        till.Scan(*till.productsofCustomer[1]);
+        if (paysAtOnce)
+        {
+            till.AddBanknote(till.CustomerPaid - till.TotalPrice);
+            RunFor(0.3);
+            till.Click_Button_Process();
+        }
+        RunFor(3);
+        EXPECT_EQ(Money(), before + 12) << paysAtOnce;
+        EXPECT_FALSE(till.isBusy) << paysAtOnce;
+        Reload();
+    }
+}
 
-    RunFor(6);
-    EXPECT_EQ(Money(), 1000 - 5 + 12);
-    EXPECT_FALSE(Till().isBusy);
+TEST_F(RegisterTest, TheKeypadStaysAwayOnceTheCashierHasCompletedTheSale)
+{
+    SaveFurnishedShop();
+    Enter();
+    MechanicSelectionManager::Instance().Click_Button_Hire_Cashier();
+    RunFor(20);
+    const int before = Money();
+    BeginSale(1);
+    ASSERT_TRUE(RunUntil([] { return Till().ProductIndex == 1; }, 20));
+    CashRegister& till = Till();
+    const int total = till.TotalPrice;
+    till.AddBanknote(till.CustomerPaid - total + 5);
+    RunFor(0.3);
+    till.Click_Button_Process();
+    EXPECT_TRUE(till.Sprite_Wrong->IsActive());
+
+    RunFor(1.5);
+    EXPECT_FALSE(till.HasSale());
+    EXPECT_FALSE(till.Keyboard->IsActive());
+    // Keys in view could take the old change once more.
+    if (till.Keyboard->IsActive())
+    {
+        till.AddBanknote(till.CustomerPaid - total);
+        RunFor(0.3);
+        till.Click_Button_Process();
+    }
+    EXPECT_EQ(Money(), before + total);
+}
+
+TEST_F(RegisterTest, AClickAtTheNextRegistersCounterChargesNothing)
+{
+    SaveFurnishedShop();
+    SavePlaced("Cash Register", {4.6f, 0, -11.4f});
+    Enter();
+    BeginSale(1);
+    const auto tills = Inventory().Placed<CashRegister>();
+    ASSERT_EQ(tills.size(), 2u);
+    CashRegister& busy = Till();
+    CashRegister& other = *tills.at(tills.at(0).Get() == &busy ? 1 : 0);
+    const Ref<SellableObject> product = busy.productsofCustomer.at(0);
+    Stand(other.pointPlayerStand->Position(), product->node->Position());
+    ASSERT_EQ(Hero().currentCashRegister.Get(), &other);
+
+    Press(Key::MouseLeft);
+    RunFor(0.6);
+    EXPECT_EQ(other.TotalPrice, 0);
+    EXPECT_TRUE(product->IsEnabled());
+    busy.Scan(*product);
+    EXPECT_TRUE(busy.IsAllScanned()) << "the sale goes on at its own register";
 }
 
 TEST_F(RegisterTest, ACashierWhoWasMovedOffTheirPlaceWalksBack)

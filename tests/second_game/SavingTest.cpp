@@ -71,18 +71,15 @@ TEST_F(SavingTest, AProductWithoutAShelfFallsAndIsForgotten)
     EXPECT_FALSE(Preferences::HasKey("Milk0_PosX"));
 }
 
-TEST_F(SavingTest, ABatchReachesTheDiskOnlyAsAWhole)
+TEST_F(SavingTest, EveryWriteReachesTheDiskAtOnce)
 {
     const auto onDisk = [&] {
         FileWriter::Drain();
         return Database(dataFolder / "preferences.db", "").Query("SELECT key FROM preferences").size();
     };
-    {
-        const Preferences::Batch asOne;
-        SaveInt("first", 1);
-        EXPECT_EQ(onDisk(), 0u);
-        SaveInt("second", 2);
-    }
+    SaveInt("first", 1);
+    EXPECT_EQ(onDisk(), 1u);
+    SaveInt("second", 2);
     EXPECT_EQ(onDisk(), 2u);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/Key.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/text/Label.h"
@@ -8,8 +9,10 @@
 #include "second_game/game/AdvancedGameManager.h"
 #include "second_game/game/Mode.h"
 #include "second_game/game/SavedKeys.h"
+#include "second_game/game/SceneNames.h"
 #include "second_game/people/MechanicSelectionManager.h"
 #include "second_game/player/HeroPlayerScript.h"
+#include "second_game/scenes/Launch.h"
 #include "second_game/shop/EquipmentScript.h"
 #include "second_game/shop/FloorScript.h"
 #include "second_game/shop/InventoryManager.h"
@@ -19,6 +22,7 @@
 #include "second_game/shop/PlacablePoint.h"
 #include "second_game/shop/SellableObject.h"
 #include "second_game/ui/GameCanvas.h"
+#include "second_game/world/ShopScript.h"
 
 namespace Quendal
 {
@@ -322,6 +326,23 @@ TEST_F(ShopTest, ThePricePanelSavesNoNonsense)
     Hud().Show_Panel_Product_Price("Milk");
     Hud().Click_Product_Price_Increase();
     EXPECT_EQ(Hud().InputField_Product_Price->Text(), "9999");
+}
+
+TEST_F(ShopTest, AShopRentedUnderNoNameIsCalledShopAndNotForRent)
+{
+    Launch(ControllerType::PC);
+    Scenes::Load(SceneNames::Gameplay);
+    Step(2);
+    ShopScript& shop = *Scenes::FindFirst<ShopScript>();
+    ASSERT_FALSE(shop.isRented);
+    EXPECT_EQ(shop.Text_ShopSign->Text(), "FOR RENT: $300");
+
+    shop.TryToRentTheShop();
+    ASSERT_TRUE(Hud().Panel_ShopName->IsActive());
+    Hud().Submit_ShopName();
+    EXPECT_EQ(shop.Text_ShopSign->Text(), "SHOP");
+    EXPECT_EQ(Preferences::GetString(Keys::ShopName + "1"), "SHOP");
+    EXPECT_EQ(Money(), 1000 - 300);
 }
 
 }

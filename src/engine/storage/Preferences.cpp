@@ -19,7 +19,6 @@ struct Store
     Database database{App().DataFolder() / "preferences.db",
                       "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)"};
     std::map<std::string, Database::Value, std::less<>> values;
-    int openBatches = 0;
 
     Store()
     {
@@ -116,19 +115,8 @@ void DeleteAll()
 
 void Save()
 {
-    if (store.Exists() && store->openBatches == 0)
+    if (store.Exists())
         store->database.Commit();
-}
-
-Batch::Batch()
-{
-    ++store->openBatches;
-}
-
-Batch::~Batch()
-{
-    --store->openBatches;
-    Save();
 }
 
 }

@@ -26,14 +26,4 @@ void DeleteAll();
 /// Quitting and going to the background save too.
 void Save();
 
-/// Holds back every Save until it ends and then saves once, so that changes which belong together reach the disk
-/// together or not at all.
-class Batch
-{
-public:
-    Batch();
-    Batch(const Batch&) = delete;
-    ~Batch();
-};
-
 }

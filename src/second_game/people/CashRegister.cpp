@@ -1,7 +1,6 @@
 #include "second_game/people/CashRegister.h"
 
 #include "engine/core/Strings.h"
-#include "engine/storage/Preferences.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/text/Utf8.h"
@@ -46,6 +45,7 @@ void CashRegister::PutProductsYouGrabbed(CivilianController& customer, std::vect
 
 void CashRegister::Scan(SellableObject& product)
 {
+    // The register's click reaches any product in view, and a cashier goes through its list whoever scanned before.
     if (!product.IsEnabled() || std::ranges::count(productsofCustomer, Ref(product)) == 0)
         return;
     product.SetEnabled(false);
@@ -113,7 +113,7 @@ void CashRegister::AddBanknote(int amount)
 
 void CashRegister::Click_Button_Process()
 {
-    if (!AcceptPress() || !IsAllScanned() || DigitsEntered().empty())
+    if (!AcceptPress() || DigitsEntered().empty())
         return;
     if (Strings::Parse<int>(DigitsEntered()) == CustomerPaid - TotalPrice)
         CompleteSale();
@@ -123,13 +123,13 @@ void CashRegister::Click_Button_Process()
 
 void CashRegister::Click_Button_Process_ByCashier()
 {
+    // The player may have completed the sale while the cashier was still at it.
     if (IsAllScanned())
         CompleteSale();
 }
 
 void CashRegister::CompleteSale()
 {
-    const Preferences::Batch asOne;
     Game().Get(CollactableType::Money, TotalPrice);
     Sounds().Play_audioClip_CashRegisterResult(true);
     Bag->SetActive(false);

@@ -55,7 +55,6 @@ public:
     double lastTimeClick = 0;
 
 private:
-    void OnStart() override { ClearDisplay(); }
     /// Keys and notes share one debounce.
     bool AcceptPress();
     std::string DigitsEntered() const;

@@ -2,7 +2,6 @@
 
 #include "second_game/game/AdvancedGameManager.h"
 #include "second_game/people/CashRegister.h"
-#include "second_game/player/HeroPlayerScript.h"
 
 namespace Quendal
 {
@@ -18,7 +17,13 @@ void CashierController::OnUpdate()
 {
     ShowSpeed();
     if (isworking)
-        return;
+    {
+        if (target)
+            return;
+        // The register went while it was being served.
+        isworking = false;
+        target = nullptr;
+    }
     DrawSalary(Game().cashierDailySalary);
     if (IsTimeToDecide())
         Decide();
@@ -28,26 +33,24 @@ void CashierController::Decide()
 {
     if (!target)
         return ChooseRegister();
-    if (IsPathBad())
+    if (HasArrived())
     {
-        GiveUp();
-        currentCashRegister = nullptr;
+        agent->isStopped = true;
+        node->SetRotation(LookRotation(Flat(currentCashRegister->node->Position() - node->Position())));
+        if (currentCashRegister->isBusy)
+            ScanAndGetPayment();
         return;
     }
-    // A box that lands on its place moves it off, and then it has to walk back.
-    agent->isStopped = HasArrived();
-    if (!agent->isStopped)
-        return;
-    node->SetRotation(LookRotation(Flat(currentCashRegister->node->Position() - node->Position())));
-    if (currentCashRegister->isBusy)
-        ScanAndGetPayment();
+    if (!IsPathBad())
+        return WalkTo(target->Position());
+    GiveUp();
+    currentCashRegister = nullptr;
 }
 
 void CashierController::ChooseRegister()
 {
-    // A sale that nobody attends to is taken over, or its customer would wait for ever.
     const Ref<CashRegister> till = CashRegister::NearestTo(*node);
-    if (!till || (till->HasSale() && till->ProductIndex > 0 && Hero().currentCashRegister == till))
+    if (!till || till->isBusy)
         return;
     currentCashRegister = till;
     target = till->pointPlayerStand;

@@ -1,5 +1,4 @@
 #include "engine/physics/Physics.h"
-#include "engine/storage/Preferences.h"
 #include "second_game/game/AdvancedGameManager.h"
 #include "second_game/game/AudioManager.h"
 #include "second_game/people/CashRegister.h"
@@ -120,7 +119,6 @@ void CivilianController::ClearMyBasket()
 void CivilianController::ApologizeAndPay()
 {
     Say(ThiefConversations);
-    const Preferences::Batch asOne;
     int owed = 0;
     for (const Ref<SellableObject>& product : myBasket)
         owed += product ? product->GetSellingPrice() : 0;

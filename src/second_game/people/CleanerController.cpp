@@ -32,10 +32,12 @@ void CleanerController::Decide()
 {
     if (!target)
         ChooseDirt();
-    else if (IsPathBad())
-        GiveUp();
     else if (HasArrived())
         CleanIt();
+    else if (!IsPathBad())
+        WalkTo(target->Position());
+    else
+        GiveUp();
 }
 
 void CleanerController::ChooseDirt()

@@ -24,8 +24,8 @@ protected:
     void ShowSpeed() { animator->SetFloat("Speed", glm::length(agent->Velocity())); }
     bool IsTimeToDecide();
     void WalkTo(Vec3 destination);
-    /// At the end of the path, which for a place off the mesh is beside it.
-    bool HasArrived() const { return !IsPathBad() && agent->RemainingDistance() <= agent->stoppingDistance; }
+    /// Within the stopping distance of the target, as the crow flies.
+    bool HasArrived() const { return node->DistanceTo(*target) <= agent->stoppingDistance; }
     bool IsPathBad() const { return agent->Status() != PathStatus::Complete; }
     /// One frame's worth of turning.
     void TurnTo(const Node& other, float rate = 6);

@@ -4,7 +4,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
-#include "engine/storage/Preferences.h"
 #include "engine/widgets/Image.h"
 #include "second_game/game/AdvancedGameManager.h"
 #include "second_game/game/AudioManager.h"
@@ -227,7 +226,6 @@ void HeroPlayerScript::GrabTheItemBackToInventory(PhysicalEquipmentDetails& item
     if ((slots && slots->TakenCount() > 0) || IsBusyRegister(*item.node))
         return Hud().ShowWarningPanel("There are still products on the Equipment. You can't grab it yet.", false);
 
-    const Preferences::Batch asOne;
     Sounds().Play_Item_Grab();
     item.NotifyAllSellablesIfYouHaveAny();
     Inventory().Recover(item.Name);

@@ -31,7 +31,6 @@ Routine ArrayableArea::EmptyTheEmptied()
 
 void ArrayableArea::AddItem(int slot, SellableObject& product)
 {
-    const Preferences::Batch asOne;
     SaveSlot(slot, Stocked);
     product.putPoint = PlacablePoints.at(slot);
     product.isAvailable = true;
@@ -39,6 +38,7 @@ void ArrayableArea::AddItem(int slot, SellableObject& product)
     const SavedEntry entry = SavedEntry::Add(product.Name);
     entry.WritePose(*product.putPoint->node);
     product.sellableObjectIndex = entry.index;
+    Preferences::Save();
 }
 
 void ArrayableArea::RemoveItem(int slot)

@@ -1,6 +1,5 @@
 #include "second_game/shop/InventoryManager.h"
 
-#include "engine/storage/Preferences.h"
 #include "second_game/game/AdvancedGameManager.h"
 #include "second_game/game/AudioManager.h"
 #include "second_game/game/Mode.h"
@@ -58,7 +57,6 @@ void InventoryManager::Buy(EquipmentScript& entry)
     if (!Game().CheckAffordable(entry.EquipmentDetail.Price, entry.EquipmentDetail.Experience))
         return;
 
-    const Preferences::Batch asOne;
     Game().Spend(entry.EquipmentDetail.Price);
     Recover(entry.EquipmentDetail.Name);
 }
@@ -96,7 +94,6 @@ void InventoryManager::Deliver(EquipmentScript& entry)
 
 void InventoryManager::TakeOut(EquipmentScript& entry, Node& copy)
 {
-    const Preferences::Batch asOne;
     Panel_LocatingInfo->SetActive(false);
     SavetoSystem(copy, entry);
     entry.DecreaseItFromInventory();

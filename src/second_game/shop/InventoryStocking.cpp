@@ -1,6 +1,5 @@
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
-#include "engine/storage/Preferences.h"
 #include "second_game/game/AdvancedGameManager.h"
 #include "second_game/game/AudioManager.h"
 #include "second_game/game/Cooldown.h"
@@ -69,7 +68,6 @@ void InventoryManager::Stock()
     if (!from || !to || to->Floor->HoldsOtherThan(from->Product().Name))
         return;
 
-    const Preferences::Batch asOne;
     SellableObject& product = from->Product();
     to->Floor->SetPriceDetails(product);
     HopToShelf(product, to->node);
@@ -91,7 +89,6 @@ void InventoryManager::Click_Button_GetBackToOrderBox()
     if (!from || !to || !box.sellableObjectPrefab || from->Product().Name != box.sellableObjectPrefab->Name)
         return;
 
-    const Preferences::Batch asOne;
     HopIntoBox(from->Product(), to->node);
     Sounds().Play_audioClip_Locate();
     box.AddItemBack();

@@ -41,7 +41,7 @@ void GameCanvas::OnUpdate()
         PressEscape();
     else if (Input::WasPressed(Game().SelectionKey) && !isGameOver)
         ToggleTools();
-    else if (Input::WasReleased(Key::M))
+    else if (Input::WasReleased(Key::M) && !Panel_ShopName->IsActive())
         ToogleMap();
 }
 

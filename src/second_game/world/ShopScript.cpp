@@ -61,6 +61,7 @@ void ShopScript::TryToRentTheShop()
     if (!Game().CheckAffordable(RentPrice, RentExperience))
         return;
     Game().currentSelectedShop = this;
+    // The sign is taken as the name: left as it was, a rented shop would be called "FOR RENT" for good.
     Text_ShopSign->SetText(DefaultName);
     Hud().Show_Panel_ShopName();
     camera->SetActive(true);
@@ -68,10 +69,11 @@ void ShopScript::TryToRentTheShop()
 
 void ShopScript::BuyAndSaveDetails()
 {
-    const Preferences::Batch asOne;
     ShopName = Text_ShopSign->Text();
     Preferences::SetString(KeyFor(Keys::ShopName), ShopName);
+    Preferences::Save();
     Preferences::SetString(KeyFor(Keys::ShopSignColor), ColorToText(SignColor));
+    Preferences::Save();
     if (!isRented)
     {
         Game().Spend(RentPrice);

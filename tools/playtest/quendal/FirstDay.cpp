@@ -7,6 +7,7 @@
 #include "second_game/game/AdvancedGameManager.h"
 #include "second_game/game/Mode.h"
 #include "second_game/people/CashRegister.h"
+#include "second_game/people/CashierController.h"
 #include "second_game/people/CivilianController.h"
 #include "second_game/people/NPCManager.h"
 #include "second_game/player/items/ItemScript.h"
@@ -305,6 +306,12 @@ private:
             test.Expect(test.Seconds() < end, "the staff to do their work");
             if (hasSeenSale || !_till->HasSale())
                 continue;
+            // The cashier takes only a free register: a sale already on the counter when it chose is ours.
+            if (Game().Cashier->Require<CashierController>().currentCashRegister != _till)
+            {
+                Serve();
+                continue;
+            }
             LookAt(MiddleOf(*_till->node) + Axis::Up * 0.7f);
             test.Until("the cashier to scan", [&] { return _till->ProductIndex > 0 || !_till->HasSale(); }, 30);
             test.Shot("cashier");

@@ -161,7 +161,11 @@ void Shopkeeper::ThrowIntoBin()
 
 void Shopkeeper::StandBehind(CashRegister& till)
 {
-    WalkTo(till.pointPlayerStand->Position());
+    // The cashier, idle while a sale it did not choose is on the counter, may stand on the place; nobody pushes it.
+    const Vec3 place = till.pointPlayerStand->Position();
+    const bool isTaken =
+        Game().Cashier->IsActive() && glm::distance(Flat(Game().Cashier->Position()), Flat(place)) < 0.6f;
+    WalkTo(place, isTaken ? 0.9f : 0.25f);
     LookAt(till.node->ToWorld({0.2f, 1.15f, 0}));
 }
 
@@ -254,6 +258,7 @@ bool Shopkeeper::Catch(CivilianController& thief)
 void Shopkeeper::Sleep()
 {
     OpenDoor("HomeDoor");
+    // Item interactions, the cleaner's work among them, share a half-second debounce: a press may go unheard.
     for (int tries = 0; tries < 3 && !Hero().IsFrozen(); ++tries)
         Use(Find("Bed"));
     test.Expect(Hero().IsFrozen(), "to fall asleep");

@@ -3,7 +3,6 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/storage/Preferences.h"
 #include "second_game/game/AdvancedGameManager.h"
 #include "second_game/game/AudioManager.h"
 #include "second_game/game/Tags.h"
@@ -57,7 +56,6 @@ void ItemScript::Act()
     case ItemType::Shop:
         return node->GetInParents<ShopScript>()->TryToRentTheShop();
     case ItemType::MoneyBag: {
-        const Preferences::Batch asOne;
         Game().Get(CollactableType::Money, node->Require<GainScript>().amount);
         eventToInvokeWhenInteract();
         return UseUp();
