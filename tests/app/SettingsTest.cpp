@@ -39,14 +39,13 @@ TEST_F(Settings, AreAppliedAgainAtTheNextLaunch)
     Service<SettingsModule>().SetTargetFrameRateByCount(5);
     EXPECT_EQ(Graphics::TargetFrameRate(), 120);
 
-    std::vector<float> amplitudes;
-    Device::OnVibrate().Subscribe(App(),
-                                  [&](float strength, float) { amplitudes.push_back(std::round(strength * 255)); });
+    int vibrations = 0;
+    Device::OnVibrate().Subscribe(App(), [&](const Device::Vibration&) { ++vibrations; });
     VibrationService::Vibrate(1, 0.1f);
+    EXPECT_EQ(vibrations, 0);
     Service<SettingsModule>().SetVibrationEnabled(true);
-    for (const float intensity : {0.0f, 0.08f, 2.0f})
-        VibrationService::Vibrate(intensity, 0.1f);
-    EXPECT_EQ(amplitudes, (std::vector<float>{1, 20, 255}));
+    VibrationService::Vibrate(1, 0.1f);
+    EXPECT_EQ(vibrations, 1);
 }
 
 TEST_F(Settings, TheAutomaticQualityStopsAtTheFirstLevelThatKeepsUp)

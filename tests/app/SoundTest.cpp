@@ -8,7 +8,12 @@ namespace
 class Sound : public GameTest
 {
 protected:
-    static size_t Playing() { return AudioController::Transform().GetAllInTree<SoundEmitter>().size(); }
+    /// The busy ones: the idle ones are switched off.
+    static std::vector<Ref<SoundEmitter>> Emitters()
+    {
+        return AudioController::Transform().GetAllInTree<SoundEmitter>();
+    }
+    static size_t Playing() { return Emitters().size(); }
 
     AudioClip longClip{"sounds/music.ogg"};
 };
@@ -30,13 +35,27 @@ TEST_F(Sound, ATimeLimitBelongsToOneRequest)
 {
     Launch();
     AudioController::CreateSoundBuilder().WithTimePlay(1).Play(longClip);
+    const Ref<SoundEmitter> limited = Emitters().at(0);
     RunFor(1.1);
     EXPECT_EQ(Playing(), 0u);
     AudioController::CreateSoundBuilder().Play(longClip);
+    EXPECT_EQ(Emitters(), std::vector{limited}) << "the same emitter serves the next request";
     AudioController::CreateSoundBuilder().Play({});
     RunFor(2);
-    EXPECT_EQ(Playing(), 1u);
-    EXPECT_EQ(AudioController::Transform().ChildCount(), 2);
+    EXPECT_EQ(Emitters(), std::vector{limited});
+}
+
+TEST_F(Sound, TenEmittersAreMadeAtFirstAndMoreWhenTheyAreAllBusy)
+{
+    Launch();
+    EXPECT_EQ(AudioController::Transform().ChildCount(), 10);
+    EXPECT_EQ(Playing(), 0u);
+    for (int i = 0; i < 12; ++i)
+        AudioController::CreateSoundBuilder().Play(longClip);
+    EXPECT_EQ(Playing(), 12u);
+    AudioController::Instance()->StopAll();
+    EXPECT_EQ(Playing(), 0u);
+    EXPECT_EQ(AudioController::Transform().ChildCount(), 12) << "idle ones are kept";
 }
 
 TEST_F(Sound, WithoutItsTemplateTheGameGoesOnInSilence)

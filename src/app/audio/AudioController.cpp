@@ -42,6 +42,7 @@ void AudioController::Register()
                                                   .checksDoubleReturn = collectionCheck,
                                                   .capacity = defaultCapacity,
                                                   .maxIdle = maxPoolSize});
+    _soundEmitterPool.Fill(defaultCapacity);
 }
 
 const SoundSettings& AudioController::GetSoundSettings(SoundConfiguration configuration)

@@ -8,7 +8,8 @@
 namespace AudioSystem
 {
 
-/// Owns the pool of sound emitters. It is made from the template "AudioController" on first use.
+/// Owns the pool of sound emitters, `defaultCapacity` of them made at once. It is made from the template
+/// "AudioController" on first use.
 ///
 ///     AudioController::CreateSoundBuilder().Play(AudioDataConfig::Instance().addCoin);
 ///     AudioController::CreateSoundBuilder().WithPosition(here).Play(clip, SoundConfiguration::Effect3D);

@@ -2,7 +2,7 @@
 
 #include "engine/core/DataAsset.h"
 
-const AudioDataConfig& AudioDataConfig::Instance()
+AudioDataConfig& AudioDataConfig::Instance()
 {
     return engine::DataAsset::Get<AudioDataConfig>("Configurations/AudioDataConfig");
 }

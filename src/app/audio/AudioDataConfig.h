@@ -7,7 +7,7 @@
 /// The mixers and the clips that the whole game shares.
 struct AudioDataConfig
 {
-    static const AudioDataConfig& Instance();
+    static AudioDataConfig& Instance();
 
     engine::AudioMixer MusicMixer, SoundMixer;
     /// The vibration of a released button: 0..1, and seconds.

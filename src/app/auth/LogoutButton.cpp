@@ -8,7 +8,8 @@
 
 void LogoutButton::OnStart()
 {
-    node->Require<Button>().OnClick.Subscribe(this, &LogoutButton::Logout);
+    button = node->Require<Button>();
+    button->OnClick.Subscribe(this, &LogoutButton::Logout);
 }
 
 void LogoutButton::Logout()

@@ -6,29 +6,46 @@
 namespace
 {
 
-struct Vibrator : Object
+struct Vibrations : Object
 {
     bool isEnabled = true;
 
     Task<> Vibrate(float intensity, float duration)
     {
-        // A vibrator knows the amplitudes 1 to 255.
         if (isEnabled)
-            Device::Vibrate(std::clamp(std::trunc(intensity * 255), 1.0f, 255.0f) / 255, duration);
+            co_await AndroidVibrate(intensity, duration);
+        else
+            co_await NextFrame();
+    }
+
+    Task<> AndroidVibrate(float intensity, float duration)
+    {
+        const auto milliseconds = static_cast<std::int64_t>(duration * 1000);
+        // Even the faintest touch is felt.
+        const int amplitude = static_cast<int>(std::clamp(std::trunc(intensity * 255), 1.0f, 255.0f));
+        if (Device::HasAmplitudeControl())
+            Device::Vibrate({.milliseconds = milliseconds, .amplitude = amplitude});
+        else
+            Device::Vibrate({.milliseconds = milliseconds});
         co_await NextFrame();
     }
 };
 
-RunLocal<Vibrator> vibrator;
+RunLocal<Vibrations> vibrations;
 
 }
 
 bool& VibrationService::IsVibrationEnabled()
 {
-    return vibrator->isEnabled;
+    return vibrations->isEnabled;
 }
 
 Task<> VibrationService::Vibrate(float intensity, float duration)
 {
-    return vibrator->Vibrate(intensity, duration);
+    return vibrations->Vibrate(intensity, duration);
+}
+
+Task<> VibrationService::AndroidVibrate(float intensity, float duration)
+{
+    return vibrations->AndroidVibrate(intensity, duration);
 }

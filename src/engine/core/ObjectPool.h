@@ -54,6 +54,13 @@ public:
             _options.destroy(object);
     }
 
+    /// Makes idle objects until there are `count`.
+    void Fill(int count)
+    {
+        while (IdleCount() < count)
+            _idle.push_back(_options.create());
+    }
+
     int IdleCount() const { return static_cast<int>(_idle.size()); }
 
 private:

@@ -12,7 +12,8 @@ namespace
 struct State
 {
     Event<std::string> onOpenUrl;
-    Event<float, float> onVibrate;
+    Event<Vibration> onVibrate;
+    Vibrator vibrator;
     std::string language = "English";
 };
 
@@ -40,12 +41,24 @@ const Event<std::string>& OnOpenUrl()
     return state->onOpenUrl;
 }
 
-void Vibrate(float strength, float seconds)
+void SetVibrator(Vibrator vibrator)
 {
-    state->onVibrate(std::clamp(strength, 0.0f, 1.0f), std::max(seconds, 0.0f));
+    state->vibrator = std::move(vibrator);
 }
 
-const Event<float, float>& OnVibrate()
+bool HasAmplitudeControl()
+{
+    return state->vibrator.vibrate && state->vibrator.hasAmplitudeControl;
+}
+
+void Vibrate(const Vibration& vibration)
+{
+    state->onVibrate(vibration);
+    if (state->vibrator.vibrate)
+        state->vibrator.vibrate(vibration);
+}
+
+const Event<Vibration>& OnVibrate()
 {
     return state->onVibrate;
 }

@@ -111,8 +111,7 @@ void Display::Connect()
     if (DrawsInSoftware())
         Graphics::SetQuality(0);
     ReadDeviceLanguage();
-    Device::OnVibrate().Subscribe(_parts.get(),
-                                  [this](float strength, float seconds) { _parts->window.Vibrate(strength, seconds); });
+    Device::SetVibrator(_parts->window.Vibrator());
     Device::OnOpenUrl().Subscribe(_parts.get(), [](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0)
             Log::Warning("Cannot open {}: {}", url, SDL_GetError());

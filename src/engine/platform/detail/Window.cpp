@@ -60,8 +60,11 @@ Window::Window(const Display::Options& options)
 
     if (!options.offscreen && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0)
         _vibrator = SDL_HapticOpen(0);
-    if (_vibrator)
-        SDL_HapticRumbleInit(_vibrator);
+    if (_vibrator && SDL_HapticRumbleInit(_vibrator) != 0)
+    {
+        SDL_HapticClose(_vibrator);
+        _vibrator = nullptr;
+    }
 }
 
 glm::ivec2 Window::PixelSize() const
@@ -78,10 +81,20 @@ float Window::PixelDensity() const
     return width > 0 ? float(PixelSize().x) / float(width) : 1;
 }
 
-void Window::Vibrate(float strength, float seconds)
+Device::Vibrator Window::Vibrator()
 {
-    if (_vibrator)
-        SDL_HapticRumblePlay(_vibrator, strength, Uint32(seconds * 1000));
+    if (!_vibrator)
+        return {};
+    // A rumble is always played at a strength of its own.
+    return {.hasAmplitudeControl = true, .vibrate = [this](const Device::Vibration& vibration) { Vibrate(vibration); }};
+}
+
+void Window::Vibrate(const Device::Vibration& vibration)
+{
+    const float strength = vibration.amplitude ? float(std::clamp(*vibration.amplitude, 0, 255)) / 255 : 1.0f;
+    const auto length = Uint32(std::clamp<std::int64_t>(vibration.milliseconds, 0, SDL_HAPTIC_INFINITY - 1));
+    if (SDL_HapticRumblePlay(_vibrator, strength, length) != 0)
+        throw Device::DeviceError(fmt::format("The vibrator refused: {}", SDL_GetError()));
 }
 
 void Window::Fail(std::string_view what)

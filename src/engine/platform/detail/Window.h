@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Device.h"
 #include "engine/platform/Display.h"
 
 #include <SDL.h>
@@ -20,11 +21,13 @@ public:
     /// Pixels for each unit in which the mouse is reported; above 1 on a dense screen.
     float PixelDensity() const;
 
-    void Vibrate(float strength, float seconds);
+    /// The first haptic device that can rumble; none in a window that nobody sees, or without such a device.
+    Device::Vibrator Vibrator();
 
 private:
     [[noreturn]] void Fail(std::string_view what);
     void Close();
+    void Vibrate(const Device::Vibration& vibration);
 
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
