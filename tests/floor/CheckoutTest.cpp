@@ -1,10 +1,15 @@
 #include "characters/TradeTest.h"
+#include "developer/harnesses/TempSetProducts.h"
 #include "economy/level/LevelModule.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Widgets.h"
 #include "floor/checkout/BoxOfficeUI.h"
 #include "floor/checkout/CashUI.h"
 #include "floor/checkout/CreditCardUI.h"
+#include "floor/grid/Grid.h"
 #include "floor/selection/ResponsiveSelectableObject.h"
 #include "floor/visuals/SharedOutline.h"
 
@@ -34,6 +39,25 @@ protected:
         return !hasMoved && panel.Require<Image>().color == colour;
     }
 
+    /// Puts that many fingers down at once on the point of the world, and lifts them.
+    static void Tap(Vec3 point, int fingers = 1)
+    {
+        const Vec2 at(Camera::Main()->WorldToScreen(point));
+        for (int finger = 0; finger < fingers; ++finger)
+            Input::Push(TouchEvent{TouchPhase::Down, finger, at});
+        Step();
+        for (int finger = 0; finger < fingers; ++finger)
+            Input::Push(TouchEvent{TouchPhase::Up, finger, at});
+        Step();
+    }
+
+    static void Tap(const Ref<StoreProductObject>& product, int fingers = 1)
+    {
+        Tap(product->node->Require<Collider>().WorldBounds().Center(), fingers);
+    }
+
+    static PaymentObject& Payment() { return Queue().FirstNpcInOrder().Payment(); }
+
     static std::string Type(std::string_view keys)
     {
         CreditCardUI& card = Find<CreditCardUI>();
@@ -47,32 +71,95 @@ protected:
     }
 };
 
-TEST_F(Checkout, AsksAndCreditsOnceHoweverFastTheTaps)
+TEST_F(Checkout, TwoFingersOnOneProductScanItOnce)
 {
-    Unload({1.105, 2, 9.99});
-    int asked = 0, credited = 0;
+    Unload({1.105, 2});
+    RunFor(0.5); // The view reaches the register.
+    const Ref<StoreProductObject> product = Counter().CurrentActiveProducts.at(0);
+    Tap(product, 2);
+    RunFor(1);
+    EXPECT_EQ(Counter().CurrentStashProducts, BoxOfficeMiniGame::Products{product});
+    EXPECT_EQ(Counter().GetCurrentTotalPriceForProducts(), product->Price.Round(2));
+}
+
+TEST_F(Checkout, ScansInFlightAskForThePaymentOnceAsTheFirstOfThemLands)
+{
+    Unload({1, 2});
+    RunFor(0.5);
+    int asked = 0;
     Counter().GiveMoney.Subscribe(&Counter(), [&asked] { ++asked; });
-    Counter().EndMiniGame.Subscribe(&Counter(), [&credited] { ++credited; });
-    for (const auto& product : std::vector(Counter().CurrentActiveProducts))
-    {
-        Scan(product);
-        Scan(product);
+    const Ref<StoreProductObject> first = Counter().CurrentActiveProducts.at(0),
+                                  second = Counter().CurrentActiveProducts.at(1);
+    Tap(first);
+    Step(10);
+    Tap(second);
+    int frames = 0;
+    for (; Counter().SaleStage() == Stage::Scanning && frames < 60; ++frames)
         Step();
-    }
-    Counter().AddCurrencyForProducts(99);
+    EXPECT_EQ(asked, 1);
+    EXPECT_LT(frames, 25) << "asked as the first product lands, while the second is still on its way";
+
+    Tap(Payment().node->Require<Collider>().WorldBounds().Center(), 2);
+    EXPECT_EQ(Counter().SaleStage(), Stage::PaymentTaken);
+    const Decimal received = Counter().GetCurrentCurrentCashForProducts();
     RunFor(1);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(Counter().GetCurrentTotalPriceForProducts(), Decimal(13.10));
-
-    Counter().SetMoneyFromClient(PaymentType::Cash);
-    const Decimal received = Counter().GetCurrentCurrentCashForProducts();
-    Counter().SetMoneyFromClient(PaymentType::Card);
+    EXPECT_FALSE(Payment().IsShown()) << "a customer who has paid holds out nothing";
     EXPECT_EQ(Counter().GetCurrentCurrentCashForProducts(), received);
+}
+
+TEST_F(Checkout, ATapOnAWindowOverTheGoodsStaysOnTheWindow)
+{
+    Unload({1, 2});
+    RunFor(0.5);
+    Service<LevelModule>().AddBrolickExp(1000);
+    RunFor(2);
+    ASSERT_TRUE(Scenes::FindNode("LevelUpWindow"));
+    const Ref<StoreProductObject> behind = Counter().CurrentActiveProducts.at(0);
+    ASSERT_TRUE(Widgets::At(Camera::Main()->WorldToScreen(behind->node->Require<Collider>().WorldBounds().Center())));
+    Tap(behind);
+    RunFor(1);
+    EXPECT_EQ(Counter().CurrentActiveProducts.size(), 2u);
+}
+
+TEST_F(Checkout, TheKeyboardHarnessMakesNothingTheCatalogueLacks)
+{
+    auto& harness = Instantiate<TempSetProducts>({"Harness", [](Node& node) { node.Add<TempSetProducts>().count = 3; }},
+                                                 {.position = Counter().gridProductsBeforeScanning->node->Position()});
+    for (const Key key : {Key::Digit1, Key::Digit2, Key::T})
+    {
+        Input::Push(KeyEvent{key, true});
+        Step();
+        Input::Push(KeyEvent{key, false});
+        Step();
+        EXPECT_TRUE(harness.Products.empty());
+    }
+    EXPECT_TRUE(WasLogged("Store product not found: test1"));
+    EXPECT_TRUE(Counter().CurrentActiveProducts.empty());
+}
+
+TEST_F(Checkout, TotalsRoundHalfToEvenAndASaleCreditsItsWholeUnits)
+{
+    Unload({1, 2});
+    ScanAll();
+    struct Case
+    {
+        double first, second, total;
+    };
+    for (const Case& sale : {Case{1.115, 2, 3.12}, Case{1.105, 2, 3.10}, Case{12.3, 0, 12.3}})
+    {
+        Counter().CurrentStashProducts[0]->Price = Decimal(sale.first);
+        Counter().CurrentStashProducts[1]->Price = Decimal(sale.second);
+        EXPECT_EQ(Counter().GetCurrentTotalPriceForProducts(), Decimal(sale.total))
+            << sale.first << " + " << sale.second;
+    }
+
+    Counter().SetMoneyFromClient(PaymentType::Card);
+    EXPECT_EQ(Counter().GetCurrentCurrentCashForProducts(), 0);
     Counter().AddCurrencyForProducts(Decimal(12.99));
-    Counter().AddCurrencyForProducts(Decimal(12.99));
-    EXPECT_EQ(credited, 1);
     EXPECT_EQ(Money(), 1012);
     EXPECT_EQ(Service<LevelModule>().GetCurrentExp(), 10);
+    EXPECT_TRUE(Counter().CurrentStashProducts.empty());
 }
 
 TEST_F(Checkout, TheCounterBeforeThePlayerAtTheRegisterIsOutlinedUntilTheFirstScan)

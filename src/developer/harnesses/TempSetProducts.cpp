@@ -12,9 +12,9 @@ void TempSetProducts::OnUpdate()
     if (Input::WasPressed(Key::T))
         HandToCounter();
     if (Input::WasPressed(Key::Digit1))
-        SpawnProducts(firstId);
+        SpawnProducts("test1");
     if (Input::WasPressed(Key::Digit2))
-        SpawnProducts(secondId);
+        SpawnProducts("test2");
 }
 
 void TempSetProducts::SpawnProducts(const std::string& id)
@@ -29,7 +29,7 @@ void TempSetProducts::HandToCounter()
 {
     const auto counter = Scenes::FindFirst<BoxOfficeMiniGame>();
     // The counter takes the list itself, and empties it as it scans.
-    if (counter && counter->SaleStage() == BoxOfficeMiniGame::Stage::Empty)
+    if (counter)
         counter->SetProductList(std::exchange(Products, {}));
 }
 

@@ -8,6 +8,7 @@ namespace GamePlayMech
 {
 
 /// Feeds the counter without a customer: the keys 1 and 2 make products where it stands, and T hands them over.
+/// Neither "test1" nor "test2" is in the catalogue, so the keys make nothing in this store.
 class TempSetProducts : public Behaviour
 {
 public:
@@ -21,8 +22,6 @@ public:
     std::vector<Ref<StoreProductObject>> Products;
     Ref<::PaymentObject> PaymentObject;
     int count = 0;
-    /// For the keys 1 and 2. The catalogue has neither of these, so a scene sets its own.
-    std::string firstId = "test1", secondId = "test2";
 
 private:
     void OnUpdate() override;

@@ -25,7 +25,7 @@ public:
     float _tweenDuration = 0.3f;
 
 private:
-    void OnStart() override { UpdateVisibilityBasketObject(); }
+    void OnEnable() override { UpdateVisibilityBasketObject(); }
     void UpdateVisibilityBasketObject();
     Tween DoTransform(Node& target, const Node& toTarget, float duration);
 

@@ -58,7 +58,7 @@ Task<> BoxOfficeMiniGame::Init()
     co_await WaitUntil([this] { return _hudManager->BoxOfficeUI; });
     _boxOfficeUI = _hudManager->BoxOfficeUI;
     _hudManager->BoxOfficeMiniGame = this;
-    _boxOfficeUI->SetWorldUIPosition(*screenUIPivot);
+    _boxOfficeUI->boxOfficeScreenUI->SetRectTransform(*screenUIPivot);
 }
 
 void BoxOfficeMiniGame::Interact()
@@ -128,15 +128,14 @@ Task<> BoxOfficeMiniGame::CheckProduct(Ref<BoxOfficeCatchedProduct> marker)
         .WithPosition(node->Position())
         .Play(AudioDataConfig::Instance().BeepProductInOfficeBox, SoundConfiguration::Effect3D);
 
-    ++_scansInFlight;
     Tweens::RotateLocal(product->node, NoRotation, ScanSeconds);
     co_await Tweens::Move(product->node, target, ScanSeconds);
-    if (--_scansInFlight > 0 || !CurrentActiveProducts.empty())
+    // The first scan to land on an empty list asks for the payment; scans still on their way then ask no more.
+    if (!CurrentActiveProducts.empty() || _stage != Stage::Scanning)
         co_return;
 
     _stage = Stage::PaymentOffered;
-    if (NpcOrderQueue->HaveNpcInQueue()) // The keyboard harness sells without a customer.
-        NpcOrderQueue->FirstNpcInOrder().GiveMoney();
+    NpcOrderQueue->FirstNpcInOrder().GiveMoney();
     GiveMoney();
 }
 
@@ -159,13 +158,10 @@ Decimal BoxOfficeMiniGame::GetCurrentTotalPriceForProducts() const
 
 void BoxOfficeMiniGame::SetMoneyFromClient(PaymentType offerType)
 {
-    if (_stage != Stage::PaymentOffered)
-        return;
     _stage = Stage::PaymentTaken;
     _howMuchNpcGiveCash =
         offerType == PaymentType::Card ? 0 : GetCurrentTotalPriceForProducts() + Random::Below(0, 100);
-    if (NpcOrderQueue->HaveNpcInQueue())
-        NpcOrderQueue->FirstNpcInOrder().OnMoneyTook();
+    NpcOrderQueue->FirstNpcInOrder().OnMoneyTook();
     SetChangeAndOpenUI();
 }
 
@@ -180,8 +176,6 @@ void BoxOfficeMiniGame::SetChangeAndOpenUI()
 
 void BoxOfficeMiniGame::AddCurrencyForProducts(Decimal product)
 {
-    if (_stage < Stage::PaymentOffered)
-        return;
     _stage = Stage::Empty;
     Log::Info("Adding currency {0}", product);
     _goldModule->AddSoft(product.ToInt());

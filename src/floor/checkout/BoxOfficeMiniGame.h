@@ -25,7 +25,7 @@ class BoxOfficeMiniGame : public Behaviour, public IInteractable
 public:
     using Products = std::vector<Ref<StoreProductObject>>;
 
-    /// How far the sale is. It only moves forwards, whoever stands at the register, so nothing happens twice.
+    /// How far the sale is, whoever stands at the register.
     enum class Stage
     {
         Empty,
@@ -99,7 +99,6 @@ private:
     Vec3 SellersHand() const;
 
     Stage _stage = Stage::Empty;
-    int _scansInFlight = 0;
     std::vector<Ref<Node>> _cashObjects;
     Decimal _howMuchNpcGiveCash;
     int _currentOrderForAds = 0;

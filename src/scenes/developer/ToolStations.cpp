@@ -84,16 +84,15 @@ void AddSelectionDebug(Hall& hall)
 
 void AddCounterHarness(Hall& hall)
 {
-    Station& station = hall.Add("TempSetProducts", "Keys 1 and 2 make goods on the counter, T hands them over. "
-                                                   "The button draws the payment.");
+    Station& station =
+        hall.Add("TempSetProducts", "Keys 1 and 2 ask for test1 and test2, which the catalogue lacks; "
+                                    "T hands what they made to the counter. The button draws the payment.");
     // It makes its goods where it stands: on the counter's first place, where the register sees them.
     auto& counter = hall.store.Require("Checkout").Require<BoxOfficeMiniGame>();
     const Grid& belt = *counter.gridProductsBeforeScanning;
     Node& goods = belt.node->Child("HarnessGoods").SetLocalPosition(belt.cellSize * 0.5f);
     auto& harness = goods.Add<TempSetProducts>();
     harness.count = 3;
-    harness.firstId = "product25";
-    harness.secondId = "product2";
 
     // With no customer to hold it out, the payment hangs over the counter.
     const Vec3 hand = counter.node->Require("Queue0").ToWorld({0, 1.2f, 0.45f});
