@@ -4,6 +4,8 @@
 #include "economy/day/OpenCloseModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
 #include "floor/fixtures/OpenCloseObject.h"
 #include "floor/player/Player.h"
@@ -51,6 +53,58 @@ TEST_F(SurroundingsTest, SunSkyAndLampGlowFollowTheClock)
     time.Set(1);
     EXPECT_EQ(cycle.directionalLight->color, rows.back().sunColor);
     EXPECT_TRUE(cycle.dayNightEmissions[0]->emissive);
+}
+
+/// A sky of its own with rows starting at `starts`: sun colours of rising red, the second row glowing.
+DayNightCycle& SkyWithRowsAt(std::vector<float> starts)
+{
+    return Instantiate<DayNightCycle>(
+        {"Sky", [starts](Node& node) {
+             auto& cycle = node.Add<DayNightCycle>();
+             for (size_t i = 0; i < starts.size(); ++i)
+                 cycle.dayTimes.push_back(
+                     {"Row", {starts[i]}, Color{float(i), 0, 0, 1}, Texture::Create(1, 1), i == 1, {}});
+             cycle.dayNightEmissions = {Material::Create({})};
+             cycle.directionalLight = node.Add<Light>(Light::Kind::Sun);
+             cycle.blendSkyboxMaterial = Material::Create({});
+         }});
+}
+
+TEST_F(SurroundingsTest, ARowRulesFromItsStartAndItsSunBlendsTowardsTheNextRow)
+{
+    struct Case
+    {
+        std::vector<float> starts;
+        float time;
+        /// The red of the sun, which is the blended row number.
+        float sun;
+        size_t skyOfRow;
+        bool glows;
+    };
+    auto& time = Service<DaysAndTimeModule>().ClampedTime;
+    for (const Case& each : {Case{{0, 0.5f, 0.9f}, 0.25f, 0.5f, 1, false}, Case{{0, 0.5f, 0.9f}, 0.5f, 1, 2, true},
+                             Case{{0, 0.5f, 0.9f}, 0.95f, 2, 0, false}, Case{{0.5f, 0.5f}, 0.7f, 1, 0, true},
+                             Case{{0.5f, 0.5f}, 0.2f, 0, 1, false}})
+    {
+        time.Set(each.time);
+        const DayNightCycle& sky = SkyWithRowsAt(each.starts);
+        EXPECT_FLOAT_EQ(sky.directionalLight->color.r, each.sun) << each.time;
+        EXPECT_EQ(sky.blendSkyboxMaterial->texture, sky.dayTimes[each.skyOfRow].skyBoxTexture) << each.time;
+        EXPECT_EQ(sky.dayNightEmissions[0]->emissive, each.glows) << each.time;
+        sky.node->Destroy();
+    }
+}
+
+TEST_F(SurroundingsTest, ADayWithoutRowsRaisesOneErrorAndLeavesTheSkyAlone)
+{
+    const DayNightCycle& sky = SkyWithRowsAt({});
+    EXPECT_EQ(UncaughtCount(), 1);
+    for (const float time : {0.3f, 0.6f})
+        Service<DaysAndTimeModule>().ClampedTime.Set(time);
+    EXPECT_EQ(UncaughtCount(), 1);
+    expectedUncaught = 1;
+    EXPECT_FALSE(sky.blendSkyboxMaterial->texture);
+    EXPECT_EQ(sky.directionalLight->color, Color{});
 }
 
 TEST_F(SurroundingsTest, TheAmbienceFollowsThePlayerThroughTheDoor)
