@@ -1,14 +1,17 @@
 #include "GameTest.h"
+#include "LookInput.h"
 #include "app/refs/PlayerRef.h"
 #include "economy/day/DaysAndTimeModule.h"
 #include "economy/day/OpenCloseModule.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
 #include "floor/fixtures/OpenCloseObject.h"
 #include "floor/player/Player.h"
+#include "floor/selection/SelectionSystemController.h"
 #include "floor/sky/DayNightCycle.h"
 #include "floor/visuals/LicenseItemActivator.h"
 #include "floor/zones/AmbientSwitchTrigger.h"
@@ -25,17 +28,31 @@ TEST_F(SurroundingsTest, TheSignTurnsOnceASecondAndNotAfterClosingTime)
 {
     auto& sign = Find<OpenCloseObject>();
     const auto& isOpen = Service<OpenCloseModule>().IsOpen;
+    const Vec3 at = sign.node->Position();
+    Node& body = *Service<PlayerRef>().Value().node;
+    body.SetPosition({at.x, body.Position().y, at.z + 1.2f});
+    RunFor(0.2);
+    TurnViewTowards(at);
     RunFor(1.1);
-    sign.Interact();
+    ASSERT_EQ(Service<SelectionSystemController>().CurrentSelectable->Transform(), sign.node);
+    const auto use = [] {
+        Input::Push(KeyEvent{Key::E, true});
+        Step();
+        Input::Push(KeyEvent{Key::E, false});
+        Step();
+    };
+
+    use();
     RunFor(0.9);
-    sign.Interact();
+    use();
     EXPECT_TRUE(isOpen.Value() && sign.open.stateModel->IsActive() && !sign.close.stateModel->IsActive());
 
     Service<DaysAndTimeModule>().DayFinished.Set(true);
     RunFor(0.55);
-    Tweens::ShakeScale(sign.node, 0.15f, {Vec3(0.04f)}); // As using it does, while it grows back.
+    use(); // Refused, but it shakes the sign while it grows back, and a shake ends at the scale that it began with.
     RunFor(0.55);
-    sign.Interact();
+    use();
+    RunFor(0.2);
     EXPECT_TRUE(!isOpen.Value() && sign.close.stateModel->IsActive() && !sign.open.stateModel->IsActive());
     EXPECT_EQ(sign.node->LocalScale(), Vec3(1));
 }
