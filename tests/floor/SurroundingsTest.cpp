@@ -1,5 +1,3 @@
-#include "GameTest.h"
-#include "LookInput.h"
 #include "app/refs/PlayerRef.h"
 #include "economy/day/DaysAndTimeModule.h"
 #include "economy/day/OpenCloseModule.h"
@@ -8,7 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "engine/tween/Tweens.h"
+#include "floor/FloorTest.h"
 #include "floor/fixtures/OpenCloseObject.h"
 #include "floor/player/Player.h"
 #include "floor/selection/SelectionSystemController.h"
@@ -18,7 +16,7 @@
 
 namespace
 {
-class SurroundingsTest : public GameTest
+class SurroundingsTest : public FloorTest
 {
 protected:
     SurroundingsTest() { Boot(); }
@@ -29,11 +27,8 @@ TEST_F(SurroundingsTest, TheSignTurnsOnceASecondAndNotAfterClosingTime)
     auto& sign = Find<OpenCloseObject>();
     const auto& isOpen = Service<OpenCloseModule>().IsOpen;
     const Vec3 at = sign.node->Position();
-    Node& body = *Service<PlayerRef>().Value().node;
-    body.SetPosition({at.x, body.Position().y, at.z + 1.2f});
-    RunFor(0.2);
-    TurnViewTowards(at);
-    RunFor(1.1);
+    StandAt(at + Vec3(0, 0, 1.2f));
+    LookAt(at);
     ASSERT_EQ(Service<SelectionSystemController>().CurrentSelectable->Transform(), sign.node);
     const auto use = [] {
         Input::Push(KeyEvent{Key::E, true});

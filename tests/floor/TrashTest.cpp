@@ -1,5 +1,3 @@
-#include "GameTest.h"
-#include "LookInput.h"
 #include "app/config/GameConfig.h"
 #include "characters/avatars/CharacterAvatar.h"
 #include "characters/framework/NPCController.h"
@@ -8,12 +6,12 @@
 #include "characters/way_points/AILocationWayPoints.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Image.h"
-#include "floor/player/Player.h"
+#include "floor/FloorTest.h"
 #include "floor/selection/SelectionSystemController.h"
 #include "floor/trash/TrashController.h"
 #include "scenes/people/CharacterTemplates.h"
 
-class TrashTest : public GameTest
+class TrashTest : public FloorTest
 {
 protected:
     static TrashController& Controller() { return TrashController::Instance(); }
@@ -166,11 +164,8 @@ TEST_F(TrashTest, HoldingTheActionOnABagDrainsItsBarAndReleasingEarlierLeavesIt)
     Controller().SpawnTrash();
     const Ref<Trash> bag = Controller().GetTrash();
     const Vec3 at = bag->node->Position();
-    Node& body = *Find<Player>().node;
-    body.SetPosition({at.x + 0.8f, body.Position().y, at.z + 0.3f});
-    RunFor(0.2);
-    TurnViewTowards(at + Vec3(0, 0.3f, 0));
-    RunFor(1);
+    StandAt(at + Vec3(0.8f, 0, 0.3f));
+    LookAt(at + Vec3(0, 0.3f, 0));
     ASSERT_EQ(Service<SelectionSystemController>().CurrentSelectable->Transform(), bag->node);
     const Image& bar = *bag->progressBar;
     const auto isBarShown = [&] { return bar.node->Parent()->IsActive(); };
