@@ -89,6 +89,27 @@ TEST_F(ShelfTest, EveryUnitCostsWhatTheTagShows)
     EXPECT_EQ(Saved(SaveKey::StoreProducts).floatContainer.GetValue(Cereal), 2.5f);
 }
 
+TEST_F(ShelfTest, ANewPriceReachesTheTagsAndUnitsOfItsOwnProductOnly)
+{
+    Empty(AddOpenBox(Cereal, 2));
+    const Ref<InteractableStash> pastaShelf = rack->InteractableStashes[2];
+    const Task<> filling = pastaShelf->SetInteractableBox(AddOpenBox(Pasta, 1));
+    ASSERT_TRUE(RunUntil([&] { return filling.IsDone(); }));
+    const std::string pastaTag = pastaShelf->interactablePriceUI->productPrice->Text();
+    const Decimal pastaPrice = pastaShelf->FirstOrDefaultStoreProduct()->Price;
+
+    const std::pair<Decimal, const char*> cases[] = {
+        {Decimal(3), "3"}, {Decimal(2.5f), "2.5"}, {Decimal(4.25f), "4.25"}};
+    for (const auto& [price, shown] : cases)
+    {
+        Service<StoreProductConfigs>().PriceProperty().Set(Cereal, price);
+        EXPECT_EQ(shelf->interactablePriceUI->productPrice->Text(), shown);
+        EXPECT_EQ(shelf->FirstOrDefaultStoreProduct()->Price, price);
+        EXPECT_EQ(pastaShelf->interactablePriceUI->productPrice->Text(), pastaTag);
+        EXPECT_EQ(pastaShelf->FirstOrDefaultStoreProduct()->Price, pastaPrice);
+    }
+}
+
 TEST_F(ShelfTest, SavesFiveSecondsAfterTheLastChange)
 {
     Empty(AddOpenBox(Cereal, 5));

@@ -1,14 +1,17 @@
-#include "GameTest.h"
 #include "app/config/GameConfig.h"
 #include "characters/avatars/CharacterAvatar.h"
 #include "characters/framework/NPCController.h"
 #include "characters/further_roles/NPCCleaner.h"
 #include "characters/further_roles/PukeState.h"
 #include "characters/way_points/AILocationWayPoints.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/Image.h"
+#include "floor/FloorTest.h"
+#include "floor/selection/SelectionSystemController.h"
 #include "floor/trash/TrashController.h"
 #include "scenes/people/CharacterTemplates.h"
 
-class TrashTest : public GameTest
+class TrashTest : public FloorTest
 {
 protected:
     static TrashController& Controller() { return TrashController::Instance(); }
@@ -153,4 +156,37 @@ TEST_F(TrashTest, CleanerMovesOnFromABagThatWasPutAwayWhileHeSwept)
     Controller().GetTrash()->node->SetActive(false);
     RunFor(Tuning().NpcStaffCleanSpeed + 0.3);
     EXPECT_FALSE(isSweeping());
+}
+
+TEST_F(TrashTest, HoldingTheActionOnABagDrainsItsBarAndReleasingEarlierLeavesIt)
+{
+    Boot();
+    Controller().SpawnTrash();
+    const Ref<Trash> bag = Controller().GetTrash();
+    const Vec3 at = bag->node->Position();
+    StandAt(at + Vec3(0.8f, 0, 0.3f));
+    LookAt(at + Vec3(0, 0.3f, 0));
+    ASSERT_EQ(Service<SelectionSystemController>().CurrentSelectable->Transform(), bag->node);
+    const Image& bar = *bag->progressBar;
+    const auto isBarShown = [&] { return bar.node->Parent()->IsActive(); };
+
+    Input::Push(KeyEvent{Key::E, true});
+    RunFor(0.5);
+    EXPECT_TRUE(isBarShown());
+    EXPECT_NEAR(bar.FillAmount(), 0.75f, 0.02f);
+    Input::Push(KeyEvent{Key::E, false});
+    RunFor(0.5);
+    EXPECT_FALSE(isBarShown());
+    EXPECT_EQ(Spots(), "..x.....");
+
+    Input::Push(KeyEvent{Key::E, true});
+    RunFor(1.9);
+    EXPECT_NEAR(bar.FillAmount(), 0.05f, 0.02f);
+    EXPECT_TRUE(bag->node->IsActive());
+    RunFor(0.2);
+    Input::Push(KeyEvent{Key::E, false});
+    EXPECT_FALSE(bag->node->IsActive());
+    EXPECT_EQ(Spots(), "........");
+    EXPECT_EQ(Saved(SaveKey::TrashData).stringContainer.GetValue("game_trash_data"),
+              R"({"ContainerOccupied":[false,false,false,false,false,false,false,false]})");
 }

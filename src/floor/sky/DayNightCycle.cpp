@@ -10,17 +10,24 @@ void DayNightCycle::Construct(DaysAndTimeModule& daysAndTimeModule)
 
 void DayNightCycle::ShowTime(float timeCycle)
 {
-    if (dayTimes.empty())
-        return;
-    int row = int(dayTimes.size()) - 1;
-    while (row > 0 && dayTimes[row].timeStart.Value() > timeCycle)
-        --row;
+    const int row = RowAt(timeCycle);
     if (row != _currentDayTimeIndex)
         EnterRow(row);
+    if (dayTimes.empty())
+        return;
 
     const DayTime &current = dayTimes[row], &next = dayTimes[NextDayTimeIndex()];
     const float share = InverseLerp(current.timeStart.Value(), next.timeStart.Value(), timeCycle);
     directionalLight->color = Lerp(current.sunColor, next.sunColor, share);
+}
+
+/// The last row that has begun by then, or the first when none has.
+int DayNightCycle::RowAt(float timeCycle) const
+{
+    for (int row = int(dayTimes.size()) - 1; row >= 0; --row)
+        if (dayTimes[row].timeStart.Value() <= timeCycle)
+            return row;
+    return 0;
 }
 
 void DayNightCycle::EnterRow(int index)

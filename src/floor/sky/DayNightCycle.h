@@ -28,7 +28,13 @@ public:
     };
 
     void Construct(DaysAndTimeModule& daysAndTimeModule);
-    int NextDayTimeIndex() const { return (_currentDayTimeIndex + 1) % int(dayTimes.size()); }
+    /// The first row follows the last. A day without rows has no next one.
+    int NextDayTimeIndex() const
+    {
+        if (dayTimes.empty())
+            throw std::domain_error("The day has no times of day");
+        return (_currentDayTimeIndex + 1) % int(dayTimes.size());
+    }
 
     /// In the order of their starts.
     std::vector<DayTime> dayTimes;
@@ -41,6 +47,7 @@ public:
 private:
     void OnUpdate() override { skyboxRotator.Run(*blendSkyboxMaterial); }
     void ShowTime(float timeCycle);
+    int RowAt(float timeCycle) const;
     void EnterRow(int index);
 
     int _currentDayTimeIndex = -1;

@@ -43,8 +43,6 @@ void SplatterToClean::Interact()
 
 void SplatterToClean::OnEndCleanUp()
 {
-    if (!splatterObj->IsActive())
-        return;
     AudioController::CreateSoundBuilder().Play(AudioDataConfig::Instance().cleanSound);
     particlesClean->Play();
     uiObjectsToHide->SetActive(false);

@@ -39,7 +39,6 @@ void Trash::Interact()
     OnInteract();
     if (std::exchange(_isRemovingProcess, false))
         return;
-    StopRoutines(); // One that was cancelled in this very frame.
     RemoveByHand();
 }
 
@@ -82,8 +81,6 @@ void Trash::OnCancelCleanUp()
 
 void Trash::OnEndCleanUp()
 {
-    if (!node->IsActive())
-        return;
     Log::Info("TEST: 4 ВЫБРОС");
     _particles->Stop();
     OnCleaned();

@@ -119,8 +119,6 @@ void TrashController::SpawnTrashByNearestContainer(Vec3 position)
 
 void TrashController::SpawnTrashInContainer(TrashContainer& container)
 {
-    if (container.IsOccupied())
-        return;
     ::Trash& bag = _trashPool.Take();
     bag.node->SetPosition(container.node->Position());
     container.TryOccupied(bag);

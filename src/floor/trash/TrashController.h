@@ -45,7 +45,7 @@ public:
     void SpawnRandomTrash(Vec3 position);
     void SpawnTrash() { SpawnTrashByNearestContainer(Vec3(0)); }
     void SpawnTrashByNearestContainer(Vec3 position);
-    /// Without the effect and the event. An occupied spot keeps its bag.
+    /// Without the effect and the event.
     void SpawnTrashInContainer(TrashContainer& container);
     void SpawnSplatter(Vec3 position, bool vomit);
 

@@ -9,17 +9,33 @@ void TriggerZoneControl::OnCreate()
 {
     auto& sensor = node->GetOrAdd<TriggerSensor>();
     sensor.layers = LayerMask::Of({GameLayers::Player});
-    sensor.OnEnter.Subscribe(this, [this](const Collider& other) { Count(other, 1); });
-    sensor.OnExit.Subscribe(this, [this](const Collider& other) { Count(other, -1); });
+    sensor.OnEnter.Subscribe(this, [this](const Collider& other) {
+        if (other.node->Get<Player>())
+            OnPlayerEnter();
+    });
+    sensor.OnExit.Subscribe(this, [this](const Collider& other) {
+        if (other.node->Get<Player>())
+            OnPlayerExit();
+    });
 }
 
-void TriggerZoneControl::Count(const Collider& other, int change)
+void TriggerZoneControl::OnPlayerEnter()
 {
-    if (!other.node->Get<Player>())
+    ++_zoneCount;
+    if (IsPlayerInside || _zoneCount <= 0)
         return;
-    _zoneCount = std::max(_zoneCount + change, 0);
-    if (std::exchange(IsPlayerInside, _zoneCount > 0) == (_zoneCount > 0))
+    IsPlayerInside = true;
+    onEnterZone();
+    Log::Info("Enter zone");
+}
+
+void TriggerZoneControl::OnPlayerExit()
+{
+    --_zoneCount;
+    if (!IsPlayerInside || _zoneCount > 0)
         return;
-    (IsPlayerInside ? onEnterZone : onExitZone)();
-    Log::Info("{}", IsPlayerInside ? "Enter zone" : "Exit zone");
+    _zoneCount = 0;
+    IsPlayerInside = false;
+    onExitZone();
+    Log::Info("Exit zone");
 }

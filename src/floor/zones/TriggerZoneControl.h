@@ -17,7 +17,8 @@ public:
 
 private:
     void OnCreate() override;
-    void Count(const Collider& other, int change);
+    void OnPlayerEnter();
+    void OnPlayerExit();
 
     /// The player's colliders inside.
     int _zoneCount = 0;
