@@ -35,6 +35,9 @@ TEST_F(Analytics, GameEventsBecomeTheirAnalyticsEventsInOrder)
         raise();
         expected.insert(expected.end(), events.begin(), events.end());
     }
+    const auto sendLines = std::ranges::count_if(
+        Log::Recent(), [](const Log::Line& line) { return line.text.starts_with("Analytics EVENT SEND: "); });
+    EXPECT_EQ(sendLines, long(expected.size())) << "one line for each event";
     // Outside production the attribution service is set up but tracks nothing.
     EXPECT_EQ(OnDevice().events.Attribution().environment, "production");
     Restart();
