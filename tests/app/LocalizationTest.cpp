@@ -88,16 +88,34 @@ TEST_F(Languages, AFloatKeepsItsOwnFormADecimalItsScaleAndANegativeAmountItsBrac
     EXPECT_EQ(Localization::GetLangDataWithFormat("C", 1.5), "\u00A41.50");
 }
 
-TEST_F(Languages, ALanguageThatTheRemoteTextsLackKeepsItsOwn)
+TEST_F(Languages, RemoteTextsReplaceOnlyTheLanguagesTheyDeliver)
 {
-    SetLanguage("Arabic");
-    const std::string arabic = Localization::GetLangData("LanguageName");
-    SetRemoteDataLanguage({{"English", R"({"LanguageName":"Remote"})"}, {"Russian", ""}});
-    EXPECT_EQ(Localization::GetLangData("LanguageName"), arabic);
-    SetLanguage("Russian");
-    EXPECT_EQ(Localization::GetLangData("LanguageName"), "Русский");
-    SetLanguage("English");
-    EXPECT_EQ(Localization::GetLangData("LanguageName"), "Remote");
+    // The remote texts come for four languages, and as empty texts when the configuration holds none.
+    const std::map<std::string, std::string> nothingFetched{
+        {"Russian", ""}, {"Spanish", ""}, {"Portuguese", ""}, {"English", ""}};
+    std::map<std::string, std::string> englishFetched = nothingFetched;
+    englishFetched["English"] = R"({"LanguageName":"Remote"})";
+    const std::pair<std::map<std::string, std::string>, const char*> deliveries[] = {{nothingFetched, nullptr},
+                                                                                     {englishFetched, "Remote"}};
+
+    for (const auto& [delivery, english] : deliveries)
+    {
+        std::map<std::string, std::string> own;
+        for (const char* language : {"Arabic", "English", "Portuguese", "Russian", "Spanish"})
+        {
+            SetLanguage(language);
+            own[language] = Localization::GetLangData("LanguageName");
+        }
+        SetLanguage("Arabic");
+        SetRemoteDataLanguage(delivery);
+        EXPECT_EQ(CurrentLanguageFileName(), "Arabic.json");
+        for (const auto& [language, name] : own)
+        {
+            SetLanguage(language);
+            EXPECT_EQ(Localization::GetLangData("LanguageName"), language == "English" && english ? english : name)
+                << language;
+        }
+    }
 }
 
 TEST_F(Languages, AFileThatIsNotJsonIsLoggedAndItsLookupsFail)

@@ -14,7 +14,7 @@ public:
     int GetInt(std::string_view key, int defaultValue) const;
     std::string GetString(std::string_view key, std::string defaultValue) const;
     bool GetBool(std::string_view key, bool defaultValue) const;
-    /// The data tables have their defaults in assets/Settings/.
+    /// A data table that was not fetched is read from the file Settings/<key>, which this build does not ship.
     std::string GetJson(std::string_view key, std::string defaultValue) const;
 
     /// True once the fetch has ended.
