@@ -24,6 +24,7 @@ Task<> PayProductsState::Run()
     Log::Info("TEST: {0} Enter", "PayProductsState");
     if (!_queuePos)
         _queuePos = _boxOfficeMiniGameRef.Value().NpcOrderQueue->EnterQueue(*this);
+    _npcClient.Motion().EnableAgent();
     return TakePlace();
 }
 
@@ -36,18 +37,13 @@ void PayProductsState::Exit()
 void PayProductsState::MoveToOrderPoint(Ref<Node> point)
 {
     StopTasks();
+    _npcClient.Motion().EnableAgent();
     _queuePos = point;
     TakePlace();
 }
 
 Task<> PayProductsState::TakePlace()
 {
-    // From the side, since the straight way leads through those who already stand there.
-    constexpr float OnePlace = 1.2f, Beside = 0.7f, NearEnough = 0.35f;
-    const Vec3 beside = _queuePos->Position() - _boxOfficeMiniGameRef.Value().node->Forward() * Beside;
-    if (_npcClient.Motion().node->DistanceTo(*_queuePos) > OnePlace)
-        co_await _npcClient.Motion().WalkTo(beside, NearEnough);
-
     co_await _npcClient.Motion().WalkTo(_queuePos->Position(), _stoppingDistance);
     co_await _npcClient.Motion().TurnTo(_queuePos->Rotation());
     if (_boxOfficeMiniGameRef.Value().NpcOrderQueue->IsFirstInQueue(_queuePos))
