@@ -44,6 +44,13 @@ void PayProductsState::MoveToOrderPoint(Ref<Node> point)
 
 Task<> PayProductsState::TakePlace()
 {
+    // From before the place: walking straight in along the counter, customers wall in a player who stands between it
+    // and the queue, and he never gets to the register.
+    constexpr float OnePlace = 1.2f, Beside = 0.7f, NearEnough = 0.35f;
+    const Vec3 beside = _queuePos->Position() - _boxOfficeMiniGameRef.Value().node->Forward() * Beside;
+    if (_npcClient.Motion().node->DistanceTo(*_queuePos) > OnePlace)
+        co_await _npcClient.Motion().WalkTo(beside, NearEnough);
+
     co_await _npcClient.Motion().WalkTo(_queuePos->Position(), _stoppingDistance);
     co_await _npcClient.Motion().TurnTo(_queuePos->Rotation());
     if (_boxOfficeMiniGameRef.Value().NpcOrderQueue->IsFirstInQueue(_queuePos))
