@@ -4,6 +4,7 @@
 #include "characters/TradeTest.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Button.h"
 #include "floor/boxes/InteractableProductsBox.h"
@@ -74,6 +75,29 @@ protected:
         return box;
     }
 
+    /// The player before the counter, which the view selects.
+    static void CounterInView()
+    {
+        Node& body = *Find<Player>().node;
+        const Vec3 front = Counter().node->ToWorld({0, 0, -1.6f});
+        body.SetPosition({front.x, body.Position().y, front.z});
+        RunFor(0.5);
+        TurnViewTowards(Counter().node->Position());
+        const bool selected = RunUntil(
+            [] {
+                const Ref<ISelectable> selection = Service<SelectionSystemController>().CurrentSelectable;
+                return selection && selection->Transform() == Counter().node;
+            },
+            2);
+        EXPECT_TRUE(selected);
+    }
+
+    static void Click(std::string_view name)
+    {
+        Scenes::FindNode(name)->Require<Button>().OnClick();
+        RunFor(1);
+    }
+
     static void Press(Key key)
     {
         Input::Push(KeyEvent{key, true});
@@ -118,6 +142,26 @@ TEST_P(KeysAtTheRegister, LeaveTheSaleAndTheWayOutAsTheyWere)
     RunFor(1);
     EXPECT_TRUE(Modes().IsIn<PlayerControlState>());
     EXPECT_TRUE(ButtonsSuitTheHands());
+}
+
+/// The HUD buttons that open a window over the floor.
+class TheUseKeyBehindAWindow : public InteractionTest, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(TheUseKeyBehindAWindow, LeavesTheRegisterToBeTaken)
+{
+    CounterInView();
+    Click(GetParam());
+    ASSERT_FALSE(Service<UIManager>().IsIn("UIHudState"));
+    Press(Key::E);
+    Click("Close");
+    ASSERT_TRUE(Service<UIManager>().IsIn("UIHudState"));
+    EXPECT_TRUE(Modes().IsIn<PlayerControlState>());
+    EXPECT_FALSE(Counter().HaveSeller);
+
+    Press(Key::E);
+    EXPECT_TRUE(Modes().IsIn<MiniGameState>());
 }
 
 TEST_F(InteractionTest, TheShopOpenedFromTheRegisterStillLetsThePlayerLeaveIt)
@@ -186,6 +230,27 @@ TEST_F(InteractionTest, TheUseButtonWhileARackIsMovedLeavesTheButtonsSuitingTheH
     Press(Key::E);
     Placer().SetObjectForPlacement(nullptr);
     RunFor(1);
+    EXPECT_TRUE(ButtonsSuitTheHands());
+}
+
+TEST_F(InteractionTest, TheMoveKeyWithABoxInTheHandsLeavesTheButtonsSuitingTheHands)
+{
+    const Node& body = *Find<Player>().node;
+    TurnViewTowards(Flat(body.Position() + body.Forward() * 2.0f));
+    HoldBox();
+    int ends = 0;
+    Placer().OnObjectPlaceState.Subscribe(&Placer(), [&ends](bool isMoving) { ends += !isMoving; });
+    Press(Key::F); // At the floor, which is not moved: a moving that is not there ends.
+    ASSERT_EQ(ends, 1);
+    EXPECT_TRUE(ButtonsSuitTheHands());
+
+    RackGroup& rack = AddRack(0, Flat(body.Position() + body.Forward() * 2.0f));
+    RunFor(0.5);
+    TurnViewTowards(rack.node->Position() + Axis::Up);
+    Press(Key::F);
+    ASSERT_EQ(Placer().CurrentPlaceableObject, rack.node->Get<ObjectPlaceable>());
+    Placer().SetObjectForPlacement(nullptr);
+    EXPECT_TRUE(Hands().IsHandBusy());
     EXPECT_TRUE(ButtonsSuitTheHands());
 }
 
@@ -304,5 +369,7 @@ INSTANTIATE_TEST_SUITE_P(InteractionTest, TheMoveKeyBehind, testing::Values(Wind
                          [](const auto& info) { return info.param == Window::Shop ? "Shop" : "PriceSetter"; });
 
 INSTANTIATE_TEST_SUITE_P(InteractionTest, KeysAtTheRegister, testing::Values(Key::E, Key::F, Key::G, Key::Q, Key::B));
+INSTANTIATE_TEST_SUITE_P(InteractionTest, TheUseKeyBehindAWindow,
+                         testing::Values("SettingsButton", "QuestsButton", "OffersButton"));
 
 }

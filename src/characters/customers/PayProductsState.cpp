@@ -24,6 +24,7 @@ Task<> PayProductsState::Run()
     Log::Info("TEST: {0} Enter", "PayProductsState");
     if (!_queuePos)
         _queuePos = _boxOfficeMiniGameRef.Value().NpcOrderQueue->EnterQueue(*this);
+    _npcClient.Motion().EnableAgent();
     return TakePlace();
 }
 
@@ -36,13 +37,15 @@ void PayProductsState::Exit()
 void PayProductsState::MoveToOrderPoint(Ref<Node> point)
 {
     StopTasks();
+    _npcClient.Motion().EnableAgent();
     _queuePos = point;
     TakePlace();
 }
 
 Task<> PayProductsState::TakePlace()
 {
-    // From the side, since the straight way leads through those who already stand there.
+    // From before the place: walking straight in along the counter, customers wall in a player who stands between it
+    // and the queue, and he never gets to the register.
     constexpr float OnePlace = 1.2f, Beside = 0.7f, NearEnough = 0.35f;
     const Vec3 beside = _queuePos->Position() - _boxOfficeMiniGameRef.Value().node->Forward() * Beside;
     if (_npcClient.Motion().node->DistanceTo(*_queuePos) > OnePlace)

@@ -14,6 +14,7 @@
 #include "floor/states/PlayerControlState.h"
 #include "floor/weapon/WeaponController.h"
 #include "ui/windows/HudManager.h"
+#include "ui/windows/UIManager.h"
 
 namespace Systems::InteractionSystem
 {
@@ -27,11 +28,13 @@ static bool IsViewCovered()
 }
 
 void InteractionSystemController::Construct(SelectionSystemController& selectionSystem,
-                                            GameplayStateMachine& gameplayStateMachine, HudManager& hudManager)
+                                            GameplayStateMachine& gameplayStateMachine, HudManager& hudManager,
+                                            UIManager& uiManager)
 {
     _selectionSystem = selectionSystem;
     _gameplayStateMachine = gameplayStateMachine;
     _hudManager = hudManager;
+    _uiManager = uiManager;
 }
 
 void InteractionSystemController::Initialize()
@@ -60,12 +63,14 @@ bool InteractionSystemController::AcceptsInput() const
 }
 
 // Only while walking: a tag used from behind the shop window opens its price setter over the window, and neither can
-// then be closed. Not behind the price setter, whose confirm shows the empty hands' buttons, nor while placing, whose
-// end does the same: a box caught then would be held with no button to drop or open it.
+// then be closed. Nor behind another window, whose closing takes the player back from wherever the key has put him:
+// from the register, which then stays taken for good. Not behind the price setter, whose confirm shows the empty
+// hands' buttons, nor while placing, whose end does the same: a box caught then would be held with no button to drop
+// or open it.
 void InteractionSystemController::OnInteract()
 {
-    if (!_gameplayStateMachine->IsIn<PlayerControlState>() || _hudManager->IsIn("UIPriceSetterState") ||
-        _hudManager->IsIn("UIMoveState"))
+    if (!_gameplayStateMachine->IsIn<PlayerControlState>() || !_uiManager->IsIn("UIHudState") ||
+        _hudManager->IsIn("UIPriceSetterState") || _hudManager->IsIn("UIMoveState"))
         return;
     if (grabSystem.IsCarrying())
         return grabSystem.Release(true);

@@ -6,6 +6,7 @@
 
 class GameplayStateMachine;
 class HudManager;
+class UIManager;
 
 namespace Systems::InteractionSystem
 {
@@ -15,7 +16,7 @@ class InteractionSystemController : public Behaviour
 {
 public:
     void Construct(SelectionSystemController& selectionSystem, GameplayStateMachine& gameplayStateMachine,
-                   HudManager& hudManager);
+                   HudManager& hudManager, UIManager& uiManager);
     void Initialize();
 
     /// False at the register, in a pause and behind any window. Those hide the buttons, but not the keys; the object
@@ -45,6 +46,7 @@ private:
     Ref<SelectionSystemController> _selectionSystem;
     Ref<GameplayStateMachine> _gameplayStateMachine;
     Ref<HudManager> _hudManager;
+    Ref<UIManager> _uiManager;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "floor/placement/ObjectPlacerController.h"
 
+#include "app/refs/InteractableHandlerRef.h"
 #include "app/save/SaveLoadService.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -7,6 +8,7 @@
 #include "floor/GameLayers.h"
 #include "floor/delivery/DeliveryModule.h"
 #include "floor/input/AdaptivePlayerControl.h"
+#include "floor/interaction/InteractableHandler.h"
 #include "floor/interaction/InteractionSystemController.h"
 #include "floor/placement/MoveObjectUI.h"
 #include "floor/placement/ObjectPlaceable.h"
@@ -17,8 +19,10 @@ namespace Systems::PlaceableObjectSystem
 {
 
 void ObjectPlacerController::Construct(InteractionSystemController& interactionSystemController, HudManager& hudManager,
-                                       SaveLoadService& saveLoadService, DeliveryModule& deliveryModule)
+                                       SaveLoadService& saveLoadService, DeliveryModule& deliveryModule,
+                                       InteractableHandlerRef& interactableHandlerRef)
 {
+    _interactableHandlerRef = &interactableHandlerRef;
     _interactionSystem = interactionSystemController;
     _hudManager = hudManager;
     _saveLoadService = saveLoadService;
@@ -55,8 +59,12 @@ void ObjectPlacerController::SetObjectForPlacement(Ref<ObjectPlaceable> newPlace
         newPlaceableObject->MovementEnable(true);
     }
     OnObjectPlaceState(isMoving);
-    _hudManager->AdaptivePlayerControl->SwitchState(isMoving ? AdaptiveUITypes::HideAdaptive
-                                                             : AdaptiveUITypes::Default);
+    // The move key also reaches here with a box in the hands, whose buttons it must leave: without them the box could
+    // be neither put down nor opened by touch.
+    const bool holdsBox = _interactableHandlerRef->Value().IsHandBusy();
+    _hudManager->AdaptivePlayerControl->SwitchState(isMoving   ? AdaptiveUITypes::HideAdaptive
+                                                    : holdsBox ? AdaptiveUITypes::CatchBox
+                                                               : AdaptiveUITypes::Default);
     _hudManager->SetNewState(isMoving ? "UIMoveState" : "UIHideHud");
 }
 

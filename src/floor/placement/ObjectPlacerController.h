@@ -6,6 +6,7 @@
 
 class DeliveryModule;
 class HudManager;
+class InteractableHandlerRef;
 
 namespace Systems::PlaceableObjectSystem
 {
@@ -17,7 +18,8 @@ public:
     static constexpr float MovementMaxDistance = 5;
 
     void Construct(InteractionSystemController& interactionSystemController, HudManager& hudManager,
-                   SaveLoadService& saveLoadService, DeliveryModule& deliveryModule);
+                   SaveLoadService& saveLoadService, DeliveryModule& deliveryModule,
+                   InteractableHandlerRef& interactableHandlerRef);
     void SetMoveObjectUI(Ref<MoveObjectUI> moveObjectUI) { _moveObjectUI = moveObjectUI; }
     void Register(Ref<ObjectPlaceable> placeable) { _placeables.push_back(placeable); }
 
@@ -52,6 +54,7 @@ private:
     Ref<InteractionSystemController> _interactionSystem;
     Ref<HudManager> _hudManager;
     Ref<SaveLoadService> _saveLoadService;
+    InteractableHandlerRef* _interactableHandlerRef = nullptr;
 };
 
 }
