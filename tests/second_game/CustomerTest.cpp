@@ -8,6 +8,7 @@
 #include "second_game/people/NPCManager.h"
 #include "second_game/player/HeroPlayerScript.h"
 #include "second_game/player/items/DoorScript.h"
+#include "second_game/world/DayNightManager.h"
 
 namespace Quendal
 {
@@ -86,6 +87,34 @@ TEST_F(CustomerTest, ThoseWhoStandRoundThePlayerMakeWay)
     Input::Push(KeyEvent{Key::W, true});
     RunFor(2);
     EXPECT_GT(Hero().node->Position().x, start.x + 1);
+}
+
+TEST_F(CustomerTest, TheEveningCheckSendsHomeThoseWithNothingAndTheMorningOneComesAfterEightSharp)
+{
+    Enter();
+    CivilianController& carrying = *Customers().at(0);
+    carrying.myBasket.push_back(nullptr);
+    NPCManager& manager = NPCManager::Instance();
+    const auto isOut = [&](const CivilianController& customer) {
+        return customer.currentStatus != Status::isGoingHome;
+    };
+
+    DayNight().time = 20 * 3600 + 10;
+    manager.CheckTimeAndDecide();
+    EXPECT_TRUE(manager.SendEveryoneToHome);
+    EXPECT_TRUE(isOut(carrying));
+    EXPECT_FALSE(isOut(*Customers().at(1)));
+
+    // At 8:00 sharp nobody comes out; the next check after it brings them.
+    for (const auto& [seconds, isMorning] : {std::pair{8 * 3600.0f, false}, {8 * 3600.0f + 10, true}})
+    {
+        DayNight().time = seconds;
+        manager.CheckTimeAndDecide();
+        EXPECT_EQ(manager.SendEveryoneToHome, !isMorning) << seconds;
+        EXPECT_EQ(isOut(*Customers().at(1)), isMorning) << seconds;
+        EXPECT_EQ(Customers().at(1)->node->IsActive(), true) << seconds;
+    }
+    carrying.myBasket.clear();
 }
 
 class WalkingRoundTest : public CustomerTest, public testing::WithParamInterface<const char*>

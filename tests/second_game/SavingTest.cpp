@@ -83,6 +83,15 @@ TEST_F(SavingTest, EveryWriteReachesTheDiskAtOnce)
     EXPECT_EQ(onDisk(), 2u);
 }
 
+TEST_F(SavingTest, AStoreWithNoEntriesLoadsNothingAndCreatesNoCounter)
+{
+    Enter();
+    RunFor(1.5);
+    EXPECT_TRUE(Inventory().CurrentEquipmentList.empty());
+    for (const std::string& key : Preferences::KeysStartingWith(""))
+        EXPECT_FALSE(key.ends_with("_Count")) << key;
+}
+
 TEST_F(SavingTest, AnIndexTakenBackIsNeverGivenAgain)
 {
     for (const float x : {0.0f, 1.0f, 2.0f})

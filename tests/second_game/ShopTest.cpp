@@ -92,6 +92,29 @@ TEST_F(ShopTest, PostersRaiseTheRateRoundingHalvesToEven)
     EXPECT_EQ(Game().NPCShoppingPercentageRate, 27);
 }
 
+TEST_F(ShopTest, AtMostFiveDustsLieAtOnceAndACleanedOneMakesRoom)
+{
+    Enter();
+    const Node& spot = Scenes::Active().Root().Child("Spot").SetPosition({1, 0, -10});
+    const auto live = [] {
+        return std::ranges::count_if(Game().dusts, [](const Ref<Node>& dust) { return bool(dust); });
+    };
+    for (int call = 1; call <= 6; ++call)
+    {
+        Game().CreateDust(spot);
+        EXPECT_EQ(live(), std::min(call, 5)) << call;
+        EXPECT_NEAR_VEC(Game().dusts.back()->Position(), Vec3(1, 0.05f, -10), 1e-4f);
+    }
+
+    const Ref<Node> cleaned = Game().dusts.front();
+    cleaned->Destroy();
+    Step();
+    Game().CreateDust(spot);
+    EXPECT_EQ(live(), 5);
+    EXPECT_EQ(Game().dusts.size(), 5u);
+    EXPECT_EQ(std::ranges::count(Game().dusts, cleaned), 0);
+}
+
 TEST_F(ShopTest, BuyingNeedsTheMoneyAndThenTheExperience)
 {
     SaveInt(Keys::Money, 80);
