@@ -353,6 +353,27 @@ TEST_F(PlayerTest, TheJoystickDragsItsBaseBeyondItsRange)
     EXPECT_EQ(stick.Value(), Vec2(0));
 }
 
+/// A finger lifted in mid-swipe lets the view coast to a stop; one that rests first stops it at once.
+TEST_F(PlayerTest, ALookSwipeCoastsOnOnlyWhenTheFingerLiftsInMotion)
+{
+    Enter(ControllerType::Mobile);
+    const CameraScript& camera = CameraScript::Instance();
+    const Vec2 start = Screen::Size() * Vec2(0.5f, 0.7f);
+    const auto turnAfterLifting = [&](int restingFrames) {
+        Input::Push(TouchEvent{TouchPhase::Down, 0, start});
+        Step();
+        Input::Push(TouchEvent{TouchPhase::Move, 0, start + Vec2(12, 0)});
+        Step(1 + restingFrames);
+        Input::Push(TouchEvent{TouchPhase::Up, 0, start + Vec2(12, 0)});
+        Step();
+        const float yaw = camera.h;
+        RunFor(2);
+        return camera.h - yaw;
+    };
+    EXPECT_GT(turnAfterLifting(0), 5);
+    EXPECT_EQ(turnAfterLifting(3), 0);
+}
+
 /// At full tilt of the stick, as a thumb pushes it, straight at someone or something and at a slant past it.
 TEST_F(PlayerTest, NeitherBodyNorEyesGoIntoThePeopleOrTheShopFront)
 {

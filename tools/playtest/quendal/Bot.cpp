@@ -20,6 +20,7 @@
 #include "second_game/player/HeroPlayerScript.h"
 #include "second_game/player/items/ItemScript.h"
 #include "second_game/player/touch/SimpleJoystick.h"
+#include "second_game/player/touch/Touchpad.h"
 #include "second_game/scenes/Launch.h"
 #include "second_game/shop/InventoryManager.h"
 #include "second_game/ui/GameCanvas.h"
@@ -39,6 +40,8 @@ enum Finger
 };
 
 constexpr float DegreesPerFrame = 9;
+/// A finger that stands still this long stops the look; lifted any sooner, the view coasts on.
+constexpr int RestFramesBeforeLift = 4;
 
 /// The turn that is still to be asked of the camera: right, and up.
 Vec2 TurnLeftTo(Vec3 point)
@@ -110,10 +113,17 @@ void Bot::Pause()
         hands.Press(Key::Escape);
 }
 
+bool Bot::IsLookTurning() const
+{
+    return IsTouch() && _lookFinger && Touchpad::Instance().Value() != Vec2(0);
+}
+
 float Bot::TurnTowards(Vec3 point)
 {
     const Vec2 left = TurnLeftTo(point);
-    Turn(glm::clamp(left, -DegreesPerFrame, DegreesPerFrame));
+    // A drag goes on turning the view for two more frames unless another follows, so a finger turns a third of the
+    // way each frame: wherever it stops, the view comes to rest on the point.
+    Turn(glm::clamp(IsTouch() ? left / 3.0f : left, -DegreesPerFrame, DegreesPerFrame));
     return glm::length(left);
 }
 
@@ -127,6 +137,8 @@ void Bot::Turn(Vec2 degrees)
     const Vec2 home = Screen::Size() * Vec2(0.5f, 0.7f);
     if (_lookFinger && glm::distance(*_lookFinger, home) > Screen::Size().y * 0.2f)
     {
+        if (++_lookFingerRest <= RestFramesBeforeLift)
+            return;
         hands.Lift(OnLook);
         _lookFinger.reset();
     }
@@ -134,6 +146,7 @@ void Bot::Turn(Vec2 degrees)
         hands.Slide(*_lookFinger += input / float(Playtest::FrameSeconds), OnLook);
     else
         hands.Touch(*(_lookFinger = home), OnLook);
+    _lookFingerRest = 0;
 }
 
 void Bot::Lean(Vec2 direction, bool sprints)
@@ -191,7 +204,10 @@ void Bot::Rest()
 {
     Stand();
     if (std::exchange(_lookFinger, {}))
+    {
+        test.Wait(RestFramesBeforeLift * Playtest::FrameSeconds);
         hands.Lift(OnLook);
+    }
     test.Wait(0.2);
 }
 
@@ -229,7 +245,14 @@ void Bot::LookAt(Vec3 point)
 {
     // Already looking there, no finger comes down: it would press whatever lies under it, such as a key.
     test.Until(
-        "to look at a point", [&] { return glm::length(TurnLeftTo(point)) < 0.4f || TurnTowards(point) < 0.4f; }, 5);
+        "to look at a point",
+        [&] {
+            if (glm::length(TurnLeftTo(point)) < 0.4f)
+                return !IsLookTurning();
+            TurnTowards(point);
+            return false;
+        },
+        5);
     Rest();
 }
 
@@ -269,9 +292,10 @@ void Bot::Approach(Node& goal)
             return false;
         }
         test.Seconds() < stepEnd ? Lean(step, false) : Stand();
+        // Once aimed, the finger stands still until the view stops turning.
+        if (Hero().InteractableObject == item.Get<ItemScript>() && glm::length(TurnLeftTo(middle)) < 3)
+            return !IsLookTurning();
         const bool isFacing = TurnTowards(middle) < 3;
-        if (isFacing && Hero().InteractableObject == item.Get<ItemScript>())
-            return true;
         if (!isFacing || test.Seconds() < blockedSince + 1)
             return false;
         step = Vec2{test.random.Value() < 0.5f ? -1 : 1, -0.3f};

@@ -68,9 +68,13 @@ private:
     void PressJump();
     void LetGoOfJump();
     void Turn(Vec2 degrees);
+    /// The view still turns from the last drag of the look finger.
+    bool IsLookTurning() const;
 
     ControllerType _controls;
     std::optional<Vec2> _lookFinger;
+    /// Frames the look finger has rested, far from where it came down.
+    int _lookFingerRest = 0;
     bool _isOnStick = false;
     bool _isJumping = false;
     std::map<Key, bool> _isHeld;

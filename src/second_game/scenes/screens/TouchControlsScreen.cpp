@@ -19,7 +19,6 @@ void BuildJoystick(Node& controls)
     const auto area = kit::Area(controls).At(Anchor::BottomLeft).Size(340, 340);
     area.node->Add<EmptyGraphic>();
     SimpleJoystick& joystick = area.node->Add<SimpleJoystick>();
-    joystick.MovementRange = 70;
     const ImageStyle disc{.radius = ImageStyle::Round, .border = 3, .borderColor = Palette::White.WithAlpha(0.7f)};
     joystick.JoystickBase =
         kit::Shape(area, Palette::Ink.WithAlpha(0.35f), disc).At(Anchor::Center, {0, -10}).Size(190, 190).image;
@@ -43,7 +42,7 @@ void BuildTouchControls(Node& layer, const ScreenWiring& wiring)
 
     const auto surface = kit::Area(controls).Stretch();
     surface.node->Add<EmptyGraphic>();
-    surface.node->Add<Touchpad>().PreserveInertia = false;
+    surface.node->Add<Touchpad>();
     BuildJoystick(controls);
 
     hud.Button_Jump = kit::ActionButton(controls, "keyboard_double_arrow_up", "Jump", Palette::Teal, 80)
