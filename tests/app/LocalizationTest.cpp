@@ -59,7 +59,10 @@ TEST_F(Languages, PlaceholdersAreFilledAsTheirFormatsAsk)
                                                          {"{1:D3}", "007"},
                                                          {"{1:X2}", "07"},
                                                          {"{2,3}!", "  a!"},
-                                                         {"{0:2147483647}", "2147483647"}};
+                                                         {"{0:2147483647}", "2147483647"},
+                                                         {"{0,300}", std::string(294, ' ') + "1234.5"},
+                                                         {"{0:F99}", "1234.5" + std::string(98, '0')},
+                                                         {"{0:F100}", "F11235"}};
     std::string texts = "{";
     for (size_t i = 0; i < std::size(cases); ++i)
         texts += fmt::format(R"("K{}":"{}",)", i, cases[i].first);
@@ -68,8 +71,8 @@ TEST_F(Languages, PlaceholdersAreFilledAsTheirFormatsAsk)
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(Localization::GetLangDataWithFormat("K" + std::to_string(i), 1234.5, 7, "a"), cases[i].second)
             << cases[i].first;
-    EXPECT_EQ(Localization::GetLangDataWithFormat("Wide", 5), std::string(CompositeFormat::MaxWidth - 1, ' ') + "5");
-    for (const char* key : {"Bad", "Lone"})
+    // A width or an index of more than a million is malformed, so no text can ask for gigabytes.
+    for (const char* key : {"Wide", "Bad", "Lone"})
         EXPECT_THROW(Localization::GetLangDataWithFormat(key, 5), fmt::format_error) << key;
 }
 

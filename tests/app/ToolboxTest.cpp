@@ -93,6 +93,30 @@ TEST_F(Toolbox, AFadeRunsDuringAPause)
     EXPECT_FALSE(group.node->IsActive());
 }
 
+TEST_F(Toolbox, AScaleGrowsOnGameTimeWhileItsRunnerIsOn)
+{
+    Node& grown = NewNode("Grown").SetLocalScale({1, 2, 1});
+    auto& runner = NewNode("Runner").Add<CanvasGroup>();
+    TransformExtensions::ScaleLerpTo(runner, grown, 3, 1);
+    RunFor(0.5);
+    EXPECT_NEAR(grown.LocalScale().y, 4, 0.1f);
+    Time::SetScale(0);
+    RunFor(1);
+    EXPECT_NEAR(grown.LocalScale().y, 4, 0.1f);
+    Time::SetScale(1);
+    RunFor(1);
+    EXPECT_EQ(grown.LocalScale(), Vec3(3, 6, 3));
+
+    TransformExtensions::ScaleLerpTo(runner, grown, 2, 1);
+    RunFor(0.5);
+    runner.node->SetActive(false);
+    Step();
+    const Vec3 halfway = grown.LocalScale();
+    runner.node->SetActive(true);
+    RunFor(1);
+    EXPECT_EQ(grown.LocalScale(), halfway);
+}
+
 TEST_F(Toolbox, TheDemoRunsOneTimerAfterAnother)
 {
     Ref<Image> filler;

@@ -5,8 +5,9 @@
 namespace TransformExtensions
 {
 
-/// Scales the node by the factor `newScale` over `timeScale` seconds.
-inline Task<> ScaleLerpTo(Ref<Node> transform, float newScale, float timeScale)
+/// Scales the node by the factor `newScale` over `timeScale` seconds of game time. It runs on `runner`, and ends early
+/// when the runner's node is switched off.
+inline Routine ScaleLerpTo([[maybe_unused]] Ref<Behaviour> runner, Ref<Node> transform, float newScale, float timeScale)
 {
     const Vec3 start = transform->LocalScale();
     for (float time = 0; time < timeScale;)

@@ -101,17 +101,33 @@ std::string Hexadecimal(long long value, int digits, bool isUpper)
     return text;
 }
 
+/// The precision that follows the letter of a standard format; nothing when it is not a number up to MaxPrecision.
+std::optional<int> PrecisionOf(std::string_view digits)
+{
+    int precision = 0;
+    for (const char digit : digits)
+    {
+        if (!std::isdigit(static_cast<unsigned char>(digit)))
+            return std::nullopt;
+        precision = precision * 10 + (digit - '0');
+        if (precision > MaxPrecision)
+            return std::nullopt;
+    }
+    return precision;
+}
+
 /// A letter and at most a number, such as "N2" or "D".
 std::optional<std::string> Standard(const Argument& argument, std::string_view format)
 {
-    if (format.empty() || !std::isalpha(static_cast<unsigned char>(format[0])) ||
-        !std::ranges::all_of(format.substr(1), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    if (format.empty() || !std::isalpha(static_cast<unsigned char>(format[0])))
+        return std::nullopt;
+    const std::optional<int> givenPrecision = PrecisionOf(format.substr(1));
+    if (!givenPrecision)
         return std::nullopt;
 
     const char letter = format[0];
     const bool hasPrecision = format.size() > 1;
-    const int precision =
-        hasPrecision ? std::min(std::stoi(std::string(format.substr(0, 10).substr(1))), MaxPrecision) : -1;
+    const int precision = hasPrecision ? *givenPrecision : -1;
     const bool isWhole = std::holds_alternative<long long>(argument);
     const double value = NumberOf(argument);
     const auto places = [&](int byDefault) { return hasPrecision ? precision : byDefault; };
@@ -219,14 +235,20 @@ std::string FormatArgument(const Argument& argument, std::string_view format)
     return Custom(argument, format);
 }
 
-/// Reads the number at `at`, moving past it; at most `limit` is kept.
-std::optional<long long> ReadNumber(std::string_view text, size_t& at, long long limit)
+bool IsDigitAt(std::string_view text, size_t at)
 {
-    const size_t start = at;
-    long long number = 0;
-    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at)
-        number = std::min(number * 10 + (text[at] - '0'), limit);
-    return at == start ? std::nullopt : std::optional(number);
+    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+}
+
+/// Reads the number at `at`, moving past it, while it is below NumberLimit.
+std::optional<int> ReadNumber(std::string_view text, size_t& at)
+{
+    if (!IsDigitAt(text, at))
+        return std::nullopt;
+    int number = 0;
+    while (IsDigitAt(text, at) && number < NumberLimit)
+        number = number * 10 + (text[at++] - '0');
+    return number;
 }
 
 void SkipBlanks(std::string_view text, size_t& at)
@@ -262,22 +284,26 @@ std::string Format(std::string_view text, std::span<const Argument> args)
             continue;
         }
 
-        const std::optional<long long> index = ReadNumber(text, at, INT32_MAX);
+        const std::optional<int> index = ReadNumber(text, at);
         if (!index)
             Refuse("a placeholder without a number");
+        if (IsDigitAt(text, at))
+            Refuse("an index of more than a million");
         if (*index >= std::ssize(args))
             Refuse(fmt::format("no argument {}", *index));
         SkipBlanks(text, at);
 
-        long long width = 0;
+        int width = 0;
         if (at < text.size() && text[at] == ',')
         {
             SkipBlanks(text, ++at);
             const bool isLeft = at < text.size() && text[at] == '-';
             at += isLeft;
-            const std::optional<long long> number = ReadNumber(text, at, MaxWidth);
+            const std::optional<int> number = ReadNumber(text, at);
             if (!number)
                 Refuse("a width without a number");
+            if (IsDigitAt(text, at))
+                Refuse("a width of more than a million");
             width = isLeft ? -*number : *number;
             SkipBlanks(text, at);
         }
@@ -295,7 +321,7 @@ std::string Format(std::string_view text, std::span<const Argument> args)
             Refuse("an unclosed placeholder");
 
         const std::string value = FormatArgument(args[size_t(*index)], format);
-        const size_t padding = size_t(std::max<long long>(std::abs(width) - std::ssize(value), 0));
+        const size_t padding = size_t(std::max<ptrdiff_t>(std::abs(width) - std::ssize(value), 0));
         result += width > 0 ? std::string(padding, ' ') + value : value + std::string(padding, ' ');
     }
     return result;

@@ -17,10 +17,11 @@ namespace CompositeFormat
 /// keeps its scale (1.50 as "1.50").
 using Argument = std::variant<long long, double, float, engine::Decimal, std::string>;
 
-/// No placeholder pads its value wider than this, however wide the text asks for.
-inline constexpr int MaxWidth = 256;
-/// Nor writes more digits after the point than this.
-inline constexpr int MaxPrecision = 64;
+/// An index or a width is read while it is below this; a digit more makes the placeholder malformed, so that no text
+/// can ask for gigabytes of padding.
+inline constexpr int NumberLimit = 1'000'000;
+/// A letter with a precision above this, such as "F100", is a picture of the number and not a standard format.
+inline constexpr int MaxPrecision = 99;
 
 /// Throws fmt::format_error for a malformed placeholder, an index without an argument, or an unknown format.
 std::string Format(std::string_view text, std::span<const Argument> args);

@@ -38,7 +38,7 @@ std::string ConvertLanguageCodeToFull(std::string_view code);
 /// Replaces the text of each file by the entry of its language, such as "Russian", where there is one.
 void SetRemoteDataLanguage(const std::map<std::string, std::string>& localization);
 
-/// Of the five languages, Arabic is.
+/// Whether the current language is written from right to left: Arabic, of the languages the game has.
 bool IsRightToLeft();
 /// Shapes the text while the language is Arabic.
 std::string ArabicFix(std::string value);
