@@ -174,6 +174,9 @@ bool Newcomer::IsWindowOpen()
 
 void Newcomer::Uncover(const Node& control)
 {
+    // A rack lifted by a stray press takes the window's place, and nothing on it can be used while it hangs in the air.
+    if (Service<HudManager>().IsIn("UIMoveState"))
+        return PlaceRack();
     if (control.IsInside(*Service<HudManager>().BoxOfficeUI->node))
         return StepBehindRegister(_test, *this);
     if (IsAtRegister())
@@ -195,8 +198,6 @@ void Newcomer::Uncover(const Node& control)
             return Hands(_test).Tap(*tab.openButton->widget);
     if (IsInReach("Shop/Goods"))
         TapNamed(_test, "Shop/Goods");
-    if (Service<HudManager>().IsIn("UIMoveState"))
-        PlaceRack();
 }
 
 void Newcomer::FollowMarker(Ref<Node> marked)

@@ -1,12 +1,14 @@
 #include "playtest/velmora/Walker.h"
 
 #include "app/refs/PlayerRef.h"
+#include "characters/ragdoll/RagdollController.h"
 #include "engine/injection/Container.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "floor/player/Player.h"
 #include "floor/player/PlayerControllerConfigurationSO.h"
 #include "floor/racks/InteractableStash.h"
@@ -62,6 +64,16 @@ Vec3 NextCorner(const std::vector<Vec3>& way)
     return way.back();
 }
 
+/// Somebody standing within touch who can be knocked over.
+Ref<RagdollController> Nearby()
+{
+    constexpr float Touch = 0.8f;
+    for (const Ref<RagdollController>& person : Scenes::FindAll<RagdollController>())
+        if (!person->ragdollEnabled && glm::distance(Flat(person->node->Position()), Walker::Feet()) < Touch)
+            return person;
+    return nullptr;
+}
+
 /// People do not count: they move on.
 bool CanSee(const Node& target, Vec3 eye)
 {
@@ -102,9 +114,10 @@ bool Walker::ClosePopUps()
 
 void Walker::WalkTo(Vec3 point, std::optional<Vec3> sight)
 {
-    constexpr int FramesPerCheck = 40, MostFrames = 60 * 60;
+    constexpr int FramesPerCheck = 40, MostFrames = 60 * 60, MostSidesteps = 3;
     const float drag = PlayerControllerConfigurationSO::Instance().Movement.GroundDrag;
     Vec3 lastChecked = Feet();
+    int sidesteps = 0;
     for (int frame = 1;; ++frame, _test.Step())
     {
         _test.Expect(frame < MostFrames, "to get to ({:.1f}, {:.1f}), not stuck at ({:.1f}, {:.1f})", point.x, point.z,
@@ -122,12 +135,25 @@ void Walker::WalkTo(Vec3 point, std::optional<Vec3> sight)
         else if (LengthOf(way) > 1)
             thumbs.TurnTowards(Feet() + Normalized(corner - Feet()) * 10.0f + Axis::Up);
 
-        if (frame % FramesPerCheck != 0 || glm::distance(std::exchange(lastChecked, Feet()), Feet()) > 0.2f)
+        if (frame % FramesPerCheck != 0)
             continue;
+        if (glm::distance(std::exchange(lastChecked, Feet()), Feet()) > 0.2f)
+        {
+            sidesteps = 0;
+            continue;
+        }
         // Somebody is standing on the very spot, or in the way.
         if (LengthOf(way) < 0.8f)
             break;
-        Sidestep(heading);
+        // Somebody who has him hemmed in waits for him to go first, and no step aside gets him past: he knocks them
+        // over, as the game lets a player do.
+        if (const Ref<RagdollController> person = Nearby(); person && ++sidesteps > MostSidesteps)
+        {
+            KnockOver(person);
+            sidesteps = 0;
+        }
+        else
+            Sidestep(heading);
     }
     thumbs.Rest();
 }
@@ -137,6 +163,23 @@ void Walker::Sidestep(Vec3 heading)
     const Vec3 aside = Euler(0, _test.random.Between(70, 130) * (_test.random.Value() < 0.5f ? -1 : 1), 0) * heading;
     for (int frame = 0; frame < 20; ++frame, _test.Step())
         thumbs.Push(aside);
+}
+
+void Walker::KnockOver(Ref<RagdollController> person)
+{
+    const auto isDown = [person] { return !person || person->ragdollEnabled; };
+    thumbs.Push(Vec3(0));
+    for (int frame = 0; frame < 120 && !isDown(); ++frame, _test.Step())
+    {
+        thumbs.TurnTowards(person->node->Require("Chest").Position());
+        if (IsSelected(person->node))
+        {
+            thumbs.Tap(Actions::Use);
+            _test.TryUntil(isDown, 0.3);
+        }
+    }
+    thumbs.Rest();
+    _test.Shot("knocked-over");
 }
 
 void Walker::LookAt(Vec3 point)

@@ -4,6 +4,8 @@
 #include "playtest/harness/Playtest.h"
 #include "playtest/velmora/Thumbs.h"
 
+class RagdollController;
+
 namespace playtest::velmora
 {
 
@@ -40,6 +42,7 @@ protected:
 
 private:
     void Sidestep(Vec3 heading);
+    void KnockOver(Ref<RagdollController> person);
 };
 
 }
