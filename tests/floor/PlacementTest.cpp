@@ -12,6 +12,7 @@
 #include "floor/placement/ObjectTriggerZone.h"
 #include "floor/player/Player.h"
 #include "floor/racks/InteractablePriceUI.h"
+#include "floor/selection/SelectionSystemController.h"
 
 namespace
 {
@@ -174,6 +175,41 @@ TEST_F(PlacementTest, ABoxDroppedAtAWallStaysInTheHall)
     RunFor(2);
     EXPECT_LT(box->node->Position().z, 11);
     EXPECT_NEAR(box->node->Position().y, 0.16f, 0.05f);
+}
+
+/// Saved while it falls, as at the end of a placement or on quitting, a box dropped beyond the wall would come back
+/// there at every start and fall out of the world again and again.
+TEST_F(PlacementTest, ABoxDroppedAtAWallAndSavedAtOnceIsInTheHallAfterARestart)
+{
+    Service<PlayerRef>().Value().node->SetPosition({0, 0.85f, 10.65f});
+    Hold(*AddOpenBox(Cereal));
+    Hands().DropCurrentObject();
+    RunFor(0.5);
+    Placer().SavePlaceableObject();
+    Reboot();
+    RunFor(3);
+    ASSERT_EQ(Delivery().ProductBoxesInScene.Count(), 1);
+    const Vec3 restored = Delivery().ProductBoxesInScene[0]->node->Position();
+    EXPECT_TRUE(Bounds({-8, 0, 0}, {8, 4, 11}).Contains(restored)) << restored.y << " m high, at z " << restored.z;
+}
+
+TEST_F(PlacementTest, ABoxDroppedFromBehindARackCanBeTakenAgain)
+{
+    AddRack({-4, 0, 6}).node->SetAngles({0, 90, 0});
+    const Vec3 behind{-4.7f, 0, 6}, before{-2.9f, 0, 6};
+    StandAt(behind);
+    LookAt({-3, 1, 6});
+    const auto box = AddOpenBox(Cereal);
+    Hold(*box);
+    Hands().DropCurrentObject();
+    RunFor(2);
+    const auto isSeenFrom = [&](Vec3 spot) {
+        StandAt(spot);
+        LookAt(box->node->Position());
+        const Ref<ISelectable> selection = Service<SelectionSystemController>().CurrentSelectable;
+        return selection && selection->Transform() == box->node;
+    };
+    EXPECT_TRUE(isSeenFrom(behind) || isSeenFrom(before)) << "in the rack, out of every sight";
 }
 
 TEST_F(PlacementTest, ARackOpenedOnTheWayToTheRegisterWaitsUntilThePlayerLeavesIt)

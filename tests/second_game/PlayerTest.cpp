@@ -336,6 +336,37 @@ TEST_F(PlayerTest, SprintsUntilOutOfBreathAndJumps)
     EXPECT_NEAR(Hero().node->Position().y, 1.2, 0.1);
 }
 
+TEST_F(PlayerTest, TheJumpButtonTappedUnderAPanelLeavesThePlayerOnTheGroundWhenItCloses)
+{
+    Enter(ControllerType::Mobile);
+    Stand({-14, 0, -5.5f}, {14, 1.6f, -5.5f});
+    using Action = std::function<void()>;
+    const std::vector<std::tuple<std::string, Action, Action>> panels{
+        {"tools", [] { Hud().Click_Tab(); }, [] { Hud().Click_Tab(); }},
+        {"map", [] { Hud().ToogleMap(); }, [] { Hud().ToogleMap(); }}};
+    for (const auto& [name, open, close] : panels)
+    {
+        RunFor(1.5);
+        const float ground = Hero().node->Position().y;
+        open();
+        RunFor(0.3);
+        ASSERT_TRUE(Hero().IsFrozen()) << name;
+        const Vec2 jump = Widget::Of(*Hud().Button_Jump).ScreenRect().Center();
+        Input::Push(TouchEvent{TouchPhase::Down, 0, jump});
+        Step(2);
+        Input::Push(TouchEvent{TouchPhase::Up, 0, jump});
+        RunFor(0.5);
+        close();
+        float highest = ground;
+        for (int frame = 0; frame < 60; ++frame)
+        {
+            Step();
+            highest = std::max(highest, Hero().node->Position().y);
+        }
+        EXPECT_LT(highest, ground + 0.1f) << name;
+    }
+}
+
 TEST_F(PlayerTest, TheJoystickDragsItsBaseBeyondItsRange)
 {
     Enter(ControllerType::Mobile);

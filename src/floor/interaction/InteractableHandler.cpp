@@ -61,7 +61,7 @@ void InteractableHandler::OnInteractCanceled(const Ref<IInteractable>& interacta
 
 void InteractableHandler::CatchObject(InteractableObject& interactableObject)
 {
-    if (interactableObject.IsTaken || interactableObject.node->IsDoomed())
+    if (interactableObject.IsTaken)
         return;
     _interactInProgress = true;
     AudioController::CreateSoundBuilder().Play(AudioDataConfig::Instance().bagCarry);
@@ -90,7 +90,8 @@ void InteractableHandler::DropCurrentObject()
     LetGo();
 }
 
-// The hands reach through walls and racks, and a box let go in there could not be fetched again.
+// The hands reach through walls. A box let go beyond one falls out of the world, and saved on its way down it would
+// come back there at every start.
 void InteractableHandler::PullOutOfWalls(Node& object) const
 {
     constexpr int Steps = 8;

@@ -14,7 +14,7 @@ namespace Quendal
 void CleanerController::OnEnable()
 {
     StaffMember::OnEnable();
-    target = nullptr;
+    // A dismissal stops the sweep in its tracks; the cleaner must not go on waiting for its end once hired back.
     isCleaning = false;
 }
 
