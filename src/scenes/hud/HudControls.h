@@ -2,7 +2,7 @@
 
 #include "scenes/kit/GameKit.h"
 
-/// The look area, the joystick, the crosshair and the context buttons. Whatever else is put into the group that it
+/// The look area, the joystick and the context buttons. Whatever else is put into the group that it
 /// answers with fades with them, and so is out of reach at the checkout and while a price is set.
 kit::GroupPart AddControls(kit::Slot hud);
 
